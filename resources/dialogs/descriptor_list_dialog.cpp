@@ -1,0 +1,19 @@
+// Dialog 100: the user's own example, a list of descriptors.
+#include "resources/templates.h"
+
+namespace vemo {
+namespace {
+
+constexpr DialogItem Items[] = {
+    {ItemClass::MultiLineEdit, 101, ";", 11, 50, 224, 24, ItemTabStop | EditWordWrap | EditBorder | EditVScroll},
+    {ItemClass::PushButton, 1, "~OK", 13, 12, 40, 14, ItemTabStop | ItemDefault},
+    {ItemClass::PushButton, 2, "~Annuler", 81, 11, 40, 14, ItemTabStop},
+};
+
+}  // namespace
+
+const DialogTemplate DescriptorListDialog = {
+    100, "Donnez votre liste", 88, 44, 248, 84,
+    FrameTitleBar | FrameSysMenu | FrameMinButton | FrameMaxButton, Items};
+
+}  // namespace vemo

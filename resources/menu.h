@@ -1,0 +1,29 @@
+// The main window's menu bar and accelerator table, as data, with their command ids.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace vemo {
+
+struct MenuItem {
+  int id;                 // command id; 0 for a separator
+  std::string_view text;  // "~" marks the mnemonic letter
+};
+
+struct PullDown {
+  std::string_view text;
+  std::span<const MenuItem> items;
+};
+
+enum class VirtualKey { F1, F3, F5, F6, F9, F10, F11 };
+
+struct Accelerator {
+  VirtualKey key;
+  int command;
+};
+
+extern const std::span<const PullDown> MainMenu;
+extern const std::span<const Accelerator> Accelerators;
+
+}  // namespace vemo

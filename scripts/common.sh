@@ -1,0 +1,36 @@
+# Shared by scripts/run and scripts/test: install what is missing, configure, build.
+set -euo pipefail
+
+VEMO_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+
+# Debian 12 packages the build, the tests and the program need.
+VEMO_PACKAGES=(
+  cmake ninja-build g++ pkg-config
+  libgtest-dev libgmock-dev libbenchmark-dev
+  qt6-base-dev qt6-translations-l10n libgl-dev fonts-dejavu-core
+  xvfb xauth xdotool imagemagick
+  clang-14 libclang-rt-14-dev
+)
+
+vemo_install_missing() {
+  local missing=()
+  for package in "${VEMO_PACKAGES[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+      missing+=("$package")
+    fi
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installation des paquets manquants : ${missing[*]}"
+  local sudo=()
+  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  "${sudo[@]}" apt-get update -q
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+# vemo_build PRESET [targets...]
+vemo_build() {
+  local preset="$1"
+  shift
+  cmake --preset "$preset" -S "$VEMO_ROOT" >/dev/null
+  cmake --build --preset "$preset" "$@"
+}

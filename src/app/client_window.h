@@ -1,0 +1,34 @@
+// The main client window's behaviour, as the platform delivers its messages:
+// creation, commands (menu, keys, buttons), menu opening, pointer, paint, close.
+#pragma once
+
+#include "platform/geometry.h"
+
+namespace vemo {
+
+struct Program;
+class PresentationSpace;
+
+class ClientWindowProc {
+ public:
+  explicit ClientWindowProc(Program& program) : program_(program) {}
+
+  // The window is being created: initial state, the button row, the tables.
+  // Returns false when the tables could not be allocated; the quit is then requested.
+  bool Create();
+  // A command from the menu, an accelerator or a button.
+  void Command(int id);
+  // A pull-down is about to open: whether its item `id` is enabled.
+  bool ItemEnabled(int id) const;
+  // The pointer moved over the client, in its coordinates (y up); negative is outside.
+  void MouseMove(int x, int y);
+  // Paints the client; `update` is the area the platform asks to be redrawn.
+  void Paint(PresentationSpace& ps, const Rect& update);
+  // The close request (system menu, Alt+F4, F3, "~Quitter Alt+F4", "Quit F3").
+  void Close();
+
+ private:
+  Program& program_;
+};
+
+}  // namespace vemo

@@ -1,0 +1,80 @@
+// The window-system services the program uses, as one interface.
+// The Qt backend (platform/qt) implements it for real; tests/support has a scripted fake.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/dialog.h"
+#include "platform/geometry.h"
+
+namespace vemo {
+
+// Message box styles, by value: a style is one button set | one icon | MB_MOVEABLE.
+inline constexpr std::uint32_t MB_OK = 0x0000;
+inline constexpr std::uint32_t MB_OKCANCEL = 0x0001;
+inline constexpr std::uint32_t MB_YESNO = 0x0004;
+inline constexpr std::uint32_t MB_CANCEL = 0x0006;
+inline constexpr std::uint32_t MB_QUERY = 0x0010;
+inline constexpr std::uint32_t MB_WARNING = 0x0020;
+inline constexpr std::uint32_t MB_INFORMATION = 0x0030;
+inline constexpr std::uint32_t MB_ERROR = 0x0040;
+inline constexpr std::uint32_t MB_MOVEABLE = 0x4000;
+inline constexpr std::uint32_t MB_BUTTON_MASK = 0x000F;
+inline constexpr std::uint32_t MB_ICON_MASK = 0x00F0;
+
+// Message box answers.
+inline constexpr int MBID_OK = 1;
+inline constexpr int MBID_CANCEL = 2;
+inline constexpr int MBID_YES = 6;
+inline constexpr int MBID_NO = 7;
+
+// Window ids of message boxes: 1 for the quit confirmation, 1000 for all others.
+inline constexpr int QuitBoxId = 1;
+inline constexpr int MessageBoxId = 1000;
+
+enum class Pointer { Arrow, Wait };
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  // Modal message box owned by the main window. Texts are UTF-8. Returns an MBID_ value.
+  virtual int MessageBox(std::string_view text, std::string_view title, int window_id,
+                         std::uint32_t style) = 0;
+
+  // Runs a dialog modally: the procedure's Init, then its Command for each button
+  // (and 2 for Escape), until it calls Dismiss.
+  virtual void RunDialog(const DialogTemplate& dialog, DialogProc& procedure) = 0;
+
+  // The open-file dialog. Returns the chosen full file name, or nothing on cancel.
+  // mask "*." lists only names without extension.
+  virtual std::optional<std::string> ChooseFile(std::string_view title, std::string_view mask) = 0;
+
+  // Deferred repaint requests for the main client window; painting happens later.
+  virtual void InvalidateClient() = 0;
+  virtual void InvalidateRect(const Rect& area) = 0;
+
+  // A push button on the main client window; pressing it sends command `id` to the
+  // client window procedure. Returns false when the button could not be created.
+  virtual bool CreatePushButton(int id, std::string_view label, const Rect& area) = 0;
+
+  virtual void SetWindowTitle(std::string_view title) = 0;
+  virtual void SetPointer(Pointer pointer) = 0;
+
+  // Posts a close request (the confirmation follows) or ends the message loop.
+  virtual void PostClose() = 0;
+  virtual void PostQuit() = 0;
+
+  // Help: a help instance shows the help library's contents in a help window.
+  // CreateHelpInstance returns 0 when the library cannot be loaded;
+  // ShowHelpContents returns 0 on success, an error code otherwise.
+  virtual int CreateHelpInstance(std::string_view library, std::string_view window_title) = 0;
+  virtual bool AssociateHelpInstance(int instance) = 0;
+  virtual int ShowHelpContents(int instance) = 0;
+  virtual void DestroyHelpInstance(int instance) = 0;
+};
+
+}  // namespace vemo

@@ -1,0 +1,60 @@
+// The word-wrapping text output of the status panel and the cycle chart.
+#include "status/text_line.h"
+
+#include "platform/presentation_space.h"
+
+namespace vemo {
+namespace {
+
+std::int32_t Characters(std::string_view text) {
+  std::int32_t count = 0;
+  for (const char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return count;
+}
+
+bool IsBreak(char c) { return c == ' ' || c == ';' || c == '.' || c == '-'; }
+
+}  // namespace
+
+void DrawTextLine(PresentationSpace& ps, const char* text, int mode, Point& position,
+                  std::int32_t client_width) {
+  if (text == nullptr) return;
+  DrawTextLine(ps, std::string_view(text), mode, position, client_width);
+}
+
+void DrawTextLine(PresentationSpace& ps, std::string_view text, int mode, Point& position,
+                  std::int32_t client_width) {
+  const CharBox box = ps.QueryDefCharBox();
+  const std::int32_t line_height = box.height;
+  const auto w = static_cast<std::int32_t>(box.width / 1.62);
+  const std::int32_t width = w * Characters(text);
+  if (width < client_width) {
+    ps.CharStringAt(position, text);
+    if (mode == EndLine) {
+      position = {0, position.y - line_height};
+    } else {
+      position.x += width;
+    }
+    return;
+  }
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = start;
+    while (end < text.size() && !IsBreak(text[end])) ++end;
+    if (end < text.size()) ++end;  // the break character stays with its word
+    const std::string_view word = text.substr(start, end - start);
+    const std::int32_t word_width = w * Characters(word);
+    if (position.x + word_width > client_width) {
+      position = {0, position.y - line_height};
+      ps.CharStringAt(position, word);
+      position.x = word_width;
+    } else {
+      ps.CharStringAt(position, word);
+      position.x += word_width;
+    }
+    start = end;
+  }
+  if (mode == EndLine) position = {0, position.y - line_height};
+}
+
+}  // namespace vemo

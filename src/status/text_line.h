@@ -1,0 +1,26 @@
+// DrawTextLine: the panel's text output with its own word wrap, shared by the main
+// window's status panel and the cycle chart.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "platform/geometry.h"
+
+namespace vemo {
+
+class PresentationSpace;
+
+inline constexpr int ContinueLine = 0;
+inline constexpr int EndLine = 1;
+
+// Draws `text` at `position` and moves the position on to where the next text starts;
+// mode EndLine then starts a new line at x 0. A text narrower than `client_width`
+// is drawn whole; a wider one is wrapped after blanks, ";", "." and "-".
+// Every character is taken as the same width: the character box's width / 1.62.
+void DrawTextLine(PresentationSpace& ps, const char* text, int mode, Point& position,
+                  std::int32_t client_width);
+void DrawTextLine(PresentationSpace& ps, std::string_view text, int mode, Point& position,
+                  std::int32_t client_width);
+
+}  // namespace vemo

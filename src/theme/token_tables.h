@@ -1,0 +1,64 @@
+// The theme in memory: ThemePath, the three token tables, SymbolNames, the counts and
+// the one cursor through which every reader takes tokens.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace vemo {
+
+class StatusPanel;
+
+inline constexpr int TokenSlots = 14400;      // slots 1..14400 of each table
+inline constexpr int SymbolSlots = 240;       // SymbolNames slots 1..240
+inline constexpr std::size_t TokenFileBytes = 24;  // a token's limit, in the file's bytes
+// A token held as UTF-8: every CP850 byte takes at most 3 bytes, plus the NUL.
+inline constexpr std::size_t TokenSlotBytes = 3 * TokenFileBytes + 1;
+inline constexpr std::size_t MaxThemePathCharacters = 255;
+
+enum TableId : int { SymbolsTable = 0, ListsTable = 1, ExamplesTable = 2 };
+
+struct TokenCursor {
+  int Table = SymbolsTable;
+  int NextSlot = 1;
+};
+
+class ThemeStore {
+ public:
+  ThemeStore();
+  ~ThemeStore();
+  ThemeStore(const ThemeStore&) = delete;
+  ThemeStore& operator=(const ThemeStore&) = delete;
+
+  // Allocates every table once, contiguously; false when memory is missing.
+  bool AllocateTables();
+  void ReleaseTables();
+
+  void SelectTable(int table);
+  // The token at the cursor, which then advances. Past slot 14400 it yields "FIN",
+  // so every reader ends. The view stays valid until the next load.
+  std::string_view NextToken();
+  // Sets the cursor back to slot 1 of its table.
+  void RewindCursor() { Cursor.NextSlot = 1; }
+
+  // SymbolNames slot k, 1-based.
+  std::string_view SymbolName(int k) const;
+
+  std::string ThemePath;  // UTF-8; empty while no theme is designated
+  int NeuronCount = 0;
+  int InputCount = 0;
+  TokenCursor Cursor;
+
+ private:
+  friend bool LoadTheme(ThemeStore& store, StatusPanel& status, const std::string& path);
+  struct Storage;
+  std::unique_ptr<Storage> storage_;
+};
+
+// Reads the theme's three component files into the tables. On failure the French
+// reason is on status line 2 and the theme in memory is exactly as it was.
+bool LoadTheme(ThemeStore& store, StatusPanel& status, const std::string& path);
+
+}  // namespace vemo

@@ -1,0 +1,88 @@
+// The fake platform's scripted answers and its record.
+#include "support/fake_platform.h"
+
+#include <gtest/gtest.h>
+
+namespace vemo::test {
+
+FakeDialog::FakeDialog(const DialogTemplate& dialog, DialogProc& procedure)
+    : template_(dialog), procedure_(procedure), title_(dialog.title) {
+  for (const DialogItem& item : dialog.items) items_[item.id].text = std::string(item.text);
+}
+
+void FakeDialog::Press(int id) {
+  if (!dismissed_) procedure_.Command(*this, id);
+}
+
+bool FakeDialog::PaintInto(RecordingPresentationSpace& ps) { return procedure_.Paint(*this, ps); }
+
+std::string FakeDialog::ItemText(int id) const {
+  const auto it = items_.find(id);
+  return it == items_.end() ? std::string() : it->second.text;
+}
+
+bool FakeDialog::IsChecked(int id) const {
+  const auto it = items_.find(id);
+  return it != items_.end() && it->second.checked;
+}
+
+int FakeDialog::ListSelection(int id) const {
+  const auto it = items_.find(id);
+  return it == items_.end() ? -1 : it->second.selection;
+}
+
+int FakePlatform::MessageBox(std::string_view text, std::string_view title, int window_id,
+                             std::uint32_t style) {
+  message_boxes.push_back({std::string(text), std::string(title), window_id, style});
+  if (message_box_answers.empty()) return default_message_box_answer;
+  const int answer = message_box_answers.front();
+  message_box_answers.pop_front();
+  return answer;
+}
+
+void FakePlatform::RunDialog(const DialogTemplate& dialog, DialogProc& procedure) {
+  dialogs_run.push_back(dialog.id);
+  if (dialog_scripts.empty()) {
+    ADD_FAILURE() << "dialog " << dialog.id << " opened with no script";
+    return;
+  }
+  DialogScript script = std::move(dialog_scripts.front());
+  dialog_scripts.pop_front();
+  EXPECT_EQ(script.expected_id, dialog.id) << "a different dialog opened";
+  FakeDialog running(dialog, procedure);
+  procedure.Init(running);
+  if (script.actions) script.actions(running);
+  EXPECT_TRUE(running.dismissed()) << "dialog " << dialog.id << " still open after its script";
+}
+
+std::optional<std::string> FakePlatform::ChooseFile(std::string_view title, std::string_view) {
+  file_dialog_titles.emplace_back(title);
+  if (file_choices.empty()) {
+    ADD_FAILURE() << "file dialog opened with no script";
+    return std::nullopt;
+  }
+  std::optional<std::string> choice = file_choices.front();
+  file_choices.pop_front();
+  return choice;
+}
+
+int FakePlatform::CreateHelpInstance(std::string_view library, std::string_view window_title) {
+  help_calls.push_back("create " + std::string(library) + "|" + std::string(window_title));
+  return help_instance_result == 0 ? 0 : next_help_instance_++;
+}
+
+bool FakePlatform::AssociateHelpInstance(int instance) {
+  help_calls.push_back("associate " + std::to_string(instance));
+  return help_association_result;
+}
+
+int FakePlatform::ShowHelpContents(int instance) {
+  help_calls.push_back("contents " + std::to_string(instance));
+  return help_contents_result;
+}
+
+void FakePlatform::DestroyHelpInstance(int instance) {
+  help_calls.push_back("destroy " + std::to_string(instance));
+}
+
+}  // namespace vemo::test

@@ -1,0 +1,134 @@
+// The fake platform: scripted answers for message boxes, dialogs and the file dialog,
+// and a record of every request, so that behaviour is tested without a screen.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+#include "support/recording_presentation_space.h"
+
+namespace vemo::test {
+
+struct ShownMessageBox {
+  std::string text;
+  std::string title;
+  int window_id;
+  std::uint32_t style;
+};
+
+class FakeDialog;
+
+// One scripted run of a dialog: the actions receive the dialog after its Init, and
+// typically end by pressing a button ("set item 101 to '/2;/3;', press 1").
+struct DialogScript {
+  int expected_id;
+  std::function<void(FakeDialog&)> actions;
+};
+
+class FakeDialog final : public DialogWindow {
+ public:
+  FakeDialog(const DialogTemplate& dialog, DialogProc& procedure);
+
+  // What a user does.
+  void Type(int id, std::string_view text) { items_[id].text = std::string(text); }
+  void Check(int id, bool checked) { items_[id].checked = checked; }
+  void Select(int id, int index) { items_[id].selection = index; }
+  void Press(int id);  // sends the command to the procedure unless already dismissed
+  void Escape() { Press(DID_CANCEL); }
+  // Paints the dialog client (width × height pixels) into `ps`; true when the procedure painted.
+  bool PaintInto(RecordingPresentationSpace& ps);
+
+  bool dismissed() const { return dismissed_; }
+  int result() const { return result_; }
+  const std::string& title() const { return title_; }
+  const std::vector<std::string>& ListItems(int id) { return items_[id].list; }
+  bool ReadOnly(int id) { return items_[id].read_only; }
+
+  // DialogWindow
+  std::string ItemText(int id) const override;
+  void SetItemText(int id, std::string_view text) override { items_[id].text = std::string(text); }
+  void SetTitle(std::string_view title) override { title_ = std::string(title); }
+  bool IsChecked(int id) const override;
+  void SetChecked(int id, bool checked) override { items_[id].checked = checked; }
+  void InsertListItem(int id, std::string_view text) override { items_[id].list.emplace_back(text); }
+  int ListSelection(int id) const override;
+  void SetReadOnly(int id, bool read_only) override { items_[id].read_only = read_only; }
+  void Dismiss(int result) override {
+    dismissed_ = true;
+    result_ = result;
+  }
+
+ private:
+  struct Item {
+    std::string text;
+    bool checked = false;
+    int selection = -1;
+    bool read_only = false;
+    std::vector<std::string> list;
+  };
+  const DialogTemplate& template_;
+  DialogProc& procedure_;
+  std::map<int, Item> items_;
+  std::string title_;
+  bool dismissed_ = false;
+  int result_ = 0;
+};
+
+class FakePlatform final : public Platform {
+ public:
+  // Scripts, consumed in order. A request with no script left fails the running test.
+  std::deque<int> message_box_answers;
+  int default_message_box_answer = MBID_OK;  // used when the queue above is empty
+  std::deque<DialogScript> dialog_scripts;
+  std::deque<std::optional<std::string>> file_choices;
+  int help_instance_result = 1;  // 0: the help library cannot be loaded
+  bool help_association_result = true;
+  int help_contents_result = 0;
+
+  // The record.
+  std::vector<ShownMessageBox> message_boxes;
+  std::vector<int> dialogs_run;       // template ids, in order
+  std::vector<std::string> file_dialog_titles;
+  int client_invalidations = 0;
+  std::vector<Rect> invalidated_rects;
+  struct Button {
+    int id;
+    std::string label;
+    Rect area;
+  };
+  std::vector<Button> buttons;
+  std::vector<std::string> titles;
+  std::vector<Pointer> pointers;
+  int close_requests = 0;
+  int quit_requests = 0;
+  std::vector<std::string> help_calls;  // "create vemo22.hlp|title", "associate 1", ...
+
+  int MessageBox(std::string_view text, std::string_view title, int window_id,
+                 std::uint32_t style) override;
+  void RunDialog(const DialogTemplate& dialog, DialogProc& procedure) override;
+  std::optional<std::string> ChooseFile(std::string_view title, std::string_view mask) override;
+  void InvalidateClient() override { ++client_invalidations; }
+  void InvalidateRect(const Rect& area) override { invalidated_rects.push_back(area); }
+  bool CreatePushButton(int id, std::string_view label, const Rect& area) override {
+    buttons.push_back({id, std::string(label), area});
+    return true;
+  }
+  void SetWindowTitle(std::string_view title) override { titles.emplace_back(title); }
+  void SetPointer(Pointer pointer) override { pointers.push_back(pointer); }
+  void PostClose() override { ++close_requests; }
+  void PostQuit() override { ++quit_requests; }
+  int CreateHelpInstance(std::string_view library, std::string_view window_title) override;
+  bool AssociateHelpInstance(int instance) override;
+  int ShowHelpContents(int instance) override;
+  void DestroyHelpInstance(int instance) override;
+
+ private:
+  int next_help_instance_ = 1;
+};
+
+}  // namespace vemo::test
