@@ -1,0 +1,25 @@
+// CycleTable: the propagations each example took in each learning cycle.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace vemo {
+
+inline constexpr int MaxCycles = 10;     // rows: cycles 1..10
+inline constexpr int MaxExamples = 240;  // columns: example positions 0..239
+inline constexpr std::int32_t EmptyCell = -1;
+
+struct CycleTable {
+  // cycle 1..MaxCycles, example 0..MaxExamples-1.
+  std::int32_t& Cell(int cycle, int example) { return Cells[cycle - 1][example]; }
+  std::int32_t Cell(int cycle, int example) const { return Cells[cycle - 1][example]; }
+
+  std::array<std::array<std::int32_t, MaxExamples>, MaxCycles> Cells;
+};
+
+inline void ClearCycleTable(CycleTable& table) {
+  for (auto& row : table.Cells) row.fill(EmptyCell);
+}
+
+}  // namespace vemo
