@@ -1,0 +1,20 @@
+// The editors of the three component files (dialog 900), with their backups.
+#pragma once
+
+namespace vemo {
+
+class Files;
+class Platform;
+class ThemeStore;
+struct Options;
+
+// Each edits ThemePath + ".SYM" / ".LST" / ".EXP", keeping the previous file as
+// ".SAK" / ".LAK" / ".EAK" when Options.CreateBackups is set. With ThemePath empty they
+// return at once. A failed save is reported in a message box naming the file and the
+// reason; the dialog then stays open with the user's text and the files are as they were.
+// The theme in memory is never touched.
+void EditSymbols(Platform& platform, Files& files, const ThemeStore& store, const Options& options);
+void EditLists(Platform& platform, Files& files, const ThemeStore& store, const Options& options);
+void EditExamples(Platform& platform, Files& files, const ThemeStore& store, const Options& options);
+
+}  // namespace vemo

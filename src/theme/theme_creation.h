@@ -1,0 +1,15 @@
+// The new-theme dialog (903): a description file and three component files holding "FIN".
+#pragma once
+
+namespace vemo {
+
+class Files;
+class Platform;
+class ThemeStore;
+
+// Runs dialog 903. Returns ThemeCreated: true once OK was pressed, and ThemePath is then
+// the entered name without its final "." (empty for the preset "." alone). A file that
+// cannot be written is named in a French message box; creation goes on with the next.
+bool CreateTheme(Platform& platform, Files& files, ThemeStore& store);
+
+}  // namespace vemo
