@@ -1,0 +1,31 @@
+// The chart of propagation counts: one stroke per example and cycle, one colour per cycle.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "engine/cycle_table.h"
+#include "platform/geometry.h"
+
+namespace vemo {
+
+class PresentationSpace;
+
+// Colour of cycle c at index c - 1.
+inline constexpr std::array<Colour, MaxCycles> CycleColours = {
+    CLR_BLACK, CLR_BLUE, CLR_RED, CLR_GREEN, CLR_CYAN,
+    CLR_YELLOW, CLR_DARKGRAY, CLR_BLUE, CLR_RED, CLR_PINK};
+
+// Cell [1][0], raised to every larger non-empty cell of each cycle whose first cell
+// is recorded. -1 for an empty table.
+std::int32_t ChartMaximum(const CycleTable& table);
+// The cycles whose first cell is recorded.
+std::int32_t RecordedCycles(const CycleTable& table);
+// The examples of cycle 1: 1..240, and 1 for an empty table.
+std::int32_t ChartExamples(const CycleTable& table);
+
+// Paints the whole chart into the dialog's client. The plot area is 600 × 340 pixels
+// with its origin at (5, 60), whatever the window's size.
+void DrawCycleChart(PresentationSpace& ps, const CycleTable& table);
+
+}  // namespace vemo
