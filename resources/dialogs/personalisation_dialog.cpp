@@ -1,0 +1,19 @@
+// Dialog 904: the list of background colours.
+#include "resources/templates.h"
+
+namespace vemo {
+namespace {
+
+constexpr DialogItem Items[] = {
+    {ItemClass::PushButton, 1, "OK", 90, 8, 40, 14, ItemTabStop | ItemDefault},
+    {ItemClass::ListBox, 940, "", 30, 25, 165, 40, ItemTabStop},
+    {ItemClass::Text, 30, "Sélectez dans la liste ci-dessous une couleur de fond", 30, 70, 165, 18,
+     TextWordBreak},
+};
+
+}  // namespace
+
+const DialogTemplate PersonalisationDialog = {
+    904, "Personnalisation", 135, 100, 220, 100, FrameTitleBar | FrameSysMenu, Items};
+
+}  // namespace vemo

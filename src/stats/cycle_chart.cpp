@@ -1,0 +1,134 @@
+// Drawing the cycle chart. Coordinates are fixed pixels of the dialog's client.
+#include "stats/cycle_chart.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/presentation_space.h"
+#include "status/text_line.h"
+
+namespace vemo {
+namespace {
+
+constexpr std::int32_t OriginX = 5;
+constexpr std::int32_t OriginY = 60;
+constexpr std::int32_t PlotWidth = 600;
+constexpr std::int32_t PlotHeight = 340;
+// At most one vertical mark per pixel of the axis: beyond, marks only blacken it.
+constexpr std::int64_t MaxVerticalMarks = PlotHeight;
+
+void DrawLine(PresentationSpace& ps, Point from, Point to) {
+  ps.SetCurrentPosition(from);
+  ps.Line(to);
+}
+
+// Height of a count on the vertical scale. Formed in 64 bits so that no count can
+// overflow, and kept between the lowest stroke an empty cell gives (-1 on a scale
+// of 1) and the top of the axis; a scale below 1 is taken as 1.
+std::int32_t CountHeight(std::int64_t count, std::int32_t maximum) {
+  const std::int64_t scale = std::max<std::int32_t>(maximum, 1);
+  const std::int64_t y = count * PlotHeight / scale + OriginY;
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(y, OriginY - PlotHeight,
+                                                            OriginY + PlotHeight));
+}
+
+void DrawVerticalGraduation(PresentationSpace& ps, std::int32_t maximum) {
+  // Marks every 10 counts; for very large maxima every 100, 1000... so that there
+  // are never more marks than pixels.
+  std::int64_t step = 10;
+  while (maximum / step > MaxVerticalMarks) step *= 10;
+  for (std::int64_t j = 0; j < maximum / step; ++j) {
+    const std::int32_t y = CountHeight(step * j, maximum);
+    ps.SetColor(CLR_RED);
+    DrawLine(ps, {2, y}, {8, y});
+    ps.SetColor(CLR_YELLOW);
+    ps.CharStringAt({10, y}, std::to_string(step * j));
+  }
+}
+
+void DrawHorizontalGraduation(PresentationSpace& ps, std::int32_t examples) {
+  for (std::int32_t j = 0; j < MaxExamples && (j * PlotWidth) / examples < PlotWidth; ++j) {
+    const std::int32_t x = (j * PlotWidth) / examples + OriginX;
+    ps.SetColor(CLR_RED);
+    DrawLine(ps, {x, 57}, {x, 63});
+    ps.SetColor(CLR_GREEN);
+    ps.CharStringAt({x + 3, 47}, "expl " + std::to_string(j + 1));
+  }
+}
+
+void DrawCurves(PresentationSpace& ps, const CycleTable& table, std::int32_t maximum,
+                std::int32_t cycles, std::int32_t examples) {
+  for (std::int32_t c = 1; c <= MaxCycles && c <= cycles; ++c) {
+    ps.SetColor(CycleColours[c - 1]);
+    for (std::int32_t e = 0; e < examples; ++e) {
+      const std::int32_t y = CountHeight(table.Cell(c, e), maximum);
+      // The right end lacks the origin's offset: a 5-pixel gap between examples.
+      DrawLine(ps, {(e * PlotWidth) / examples + OriginX, y}, {((e + 1) * PlotWidth) / examples, y});
+    }
+    ps.CharStringAt({OriginX + 20 * (c - 1), 20}, std::to_string(c));
+  }
+}
+
+}  // namespace
+
+std::int32_t ChartMaximum(const CycleTable& table) {
+  std::int32_t maximum = table.Cell(1, 0);
+  for (int c = 1; c <= MaxCycles; ++c) {
+    if (table.Cell(c, 0) == EmptyCell) continue;
+    for (int e = 0; e < MaxExamples; ++e) {
+      const std::int32_t cell = table.Cell(c, e);
+      if (cell != EmptyCell && cell > maximum) maximum = cell;
+    }
+  }
+  return maximum;
+}
+
+std::int32_t RecordedCycles(const CycleTable& table) {
+  std::int32_t cycles = 0;
+  for (int c = 1; c <= MaxCycles; ++c) cycles += table.Cell(c, 0) != EmptyCell;
+  return cycles;
+}
+
+std::int32_t ChartExamples(const CycleTable& table) {
+  std::int32_t k = 1;
+  while (k < MaxExamples && table.Cell(1, k) != EmptyCell) ++k;
+  return k;
+}
+
+void DrawCycleChart(PresentationSpace& ps, const CycleTable& table) {
+  const Rect window = ps.WindowRect();
+  ps.FillRect(window, CLR_PALEGRAY);
+
+  const std::int32_t left = window.left + 3;
+  const std::int32_t bottom = window.bottom + 3;
+  const std::int32_t right = window.right - 3;
+  const std::int32_t top = window.top - 3;
+  ps.SetColor(CLR_DARKGRAY);
+  DrawLine(ps, {left, bottom}, {right, bottom});
+  DrawLine(ps, {right, bottom}, {right, top});
+  ps.SetColor(CLR_WHITE);
+  DrawLine(ps, {right, top}, {left, top});
+  DrawLine(ps, {left, top}, {left, bottom});
+
+  ps.SetColor(CLR_BLACK);
+  DrawLine(ps, {OriginX, OriginY}, {OriginX + PlotWidth, OriginY});
+  DrawLine(ps, {OriginX, OriginY}, {OriginX, OriginY + PlotHeight});
+
+  const std::int32_t maximum = ChartMaximum(table);
+  const std::int32_t cycles = RecordedCycles(table);
+  const std::int32_t examples = ChartExamples(table);
+
+  // The dialog's own width is the right margin of its text.
+  const std::int32_t client_width = window.right - window.left;
+  Point at{OriginX, window.top - 48};
+  DrawTextLine(ps, "nombre d'exemples : ", ContinueLine, at, client_width);
+  DrawTextLine(ps, std::to_string(examples), EndLine, at, client_width);
+
+  DrawVerticalGraduation(ps, maximum);
+  DrawHorizontalGraduation(ps, examples);
+  ps.SetColor(CLR_NEUTRAL);
+  ps.CharStringAt({OriginX, 33}, "cycle");
+  DrawCurves(ps, table, maximum, cycles, examples);
+}
+
+}  // namespace vemo
