@@ -1,0 +1,19 @@
+// Dialog 905: the editor of a theme's description.
+#include "resources/templates.h"
+
+namespace vemo {
+namespace {
+
+constexpr DialogItem Items[] = {
+    {ItemClass::MultiLineEdit, 950, "", 15, 30, 240, 140,
+     ItemTabStop | EditWordWrap | EditBorder | EditVScroll | EditHScroll},
+    {ItemClass::PushButton, 1, "Sauver", 45, 10, 40, 14, ItemTabStop | ItemDefault},
+    {ItemClass::PushButton, 2, "Annuler", 165, 10, 40, 14, ItemTabStop},
+};
+
+}  // namespace
+
+const DialogTemplate DescriptionDialog = {
+    905, "Edition du descriptif", 110, 25, 270, 184, FrameTitleBar | FrameSysMenu, Items};
+
+}  // namespace vemo

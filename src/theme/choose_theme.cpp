@@ -1,0 +1,26 @@
+// Designating a theme through the platform's open-file dialog.
+#include "theme/choose_theme.h"
+
+#include "platform/platform.h"
+#include "status/status_lines.h"
+#include "theme/cp850.h"
+#include "theme/token_tables.h"
+
+namespace vemo {
+
+void ChooseTheme(Platform& platform, ThemeStore& store, StatusPanel& status) {
+  const std::optional<std::string> chosen = platform.ChooseFile("Chargement d'un thème", "*.");
+  if (chosen) {
+    if (Utf8CharacterCount(*chosen) > MaxThemePathCharacters) {
+      status.SetStatusLines(NoLine,
+                            "Nom de thème refusé : " + *chosen + " dépasse " +
+                                std::to_string(MaxThemePathCharacters) + " caractères.",
+                            NoLine, NoLine);
+    } else {
+      store.ThemePath = *chosen;
+    }
+  }
+  status.Repaint();
+}
+
+}  // namespace vemo

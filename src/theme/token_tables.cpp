@@ -1,0 +1,222 @@
+// The token tables and the theme loader: component files read byte by byte into
+// storage allocated once, a whole theme at a time.
+#include "theme/token_tables.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <new>
+#include <unistd.h>
+
+#include "status/status_lines.h"
+#include "theme/cp850.h"
+
+namespace vemo {
+namespace {
+
+// The network holds at most this many neurons, "FIN" included; a larger theme is refused.
+constexpr int MaxNeurons = 120;
+constexpr std::size_t ReadBufferBytes = 4096;
+constexpr std::string_view ClosingToken = "FIN";
+constexpr const char* Extensions[3] = {".SYM", ".LST", ".EXP"};
+
+char* Slot(char* table, int k) { return table + static_cast<std::size_t>(k - 1) * TokenSlotBytes; }
+std::string_view SlotText(const char* slot) { return {slot, ::strnlen(slot, TokenSlotBytes)}; }
+
+}  // namespace
+
+// One complete theme: each table and SymbolNames is one zero-filled block.
+struct TableSet {
+  std::unique_ptr<char[]> Tables[3];
+  std::unique_ptr<char[]> Names;
+
+  bool Allocate() {
+    const std::size_t table_bytes = static_cast<std::size_t>(TokenSlots) * TokenSlotBytes;
+    Names.reset(new (std::nothrow) char[static_cast<std::size_t>(SymbolSlots) * TokenSlotBytes]());
+    bool ok = Names != nullptr;
+    for (auto& table : Tables) {
+      table.reset(new (std::nothrow) char[table_bytes]());
+      ok = ok && table != nullptr;
+    }
+    return ok;
+  }
+};
+
+// The theme readers see, the set the next load fills (swapped in only once the whole
+// theme is good), and the read buffer every component file goes through.
+struct ThemeStore::Storage {
+  TableSet Sets[2];
+  int Shown = 0;
+  char ReadBuffer[ReadBufferBytes];
+
+  TableSet& Current() { return Sets[Shown]; }
+  TableSet& Spare() { return Sets[1 - Shown]; }
+};
+
+ThemeStore::ThemeStore() = default;
+ThemeStore::~ThemeStore() = default;
+
+bool ThemeStore::AllocateTables() {
+  storage_.reset(new (std::nothrow) Storage);
+  if (!storage_) return false;
+  const bool ok = storage_->Sets[0].Allocate() && storage_->Sets[1].Allocate();
+  if (!ok) storage_.reset();
+  return ok;
+}
+
+void ThemeStore::ReleaseTables() { storage_.reset(); }
+
+void ThemeStore::SelectTable(int table) {
+  Cursor.Table = table;
+  Cursor.NextSlot = 1;
+}
+
+std::string_view ThemeStore::NextToken() {
+  if (!storage_ || Cursor.Table < SymbolsTable || Cursor.Table > ExamplesTable ||
+      Cursor.NextSlot < 1 || Cursor.NextSlot > TokenSlots) {
+    return ClosingToken;  // brings every reader to its end
+  }
+  char* table = storage_->Current().Tables[Cursor.Table].get();
+  return SlotText(Slot(table, Cursor.NextSlot++));
+}
+
+std::string_view ThemeStore::SymbolName(int k) const {
+  if (!storage_ || k < 1 || k > SymbolSlots) return {};
+  return SlotText(Slot(storage_->Sets[storage_->Shown].Names.get(), k));
+}
+
+namespace {
+
+// Bytes of one open component file, through the store's fixed buffer.
+class ComponentReader {
+ public:
+  ComponentReader(int fd, char* buffer) : fd_(fd), buffer_(buffer) {}
+
+  // The next byte, or -1 at the end of the file or on a read error (see failed()).
+  int Next() {
+    if (position_ == end_) {
+      ssize_t n;
+      do n = ::read(fd_, buffer_, ReadBufferBytes);
+      while (n < 0 && errno == EINTR);
+      if (n <= 0) {
+        failed_ = n < 0;
+        return -1;
+      }
+      position_ = 0;
+      end_ = static_cast<std::size_t>(n);
+    }
+    return static_cast<unsigned char>(buffer_[position_++]);
+  }
+  bool failed() const { return failed_; }
+
+ private:
+  int fd_;
+  char* buffer_;
+  std::size_t position_ = 0;
+  std::size_t end_ = 0;
+  bool failed_ = false;
+};
+
+enum class LineResult { Token, LineTooLong, ReadError };
+
+// Reads one line: the bytes before the carriage return, which is followed by one byte
+// that is discarded whatever it is. The end of the file ends a line too. The token is
+// stored as UTF-8 up to its first NUL.
+LineResult ReadToken(ComponentReader& reader, char* slot) {
+  unsigned char line[TokenFileBytes];
+  std::size_t length = 0;
+  for (;;) {
+    const int byte = reader.Next();
+    if (byte < 0) break;
+    if (byte == '\r') {
+      reader.Next();
+      break;
+    }
+    if (length == TokenFileBytes) return LineResult::LineTooLong;
+    line[length++] = static_cast<unsigned char>(byte);
+  }
+  if (reader.failed()) return LineResult::ReadError;
+  char* out = slot;
+  for (std::size_t i = 0; i < length && line[i] != 0; ++i) out += Cp850ToUtf8(line[i], out);
+  *out = '\0';
+  return LineResult::Token;
+}
+
+// Fills one table from its file; false with the French reason in `error`.
+bool ReadTable(ComponentReader& reader, char* table, const std::string& name, std::string& error) {
+  for (int k = 1; k <= TokenSlots; ++k) {
+    char* slot = Slot(table, k);
+    switch (ReadToken(reader, slot)) {
+      case LineResult::LineTooLong:
+        error = "Chargement refusé : la ligne " + std::to_string(k) + " de " + name +
+                " dépasse " + std::to_string(TokenFileBytes) + " octets.";
+        return false;
+      case LineResult::ReadError:
+        error = "Chargement refusé : erreur de lecture de " + name + ".";
+        return false;
+      case LineResult::Token:
+        break;
+    }
+    if (SlotText(slot) == ClosingToken) break;
+  }
+  return true;
+}
+
+void CloseAll(const int (&fds)[3]) {
+  for (const int fd : fds) {
+    if (fd >= 0) ::close(fd);
+  }
+}
+
+}  // namespace
+
+bool LoadTheme(ThemeStore& store, StatusPanel& status, const std::string& path) {
+  const auto refuse = [&](const std::string& reason) {
+    status.SetStatusLines(NoLine, reason, NoLine, NoLine);
+    return false;
+  };
+  if (!store.storage_) return refuse("mémoire insuffisante");
+  if (Utf8CharacterCount(path) > MaxThemePathCharacters) {
+    return refuse("Chargement refusé : le nom du thème " + path + " dépasse " +
+                  std::to_string(MaxThemePathCharacters) + " caractères.");
+  }
+  std::string names[3];
+  int fds[3];
+  for (int t = 0; t < 3; ++t) {
+    names[t] = path + Extensions[t];
+    fds[t] = ::open(names[t].c_str(), O_RDONLY | O_CLOEXEC);
+  }
+  if (fds[0] < 0 || fds[1] < 0 || fds[2] < 0) {
+    CloseAll(fds);
+    return refuse("erreur d'ouverture des fichiers");
+  }
+
+  ThemeStore::Storage& storage = *store.storage_;
+  TableSet& spare = storage.Spare();
+  std::string error;
+  for (int t = 0; t < 3 && error.empty(); ++t) {
+    ComponentReader reader(fds[t], storage.ReadBuffer);
+    ReadTable(reader, spare.Tables[t].get(), names[t], error);
+  }
+  CloseAll(fds);
+  if (!error.empty()) return refuse(error);
+
+  // SymbolNames: the symbols up to and including "FIN", which the network must hold.
+  int count = 0;
+  for (int k = 1; k <= TokenSlots; ++k) {
+    const char* token = Slot(spare.Tables[SymbolsTable].get(), k);
+    if (count == MaxNeurons) {
+      return refuse("Chargement refusé : " + names[SymbolsTable] + " contient plus de " +
+                    std::to_string(MaxNeurons) + " symboles (FIN compris).");
+    }
+    ++count;
+    std::memcpy(Slot(spare.Names.get(), count), token, TokenSlotBytes);
+    if (SlotText(token) == ClosingToken) break;
+  }
+  storage.Shown = 1 - storage.Shown;
+  store.NeuronCount = count;
+  store.InputCount = count;
+  return true;
+}
+
+}  // namespace vemo
