@@ -1,0 +1,73 @@
+// A text buffer of fixed capacity for the engine's texts: UTF-8, never reallocated,
+// never written beyond its capacity.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstring>
+#include <string_view>
+
+namespace vemo {
+
+// Holds at most MaxCharacters characters, and at most 3 bytes per character (every
+// code page 850 character takes at most 3 bytes of UTF-8).
+template <std::size_t MaxCharacters>
+class FixedText {
+ public:
+  static constexpr std::size_t CharacterCapacity = MaxCharacters;
+  static constexpr std::size_t ByteCapacity = 3 * MaxCharacters;
+
+  void Clear() {
+    size_ = 0;
+    characters_ = 0;
+    bytes_[0] = '\0';
+  }
+
+  // Appends `text` whole when it fits, otherwise nothing; says whether it did.
+  bool Append(std::string_view text) {
+    const std::size_t characters = CountCharacters(text);
+    if (size_ + text.size() > ByteCapacity || characters_ + characters > MaxCharacters) return false;
+    std::memcpy(bytes_.data() + size_, text.data(), text.size());
+    size_ += text.size();
+    characters_ += characters;
+    bytes_[size_] = '\0';
+    return true;
+  }
+
+  // Replaces the text with the longest whole-character prefix of `text` that fits.
+  void Assign(std::string_view text) {
+    Clear();
+    std::size_t end = 0;
+    std::size_t characters = 0;
+    while (end < text.size() && characters < MaxCharacters) {
+      std::size_t next = end + 1;
+      while (next < text.size() && IsContinuation(text[next])) ++next;
+      if (next > ByteCapacity) break;
+      end = next;
+      ++characters;
+    }
+    std::memcpy(bytes_.data(), text.data(), end);
+    size_ = end;
+    characters_ = characters;
+    bytes_[size_] = '\0';
+  }
+
+  std::string_view View() const { return {bytes_.data(), size_}; }
+  std::size_t Characters() const { return characters_; }
+  bool Empty() const { return size_ == 0; }
+  friend bool operator==(const FixedText& text, std::string_view other) { return text.View() == other; }
+
+ private:
+  static bool IsContinuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+  static std::size_t CountCharacters(std::string_view text) {
+    std::size_t n = 0;
+    for (char byte : text) n += IsContinuation(byte) ? 0 : 1;
+    return n;
+  }
+
+  std::array<char, ByteCapacity + 1> bytes_{};
+  std::size_t size_ = 0;
+  std::size_t characters_ = 0;
+};
+
+}  // namespace vemo
