@@ -1,0 +1,67 @@
+// Dialog 909: the credit, the picture's file, the coprocessor line, only OK closing.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/dialogs/about_dialog.h"
+#include "resources/templates.h"
+#include "support/fake_platform.h"
+
+namespace vemo {
+namespace {
+
+using test::FakeDialog;
+using test::FakePlatform;
+
+const DialogItem* Item(int id) {
+  for (const DialogItem& item : AboutDialog.items)
+    if (item.id == id) return &item;
+  return nullptr;
+}
+
+TEST(AboutDialog, TemplateNamesAPictureThatExistsAndCreditsTheWork) {
+  const DialogItem* picture = Item(AboutPictureItem);
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->kind, ItemClass::Bitmap);
+  EXPECT_TRUE(std::filesystem::exists(std::string(VEMO_SOURCE_DIR) + "/resources/images/" +
+                                      std::string(picture->text)));
+  const DialogItem* text = Item(101);
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->text.rfind("Vemo réseau de neurones. modèle rétropropagation  ", 0), 0u);
+  ASSERT_NE(Item(103), nullptr);
+  ASSERT_NE(Item(CoprocessorItem), nullptr);
+}
+
+TEST(AboutDialog, ShowsTheCoprocessorLineAndIgnoresEscape) {
+  for (const bool available : {true, false}) {
+    FakePlatform platform;
+    AboutDlgProc procedure(available);
+    std::string line;
+    bool open_after_escape = false;
+    platform.dialog_scripts.push_back({909, [&](FakeDialog& dialog) {
+      line = dialog.ItemText(CoprocessorItem);
+      dialog.Escape();
+      open_after_escape = !dialog.dismissed();
+      dialog.Press(DID_OK);
+    }});
+    platform.RunDialog(AboutDialog, procedure);
+    EXPECT_EQ(line, available ? "coprocesseur disponible : oui" : "coprocesseur disponible : non");
+    EXPECT_TRUE(open_after_escape);
+  }
+}
+
+TEST(AboutDialog, ShowAboutAnswersFromThisProcessor) {
+  FakePlatform platform;
+  std::string line;
+  platform.dialog_scripts.push_back({909, [&](FakeDialog& dialog) {
+    line = dialog.ItemText(CoprocessorItem);
+    dialog.Press(DID_OK);
+  }});
+  ShowAbout(platform);
+  // Every machine this program is built for computes in hardware floating point.
+  EXPECT_TRUE(QueryCoprocessor());
+  EXPECT_EQ(line, "coprocesseur disponible : oui");
+}
+
+}  // namespace
+}  // namespace vemo

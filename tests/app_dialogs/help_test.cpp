@@ -1,0 +1,91 @@
+// The help commands: one live instance, the error boxes, and no display after a failure.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "app/dialogs/help.h"
+#include "support/fake_platform.h"
+
+namespace vemo {
+namespace {
+
+using test::FakePlatform;
+
+// What command 271 does.
+void HelpCommand(FakePlatform& platform, HelpState& help) {
+  OpenHelp(platform, help);
+  ShowHelpContents(platform, help);
+}
+
+TEST(Help, TwoCommandsShowTheContentsTwiceReleasingTheFirstInstance) {
+  FakePlatform platform;
+  HelpState help;
+  HelpCommand(platform, help);
+  HelpCommand(platform, help);
+  EXPECT_EQ(platform.help_calls,
+            (std::vector<std::string>{"create vemo22.hlp|Vemo v2.2s pour OS/2", "associate 1",
+                                      "contents 1", "destroy 1",
+                                      "create vemo22.hlp|Vemo v2.2s pour OS/2", "associate 2",
+                                      "contents 2"}));
+  EXPECT_EQ(help.HelpInstance, 2);
+  EXPECT_EQ(help.HelpReady, 1);
+  EXPECT_TRUE(platform.message_boxes.empty());
+  CloseHelp(platform, help);
+  EXPECT_EQ(platform.help_calls.back(), "destroy 2");
+  EXPECT_EQ(help.HelpInstance, 0);
+}
+
+struct FailureCase {
+  const char* name;
+  int instance_result;
+  bool association_result;
+  int contents_result;
+  const char* message;
+  int ready_after;
+  friend void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class HelpFailure : public ::testing::TestWithParam<FailureCase> {};
+
+TEST_P(HelpFailure, ShowsOneErrorBox) {
+  const FailureCase& c = GetParam();
+  FakePlatform platform;
+  platform.help_instance_result = c.instance_result;
+  platform.help_association_result = c.association_result;
+  platform.help_contents_result = c.contents_result;
+  HelpState help;
+  HelpCommand(platform, help);
+  ASSERT_EQ(platform.message_boxes.size(), 1u);
+  EXPECT_EQ(platform.message_boxes[0].text, c.message);
+  EXPECT_EQ(platform.message_boxes[0].title, "aide sur Vemo");
+  EXPECT_EQ(platform.message_boxes[0].window_id, 1000);
+  EXPECT_EQ(platform.message_boxes[0].style, 0x4040u);
+  EXPECT_EQ(help.HelpReady, c.ready_after);
+  const bool contents_asked = std::find_if(platform.help_calls.begin(), platform.help_calls.end(),
+                                           [](const std::string& call) {
+                                             return call.rfind("contents", 0) == 0;
+                                           }) != platform.help_calls.end();
+  EXPECT_EQ(contents_asked, c.ready_after == 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, HelpFailure,
+    ::testing::Values(
+        FailureCase{"LibraryNotLoaded", 0, true, 0, "erreur de chargement des fichiers d'aide", 0},
+        FailureCase{"AssociationRefused", 1, false, 0, "erreur de chargement des fichiers d'aide", 0},
+        FailureCase{"ContentsNotShown", 1, true, 7, "erreur d'affichage de l'aide", 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Help, RefusedAssociationReleasesItsInstanceAtTheNextCommand) {
+  FakePlatform platform;
+  platform.help_association_result = false;
+  HelpState help;
+  HelpCommand(platform, help);
+  platform.help_association_result = true;
+  HelpCommand(platform, help);
+  EXPECT_EQ(platform.help_calls[2], "destroy 1");
+  EXPECT_EQ(platform.help_calls.back(), "contents 2");
+}
+
+}  // namespace
+}  // namespace vemo

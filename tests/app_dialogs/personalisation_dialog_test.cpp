@@ -1,0 +1,58 @@
+// Dialog 904: the six colour names, OK with and without a selection, Escape ignored.
+#include <gtest/gtest.h>
+
+#include "app/dialogs/background_colours.h"
+#include "app/dialogs/personalisation_dialog.h"
+#include "support/fake_platform.h"
+
+namespace vemo {
+namespace {
+
+using test::FakeDialog;
+using test::FakePlatform;
+
+struct DialogRun {
+  std::vector<std::string> listed;
+  int selection_shown = 0;
+  bool open_after_escape = false;
+};
+
+// Opens the dialog with `previous`, presses Escape, selects `choice` (none: -1), presses OK.
+std::int32_t Choose(std::int32_t previous, int choice, DialogRun& run) {
+  FakePlatform platform;
+  platform.dialog_scripts.push_back({904, [&](FakeDialog& dialog) {
+    run.listed = dialog.ListItems(ColourListBox);
+    run.selection_shown = dialog.ListSelection(ColourListBox);
+    dialog.Escape();
+    run.open_after_escape = !dialog.dismissed();
+    dialog.Select(ColourListBox, choice);
+    dialog.Press(DID_OK);
+  }});
+  std::int32_t index = previous;
+  ShowPersonalisation(platform, index);
+  return index;
+}
+
+TEST(PersonalisationDialog, ListsTheSixNamesInOrderWithNoneSelected) {
+  DialogRun run;
+  Choose(3, 1, run);
+  EXPECT_EQ(run.listed,
+            (std::vector<std::string>{"blanc", "jaune", "gris", "bleu", "cyan", "mauve"}));
+  EXPECT_EQ(run.selection_shown, -1);
+  EXPECT_TRUE(run.open_after_escape);
+}
+
+TEST(PersonalisationDialog, OkTakesTheSelectedColour) {
+  DialogRun run;
+  EXPECT_EQ(Choose(0, 5, run), 5);
+  EXPECT_EQ(BackgroundColours[5], CLR_PINK);
+  EXPECT_EQ(Choose(5, 0, run), 0);
+}
+
+TEST(PersonalisationDialog, OkWithoutSelectionKeepsThePreviousColour) {
+  DialogRun run;
+  EXPECT_EQ(Choose(2, -1, run), 2);
+}
+
+}  // namespace
+}  // namespace vemo
