@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstring>
+#include <initializer_list>
 #include <string_view>
 
 namespace vemo {
@@ -23,16 +24,28 @@ class FixedText {
     bytes_[0] = '\0';
   }
 
-  // Appends `text` whole when it fits, otherwise nothing; says whether it did.
-  bool Append(std::string_view text) {
-    const std::size_t characters = CountCharacters(text);
-    if (size_ + text.size() > ByteCapacity || characters_ + characters > MaxCharacters) return false;
-    std::memcpy(bytes_.data() + size_, text.data(), text.size());
-    size_ += text.size();
+  // Appends the parts whole when they fit and still leave `keep_free` characters
+  // (and their bytes) free, otherwise nothing; says whether it did.
+  bool Append(std::initializer_list<std::string_view> parts, std::size_t keep_free = 0) {
+    std::size_t bytes = 0;
+    std::size_t characters = 0;
+    for (std::string_view part : parts) {
+      bytes += part.size();
+      characters += CountCharacters(part);
+    }
+    if (keep_free > MaxCharacters || size_ + bytes > ByteCapacity - 3 * keep_free ||
+        characters_ + characters > MaxCharacters - keep_free) {
+      return false;
+    }
+    for (std::string_view part : parts) {
+      std::memcpy(bytes_.data() + size_, part.data(), part.size());
+      size_ += part.size();
+    }
     characters_ += characters;
     bytes_[size_] = '\0';
     return true;
   }
+  bool Append(std::string_view text) { return Append({text}); }
 
   // Replaces the text with the longest whole-character prefix of `text` that fits.
   void Assign(std::string_view text) {

@@ -1,0 +1,69 @@
+// Resetting the network and decoding an example of the selected token table.
+#include "engine/example_encoding.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+#include "theme/token_tables.h"
+
+namespace vemo {
+namespace {
+
+constexpr std::string_view ExampleEnd = "*";
+constexpr std::string_view TableEnd = "FIN";
+// Ends an ExampleText that had to leave tokens out; room for it is always kept.
+constexpr std::string_view CutMark = " ...";
+
+int Bounded(int count) { return std::clamp(count, 0, MaxNeurons); }
+
+}  // namespace
+
+int NetworkSize(const ThemeStore& theme) { return Bounded(theme.InputCount); }
+
+void ClearInputs(NetworkState& net, int input_count) {
+  for (int j = 1; j <= Bounded(input_count); ++j) net.Inputs[j] = InactiveValue;
+}
+
+void ClearOutputs(NetworkState& net, int neuron_count) {
+  for (int i = 1; i <= Bounded(neuron_count); ++i) net.Outputs[i] = OffValue;
+}
+
+void ClearTargets(NetworkState& net, int neuron_count) {
+  for (int i = 1; i <= Bounded(neuron_count); ++i) net.Targets[i] = OffValue;
+}
+
+void InitWeights(NetworkState& net, int neuron_count, int input_count) {
+  for (int j = 1; j <= Bounded(input_count); ++j) {
+    for (int i = 1; i <= Bounded(neuron_count); ++i) net.WeightRows[j][i] = InitialWeight;
+  }
+  // Cells outside the block keep their values, and a larger theme may read them later.
+  net.NonFiniteWeights = false;
+  for (const NetworkState::Vector& row : net.WeightRows) {
+    for (float w : row) net.NonFiniteWeights = net.NonFiniteWeights || !std::isfinite(w);
+  }
+}
+
+void DecodeExample(NetworkState& net, ThemeStore& theme) {
+  const int size = NetworkSize(theme);
+  net.CurrentToken.Clear();
+  net.ExampleText.Clear();
+  bool cut = false;
+  do {
+    const std::string_view token = theme.NextToken();
+    net.CurrentToken.Assign(token);
+    if (token != ExampleEnd && !cut &&
+        !net.ExampleText.Append({" ", token}, CutMark.size())) {
+      cut = net.ExampleText.Append(CutMark);
+    }
+    for (int k = 1; k <= size; ++k) {
+      if (token == theme.SymbolName(k)) {
+        net.Inputs[k] = ActiveValue;
+        net.Targets[k] = ActiveValue;
+        break;
+      }
+    }
+  } while (net.CurrentToken.View() != ExampleEnd && net.CurrentToken.View() != TableEnd);
+}
+
+}  // namespace vemo
