@@ -2,6 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <set>
 
 #include "app/dialogs/help.h"
 #include "support/fake_platform.h"
@@ -85,6 +89,30 @@ TEST(Help, RefusedAssociationReleasesItsInstanceAtTheNextCommand) {
   HelpCommand(platform, help);
   EXPECT_EQ(platform.help_calls[2], "destroy 1");
   EXPECT_EQ(platform.help_calls.back(), "contents 2");
+}
+
+// The help window shows resources/help/vemo22.hlp as it is: it must stand alone.
+TEST(HelpDocument, EveryLinkLeadsToAnAnchorAndNothingIsFetched) {
+  std::ifstream in(std::string(VEMO_SOURCE_DIR) + "/resources/help/" + std::string(HelpLibrary));
+  ASSERT_TRUE(in) << "the help document is missing";
+  const std::string html{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::set<std::string> anchors;
+  const std::regex name_attr("<a name=\"([^\"]+)\"");
+  for (auto it = std::sregex_iterator(html.begin(), html.end(), name_attr); it != std::sregex_iterator(); ++it)
+    anchors.insert((*it)[1]);
+  const std::regex href_attr("href=\"([^\"]*)\"");
+  int links = 0;
+  for (auto it = std::sregex_iterator(html.begin(), html.end(), href_attr); it != std::sregex_iterator(); ++it) {
+    const std::string target = (*it)[1];
+    ASSERT_FALSE(target.empty());
+    EXPECT_EQ(target[0], '#') << target << " leaves the document";
+    EXPECT_TRUE(anchors.count(target.substr(1))) << target << " has no anchor";
+    ++links;
+  }
+  EXPECT_GT(links, 10);
+  EXPECT_EQ(html.find("<script"), std::string::npos);
+  EXPECT_EQ(html.find("src="), std::string::npos);
+  EXPECT_NE(html.find("charset=utf-8"), std::string::npos);
 }
 
 }  // namespace
