@@ -1,0 +1,273 @@
+// The component editors: what they show, what a save writes, backups, read-only
+// symbols, and saves that fail.
+#include "theme/component_editors.h"
+
+#include <sys/mount.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "app/options.h"
+#include "platform/files.h"
+#include "save_failures.h"
+#include "theme_fixture.h"
+
+namespace vemo {
+namespace {
+
+using namespace std::string_literals;
+using test::DialogScript;
+using test::FakeDialog;
+using test::TempDir;
+using test::ThemeFixture;
+
+using Editor = void (*)(Platform&, Files&, const ThemeStore&, const Options&);
+
+DialogScript Edit(std::string* shown, std::optional<std::string> typed, int button) {
+  return {900, [=](FakeDialog& d) {
+            if (shown) *shown = d.ItemText(768);
+            if (typed) d.Type(768, *typed);
+            d.Press(button);
+          }};
+}
+
+class ComponentEditor : public ThemeFixture {
+ protected:
+  void SetUp() override {
+    ThemeFixture::SetUp();
+    store.ThemePath = dir.File("T");
+  }
+  std::string Run(Editor editor, std::optional<std::string> typed, int button = DID_OK,
+                  Files& files = SystemFiles()) {
+    std::string shown;
+    platform.dialog_scripts.push_back(Edit(&shown, std::move(typed), button));
+    editor(platform, files, store, options);
+    return shown;
+  }
+  Options options;
+};
+
+struct EditorRow {
+  const char* name;
+  Editor editor;
+  const char* extension;
+  const char* backup;
+  const char* title;
+};
+
+const EditorRow EditorRows[] = {
+    {"Symbols", EditSymbols, ".SYM", ".SAK", "Edition des symboles"},
+    {"Lists", EditLists, ".LST", ".LAK", "Edition des listes"},
+    {"Examples", EditExamples, ".EXP", ".EAK", "Edition des exemples"},
+};
+
+class EachEditor : public ComponentEditor, public ::testing::WithParamInterface<EditorRow> {
+ protected:
+  std::string File() const { return dir.File("T"s + GetParam().extension); }
+  std::string Backup() const { return dir.File("T"s + GetParam().backup); }
+};
+
+TEST_P(EachEditor, ShowsItsFileUnderItsTitleAndSavesTheTextWithOneNul) {
+  dir.Write("T"s + GetParam().extension, "A\r\nB\r\nFIN\r\n");
+  std::string title;
+  platform.dialog_scripts.push_back({900, [&](FakeDialog& d) {
+                                       title = d.title();
+                                       EXPECT_EQ(d.ItemText(768), "A\r\nB\r\nFIN\r\n");
+                                       d.Press(DID_OK);
+                                     }});
+  GetParam().editor(platform, SystemFiles(), store, options);
+  EXPECT_EQ(title, GetParam().title);
+  EXPECT_EQ(TempDir::Read(File()), "A\r\nB\r\nFIN\r\n\0"s);  // 12 bytes
+
+  EXPECT_EQ(Run(GetParam().editor, std::nullopt), "A\r\nB\r\nFIN\r\n");
+  EXPECT_EQ(TempDir::Read(File()), "A\r\nB\r\nFIN\r\n\0"s);  // still 12, not 13
+  EXPECT_FALSE(TempDir::Exists(Backup()));
+}
+
+TEST_P(EachEditor, BackupKeepsTheFileBeforeTheFirstSave) {
+  options.CreateBackups = 1;
+  dir.Write("T"s + GetParam().extension, "old");
+  Run(GetParam().editor, "first");
+  Run(GetParam().editor, "second");
+  if (GetParam().editor == EditSymbols) return;  // read-only is tested apart
+  EXPECT_EQ(TempDir::Read(File()), "second\0"s);
+  EXPECT_EQ(TempDir::Read(Backup()), "old");
+}
+
+TEST_P(EachEditor, AnnulerAfterChangesLeavesTheFile) {
+  options.CreateBackups = 1;
+  dir.Write("T"s + GetParam().extension, "A\r\nFIN");
+  Run(GetParam().editor, "changed", DID_CANCEL);
+  EXPECT_EQ(TempDir::Read(File()), "A\r\nFIN");
+  EXPECT_FALSE(TempDir::Exists(Backup()));
+}
+
+TEST_P(EachEditor, NoThemeOpensNothing) {
+  store.ThemePath.clear();
+  GetParam().editor(platform, SystemFiles(), store, options);
+  EXPECT_TRUE(platform.dialogs_run.empty());
+  EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+}
+
+INSTANTIATE_TEST_SUITE_P(ComponentEditors, EachEditor, ::testing::ValuesIn(EditorRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ComponentEditor, EditSymbols_FinFromCreation_BecomesFourBytesThatStillLoad) {
+  WriteTheme("T", "FIN", "FIN", "FIN");
+  EXPECT_EQ(Run(EditSymbols, std::nullopt), "FIN");
+  EXPECT_EQ(TempDir::Read(dir.File("T.SYM")), "FIN\0"s);
+  ASSERT_TRUE(LoadTheme(store, status, store.ThemePath));
+  EXPECT_EQ(store.NeuronCount, 1);
+}
+
+TEST_F(ComponentEditor, EditLists_PlatformLineFeeds_AreSavedAsCrLfOnce) {
+  Run(EditLists, "A\nB\r\n*\n\nFIN");
+  EXPECT_EQ(TempDir::Read(dir.File("T.LST")), "A\r\nB\r\n*\r\n\r\nFIN\0"s);
+}
+
+TEST_F(ComponentEditor, EditExamples_MissingFile_ShowsEmptyTextAndIsCreated) {
+  EXPECT_EQ(Run(EditExamples, "\xC3\xA9t\xC3\xA9\n*\nFIN"), "");  // "été"
+  EXPECT_EQ(TempDir::Read(dir.File("T.EXP")), "\x82t\x82\r\n*\r\nFIN\0"s);
+}
+
+TEST_F(ComponentEditor, EditSymbols_ReadOnly_ClosesWithoutSavingWhileListsSave) {
+  options.SymbolsReadOnly = 1;
+  options.CreateBackups = 1;
+  WriteTheme("T", "A\r\nFIN", "A\r\n*\r\nFIN", "FIN");
+  platform.dialog_scripts.push_back({900, [](FakeDialog& d) {
+                                       d.Type(768, "changed");
+                                       d.Press(DID_OK);
+                                       EXPECT_TRUE(d.dismissed());
+                                     }});
+  EditSymbols(platform, SystemFiles(), store, options);
+  EXPECT_EQ(TempDir::Read(dir.File("T.SYM")), "A\r\nFIN");
+  EXPECT_FALSE(TempDir::Exists(dir.File("T.SAK")));
+
+  Run(EditLists, "B\r\n*\r\nFIN");
+  EXPECT_EQ(TempDir::Read(dir.File("T.LST")), "B\r\n*\r\nFIN\0"s);
+  EXPECT_EQ(TempDir::Read(dir.File("T.LAK")), "A\r\n*\r\nFIN");
+}
+
+TEST_F(ComponentEditor, EditSymbols_Save_LeavesTheThemeInMemory) {
+  ASSERT_TRUE(LoadTheme(store, status, WriteTheme("T", "A\r\nFIN", "FIN", "FIN")));
+  Run(EditSymbols, "X\r\nY\r\nFIN");
+  EXPECT_EQ(SymbolNames(), (test::Strings{"A", "FIN"}));
+}
+
+TEST_F(ComponentEditor, EditLists_LargestFile_OpensWhole) {
+  dir.Write("T.LST", std::string(65535, 'a'));
+  EXPECT_EQ(Run(EditLists, std::nullopt, DID_CANCEL).size(), 65535u);
+}
+
+TEST_F(ComponentEditor, EditLists_FileOver65535Bytes_IsRefusedAndLeftAlone) {
+  const std::string bytes(65536, 'a');
+  dir.Write("T.LST", bytes);
+  EditLists(platform, SystemFiles(), store, options);
+  EXPECT_TRUE(platform.dialogs_run.empty());
+  ASSERT_EQ(platform.message_boxes.size(), 1u);
+  EXPECT_NE(platform.message_boxes[0].text.find(dir.File("T.LST")), std::string::npos);
+  EXPECT_EQ(TempDir::Read(dir.File("T.LST")), bytes);
+}
+
+TEST_F(ComponentEditor, EditLists_TextOver65535Bytes_IsRefusedAndDialogStaysOpen) {
+  dir.Write("T.LST", "FIN");
+  platform.dialog_scripts.push_back({900, [](FakeDialog& d) {
+                                       d.Type(768, std::string(65536, 'a'));
+                                       d.Press(DID_OK);
+                                       EXPECT_FALSE(d.dismissed());
+                                       d.Type(768, std::string(65535, 'a'));
+                                       d.Press(DID_OK);
+                                     }});
+  EditLists(platform, SystemFiles(), store, options);
+  EXPECT_EQ(platform.message_boxes.size(), 1u);
+  EXPECT_EQ(TempDir::Read(dir.File("T.LST")).size(), 65536u);
+}
+
+TEST_F(ComponentEditor, EditExamples_CharacterOutsideCp850_IsNamedAndNothingWritten) {
+  options.CreateBackups = 1;
+  dir.Write("T.EXP", "FIN");
+  platform.dialog_scripts.push_back({900, [](FakeDialog& d) {
+                                       d.Type(768, "A\r\n\xE2\x80\x9C\r\nFIN");  // a curly quote
+                                       d.Press(DID_OK);
+                                       EXPECT_FALSE(d.dismissed());
+                                       d.Press(DID_CANCEL);
+                                     }});
+  EditExamples(platform, SystemFiles(), store, options);
+  ASSERT_EQ(platform.message_boxes.size(), 1u);
+  EXPECT_NE(platform.message_boxes[0].text.find("« \xE2\x80\x9C »"), std::string::npos);
+  EXPECT_EQ(TempDir::Read(dir.File("T.EXP")), "FIN");
+  EXPECT_FALSE(TempDir::Exists(dir.File("T.EAK")));
+}
+
+TEST_F(ComponentEditor, EditLists_ThemePathTooLongForItsNames_TouchesNoFile) {
+  store.ThemePath = dir.path() + "/" + std::string(251 - dir.path().size(), 'x');
+  ASSERT_EQ(store.ThemePath.size(), 252u);
+  EditLists(platform, SystemFiles(), store, options);
+  EXPECT_TRUE(platform.dialogs_run.empty());
+  ASSERT_EQ(platform.message_boxes.size(), 1u);
+  EXPECT_NE(platform.message_boxes[0].text.find("255 caractères"), std::string::npos);
+  EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+}
+
+class ComponentSaveFailure : public ComponentEditor,
+                             public ::testing::WithParamInterface<test::SaveFailure> {};
+
+TEST_P(ComponentSaveFailure, ReportsKeepsTheTextAndTheFiles) {
+  test::FailingFiles files;
+  GetParam().arrange(files);
+  options.CreateBackups = 1;
+  dir.Write("T.LST", "A\r\n*\r\nFIN");
+  platform.dialog_scripts.push_back({900, [](FakeDialog& d) {
+                                       d.Type(768, "B\r\n*\r\nFIN");
+                                       d.Press(DID_OK);
+                                       EXPECT_FALSE(d.dismissed()) << "the dialog closed on a failed save";
+                                       EXPECT_EQ(d.ItemText(768), "B\r\n*\r\nFIN");
+                                       d.Press(DID_CANCEL);
+                                     }});
+  EditLists(platform, files, store, options);
+  ASSERT_EQ(platform.message_boxes.size(), 1u);
+  const std::string& text = platform.message_boxes[0].text;
+  EXPECT_NE(text.find(dir.File("T.LST")), std::string::npos) << text;
+  EXPECT_NE(text.find(GetParam().reason), std::string::npos) << text;
+  EXPECT_EQ(TempDir::Read(dir.File("T.LST")), "A\r\n*\r\nFIN");
+  EXPECT_FALSE(TempDir::Exists(dir.File("T.LAK")));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(EditLists, ComponentSaveFailure, ::testing::ValuesIn(test::SaveFailures),
+                         test::SaveFailureName);
+
+// The same fault for real: a 64 KiB filesystem that the new text does not fit beside the old.
+TEST_F(ComponentEditor, EditLists_FullFilesystem_ReportsAndKeepsTheFile) {
+  const std::string mount_point = dir.File("small");
+  std::filesystem::create_directory(mount_point);
+  if (::mount("tmpfs", mount_point.c_str(), "tmpfs", 0, "size=64k") != 0) {
+    GTEST_SKIP() << "cannot mount a small tmpfs here: " << std::strerror(errno);
+  }
+  const std::string old_text = "A\r\n*\r\n" + std::string(40000, 'a') + "\r\nFIN";
+  std::ofstream(mount_point + "/T.LST", std::ios::binary) << old_text;
+  store.ThemePath = mount_point + "/T";
+  options.CreateBackups = 1;
+  platform.dialog_scripts.push_back({900, [](FakeDialog& d) {
+                                       d.Type(768, std::string(40000, 'b'));
+                                       d.Press(DID_OK);
+                                       EXPECT_FALSE(d.dismissed());
+                                       d.Press(DID_CANCEL);
+                                     }});
+  EditLists(platform, SystemFiles(), store, options);
+  const std::string kept = TempDir::Read(mount_point + "/T.LST");
+  const bool backup_made = TempDir::Exists(mount_point + "/T.LAK");
+  const bool temporary_left = TempDir::Exists(mount_point + "/T.LST.vemo-tmp");
+  ::umount2(mount_point.c_str(), MNT_DETACH);
+  ASSERT_EQ(platform.message_boxes.size(), 1u);
+  EXPECT_NE(platform.message_boxes[0].text.find("le disque est plein"), std::string::npos)
+      << platform.message_boxes[0].text;
+  EXPECT_EQ(kept, old_text);
+  EXPECT_FALSE(backup_made);
+  EXPECT_FALSE(temporary_left);
+}
+
+}  // namespace
+}  // namespace vemo

@@ -1,0 +1,137 @@
+// The new-theme dialog: the files it writes, the name it designates, its failures.
+#include "theme/theme_creation.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "platform/files.h"
+#include "support/failing_files.h"
+#include "theme_fixture.h"
+
+namespace vemo {
+namespace {
+
+using namespace std::string_literals;
+using test::DialogScript;
+using test::FakeDialog;
+using test::ThemeFixture;
+
+DialogScript Fill(std::string name, std::string description, int button = DID_OK) {
+  return {903, [=](FakeDialog& d) {
+            d.Type(930, name);
+            d.Type(931, description);
+            d.Press(button);
+          }};
+}
+
+TEST_F(ThemeFixture, CreateTheme_NameWithFinalPoint_WritesDescriptionAndThreeFinFiles) {
+  platform.dialog_scripts.push_back(Fill(dir.File("THEME."), "abcde"));
+  EXPECT_TRUE(CreateTheme(platform, SystemFiles(), store));
+  EXPECT_EQ(store.ThemePath, dir.File("THEME"));
+  EXPECT_EQ(test::TempDir::Read(dir.File("THEME")), "\x05\0\0\0abcde"s);
+  for (const char* ext : {".SYM", ".LST", ".EXP"}) EXPECT_EQ(test::TempDir::Read(dir.File("THEME"s + ext)), "FIN");
+  EXPECT_TRUE(platform.message_boxes.empty());
+
+  ASSERT_TRUE(LoadTheme(store, status, store.ThemePath));  // loads at once, no symbols
+  EXPECT_EQ(store.NeuronCount, 1);
+  EXPECT_EQ(store.SymbolName(1), "FIN");
+}
+
+TEST_F(ThemeFixture, CreateTheme_DialogStartsWithThePresetPoint) {
+  platform.dialog_scripts.push_back({903, [](FakeDialog& d) {
+                                       EXPECT_EQ(d.ItemText(930), ".");
+                                       EXPECT_EQ(d.ItemText(931), "");
+                                       EXPECT_EQ(d.title(), "Création d'un thème");
+                                       d.Escape();
+                                     }});
+  EXPECT_FALSE(CreateTheme(platform, SystemFiles(), store));
+}
+
+TEST_F(ThemeFixture, CreateTheme_NameWithoutFinalPoint_ComponentsLackThePoint) {
+  platform.dialog_scripts.push_back(Fill(dir.File("THEME"), ""));
+  EXPECT_TRUE(CreateTheme(platform, SystemFiles(), store));
+  EXPECT_EQ(store.ThemePath, dir.File("THEME"));
+  EXPECT_EQ(test::TempDir::Read(dir.File("THEME")), "\0\0\0\0"s);
+  EXPECT_EQ(test::TempDir::Read(dir.File("THEMESYM")), "FIN");
+  EXPECT_EQ(test::TempDir::Read(dir.File("THEMEEXP")), "FIN");
+  EXPECT_FALSE(LoadTheme(store, status, store.ThemePath));
+  EXPECT_EQ(status.Line(2), "erreur d'ouverture des fichiers");
+}
+
+TEST_F(ThemeFixture, CreateTheme_PresetPointAlone_DesignatesNoThemeAndWritesNoDescription) {
+  const auto previous = std::filesystem::current_path();
+  std::filesystem::current_path(dir.path());
+  store.ThemePath = "/old/THEME";
+  platform.dialog_scripts.push_back(Fill(".", "ignored"));
+  const bool created = CreateTheme(platform, SystemFiles(), store);
+  std::filesystem::current_path(previous);
+  EXPECT_TRUE(created);
+  EXPECT_EQ(store.ThemePath, "");
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (test::Strings{".EXP", ".LST", ".SYM"}));
+  EXPECT_TRUE(platform.message_boxes.empty());
+}
+
+TEST_F(ThemeFixture, CreateTheme_LongDescription_IsCutTo199CharactersWithCrLfLines) {
+  std::string description = "é\n";  // a platform editor's line end becomes CR LF
+  for (int k = 0; k < 300; ++k) description += "x";
+  platform.dialog_scripts.push_back(Fill(dir.File("T."), description));
+  ASSERT_TRUE(CreateTheme(platform, SystemFiles(), store));
+  const std::string file = test::TempDir::Read(dir.File("T"));
+  EXPECT_EQ(file, "\xC7\0\0\0\x82\r\n"s + std::string(196, 'x'));
+}
+
+TEST_F(ThemeFixture, CreateTheme_Annuler_WritesNothingAndKeepsThemePath) {
+  store.ThemePath = "/old/THEME";
+  platform.dialog_scripts.push_back(Fill(dir.File("T."), "abc", DID_CANCEL));
+  EXPECT_FALSE(CreateTheme(platform, SystemFiles(), store));
+  EXPECT_EQ(store.ThemePath, "/old/THEME");
+  EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+}
+
+TEST_F(ThemeFixture, CreateTheme_ExistingTheme_IsReplaced) {
+  WriteTheme("T", "A\r\nFIN", "A\r\n*\r\nFIN", "FIN");
+  dir.Write("T", "\x03\0\0\0old"s);
+  platform.dialog_scripts.push_back(Fill(dir.File("T."), "new"));
+  ASSERT_TRUE(CreateTheme(platform, SystemFiles(), store));
+  EXPECT_EQ(test::TempDir::Read(dir.File("T")), "\x03\0\0\0new"s);
+  EXPECT_EQ(test::TempDir::Read(dir.File("T.SYM")), "FIN");
+}
+
+TEST_F(ThemeFixture, CreateTheme_UnwritableFiles_AreNamedInAMessageAndCreationEnds) {
+  test::FailingFiles files;
+  files.fail_create = true;
+  platform.dialog_scripts.push_back(Fill(dir.File("T."), "abc"));
+  EXPECT_TRUE(CreateTheme(platform, files, store));
+  EXPECT_EQ(store.ThemePath, dir.File("T"));
+  ASSERT_EQ(platform.message_boxes.size(), 1u);
+  const std::string& text = platform.message_boxes[0].text;
+  for (const char* name : {"T ", "T.SYM", "T.LST", "T.EXP"}) {
+    EXPECT_NE(text.find(dir.File(name)), std::string::npos) << text;
+  }
+  EXPECT_NE(text.find("accès refusé"), std::string::npos) << text;
+  EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+}
+
+TEST_F(ThemeFixture, CreateTheme_CharacterOutsideCp850_KeepsTheDialogOpenAndWritesNothing) {
+  platform.dialog_scripts.push_back({903, [&](FakeDialog& d) {
+                                       d.Type(930, dir.File("T."));
+                                       d.Type(931, "5 \xE2\x82\xAC");
+                                       d.Press(DID_OK);
+                                       EXPECT_FALSE(d.dismissed());
+                                       EXPECT_EQ(d.ItemText(931), "5 \xE2\x82\xAC");
+                                       d.Escape();
+                                     }});
+  EXPECT_FALSE(CreateTheme(platform, SystemFiles(), store));
+  ASSERT_EQ(platform.message_boxes.size(), 1u);
+  EXPECT_NE(platform.message_boxes[0].text.find("« \xE2\x82\xAC »"), std::string::npos);
+  EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+}
+
+}  // namespace
+}  // namespace vemo

@@ -1,0 +1,194 @@
+// The component file format to the byte, the loader's refusals, and the cursor.
+#include <dirent.h>
+
+#include <string>
+
+#include "theme_fixture.h"
+
+namespace vemo {
+namespace {
+
+using test::Strings;
+using test::ThemeFixture;
+
+struct ByteCase {
+  const char* name;
+  std::string symbols;  // the bytes of the .SYM file
+  Strings expected;     // SymbolNames, "FIN" last
+};
+
+class LoadThemeBytes : public ThemeFixture, public ::testing::WithParamInterface<ByteCase> {};
+
+TEST_P(LoadThemeBytes, ReadsTheTokensOfTheFile) {
+  const ByteCase& c = GetParam();
+  ASSERT_TRUE(LoadTheme(store, status, WriteTheme("T", c.symbols, "FIN", "FIN")));
+  EXPECT_EQ(SymbolNames(), c.expected);
+  EXPECT_EQ(store.NeuronCount, static_cast<int>(c.expected.size()));
+  EXPECT_EQ(store.InputCount, store.NeuronCount);
+  EXPECT_EQ(Tokens(SymbolsTable), c.expected);
+}
+
+using namespace std::string_literals;
+
+INSTANTIATE_TEST_SUITE_P(
+    ComponentFormat, LoadThemeBytes,
+    ::testing::Values(
+        ByteCase{"LinesEndedByCrLf", "A\r\nB\r\nFIN\r\n", {"A", "B", "FIN"}},
+        ByteCase{"ThreeBytesFinWithoutLineEnd", "FIN", {"FIN"}},
+        ByteCase{"FinWithBlankOrSmallLettersDoesNotClose", "FIN \r\nfin\r\nFIN\r\n", {"FIN ", "fin", "FIN"}},
+        ByteCase{"EmptyLineIsEmptyToken", "\r\nA\r\nFIN\r\n", {"", "A", "FIN"}},
+        ByteCase{"ByteAfterCrIsDiscarded", "AB\rXCD\r\nFIN\r\n", {"AB", "CD", "FIN"}},
+        ByteCase{"CrAtEndOfFileEndsTheLine", "A\r\nFIN\r", {"A", "FIN"}},
+        ByteCase{"BareLineFeedIsPartOfTheToken", "A\nB\r\nFIN\r\n", {"A\nB", "FIN"}},
+        ByteCase{"NulEndsTheTokensText", "AB\0CD\r\nFIN\r\n"s, {"AB", "FIN"}},
+        ByteCase{"EditorsFinalNulDoesNotHinder", "A\r\nFIN\0"s, {"A", "FIN"}},
+        ByteCase{"NothingAfterFinIsRead",
+                 "A\r\nFIN\r\nthis line is far longer than twenty-four bytes\r\n", {"A", "FIN"}},
+        ByteCase{"Cp850BecomesUtf8", "\x82t\x82\r\n\x8A\r\nFIN\r\n", {"été", "è", "FIN"}},
+        ByteCase{"TwentyFourBytesFit", std::string(24, '\x82') + "\r\nFIN",
+                 {[] {
+                    std::string s;
+                    for (int i = 0; i < 24; ++i) s += "é";
+                    return s;
+                  }(),
+                  "FIN"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ThemeFixture, LoadTheme_FileWithoutFin_ReadsEmptyTokensUpToTheLastSlot) {
+  ASSERT_TRUE(LoadTheme(store, status, WriteTheme("T", "FIN", "A\r\n*\r\n", "FIN")));
+  store.SelectTable(ListsTable);
+  EXPECT_EQ(store.NextToken(), "A");
+  EXPECT_EQ(store.NextToken(), "*");
+  for (int k = 3; k <= TokenSlots; ++k) ASSERT_EQ(store.NextToken(), "") << "slot " << k;
+  EXPECT_EQ(store.NextToken(), "FIN");  // past slot 14400 every reader comes to an end
+}
+
+TEST_F(ThemeFixture, LoadTheme_MoreLinesThanSlots_ReadsExactly14400Tokens) {
+  std::string lists;
+  for (int k = 1; k <= TokenSlots; ++k) lists += std::to_string(k) + "\r\n";
+  lists += "this line is far longer than twenty-four bytes\r\nFIN\r\n";
+  ASSERT_TRUE(LoadTheme(store, status, WriteTheme("T", "FIN", lists, "FIN")));
+  const Strings tokens = Tokens(ListsTable);
+  ASSERT_EQ(tokens.size(), static_cast<std::size_t>(TokenSlots) + 1);
+  EXPECT_EQ(tokens[TokenSlots - 1], std::to_string(TokenSlots));
+  EXPECT_EQ(tokens[TokenSlots], "FIN");
+}
+
+TEST_F(ThemeFixture, LoadTheme_OneHundredAndTwentySymbols_FitTheNetwork) {
+  std::string symbols;
+  for (int k = 1; k < 120; ++k) symbols += "S" + std::to_string(k) + "\r\n";
+  ASSERT_TRUE(LoadTheme(store, status, WriteTheme("T", symbols + "FIN", "FIN", "FIN")));
+  EXPECT_EQ(store.NeuronCount, 120);
+  EXPECT_EQ(store.SymbolName(119), "S119");
+  EXPECT_EQ(store.SymbolName(120), "FIN");
+}
+
+TEST_F(ThemeFixture, LoadTheme_SecondThemeWithFewerTokens_ReadersSeeOnlyTheSecond) {
+  ASSERT_TRUE(LoadTheme(store, status,
+                        WriteTheme("ONE", "A\r\nB\r\nC\r\nFIN\r\n", "A\r\nB\r\n*\r\nC\r\n*\r\nFIN\r\n",
+                                   "A\r\n*\r\nFIN\r\n")));
+  ASSERT_TRUE(LoadTheme(store, status, WriteTheme("TWO", "X\r\nFIN\r\n", "X\r\n*\r\nFIN", "FIN")));
+  EXPECT_EQ(SymbolNames(), (Strings{"X", "FIN"}));
+  EXPECT_EQ(store.NeuronCount, 2);
+  EXPECT_EQ(Tokens(SymbolsTable), (Strings{"X", "FIN"}));
+  EXPECT_EQ(Tokens(ListsTable), (Strings{"X", "*", "FIN"}));
+  EXPECT_EQ(Tokens(ExamplesTable), (Strings{"FIN"}));
+}
+
+// Refusals: status line 2 says why; the theme in memory and the other lines stay.
+struct Refusal {
+  const char* name;
+  std::string symbols, lists, examples;
+  Strings message_parts;  // each must appear in status line 2
+  bool exact = false;     // line 2 is exactly the single part
+};
+
+class PreviousTheme : public ThemeFixture {
+ protected:
+  void LoadPrevious() {
+    ASSERT_TRUE(LoadTheme(store, status, WriteTheme("OLD", "A\r\nB\r\nFIN\r\n", "A\r\n*\r\nFIN", "B\r\n*\r\nFIN")));
+    status.SetStatusLines("un", "deux", "trois", "quatre");
+  }
+  void ExpectPreviousTheme() {
+    EXPECT_EQ(SymbolNames(), (Strings{"A", "B", "FIN"}));
+    EXPECT_EQ(store.NeuronCount, 3);
+    EXPECT_EQ(store.InputCount, 3);
+    EXPECT_EQ(Tokens(SymbolsTable), (Strings{"A", "B", "FIN"}));
+    EXPECT_EQ(Tokens(ListsTable), (Strings{"A", "*", "FIN"}));
+    EXPECT_EQ(Tokens(ExamplesTable), (Strings{"B", "*", "FIN"}));
+    EXPECT_EQ(status.Line(1), "un");
+    EXPECT_EQ(status.Line(3), "trois");
+    EXPECT_EQ(status.Line(4), "quatre");
+  }
+};
+
+class LoadThemeRefusal : public PreviousTheme, public ::testing::WithParamInterface<Refusal> {};
+
+int OpenFileCount() {
+  int count = 0;
+  DIR* fds = ::opendir("/proc/self/fd");
+  while (fds != nullptr && ::readdir(fds) != nullptr) ++count;
+  if (fds != nullptr) ::closedir(fds);
+  return count;
+}
+
+TEST_P(LoadThemeRefusal, KeepsPreviousTheme) {
+  const Refusal& r = GetParam();
+  LoadPrevious();
+  const int open_before = OpenFileCount();
+  const std::string base = WriteTheme("NEW", r.symbols, r.lists, r.examples);
+  if (r.examples.empty()) std::remove((base + ".EXP").c_str());
+  EXPECT_FALSE(LoadTheme(store, status, base));
+  EXPECT_EQ(OpenFileCount(), open_before) << "a component file was left open";
+  const std::string line2(status.Line(2));
+  if (r.exact) {
+    EXPECT_EQ(line2, r.message_parts.at(0));
+  }
+  for (const std::string& part : r.message_parts) EXPECT_NE(line2.find(part), std::string::npos) << line2;
+  ExpectPreviousTheme();
+}
+
+std::string ManySymbols(int count) {
+  std::string s;
+  for (int k = 1; k <= count; ++k) s += "S" + std::to_string(k) + "\r\n";
+  return s;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LoadTheme, LoadThemeRefusal,
+    ::testing::Values(
+        Refusal{"MissingExamplesFile", "X\r\nFIN", "FIN", "", {"erreur d'ouverture des fichiers"}, true},
+        Refusal{"LineOver24Bytes", "X\r\nFIN", "FIN", "X\r\n*\r\n0123456789012345678901234\r\nFIN",
+                {"NEW.EXP", "ligne 3", "24 octets"}},
+        Refusal{"MoreThan120Symbols", ManySymbols(120) + "FIN", "FIN", "FIN", {"NEW.SYM", "120 symboles"}},
+        Refusal{"SymbolsWithoutFin", "X\r\nY\r\n", "FIN", "FIN", {"NEW.SYM", "120 symboles"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PreviousTheme, LoadTheme_PathOver255Characters_KeepsPreviousTheme) {
+  LoadPrevious();
+  const std::string long_path = dir.path() + "/" + std::string(300 - dir.path().size(), 'x');
+  EXPECT_FALSE(LoadTheme(store, status, long_path));
+  EXPECT_NE(status.Line(2).find("255 caractères"), std::string::npos) << status.Line(2);
+  ExpectPreviousTheme();
+}
+
+TEST_F(PreviousTheme, LoadTheme_GoodThemeAfterARefusal_IsLoadedWhole) {
+  LoadPrevious();
+  ASSERT_FALSE(LoadTheme(store, status, WriteTheme("BAD", "P\r\nQ\r\nR\r\nS", "FIN", "FIN")));
+  ASSERT_TRUE(LoadTheme(store, status, WriteTheme("GOOD", "Z\r\nFIN", "Z\r\n*\r\nFIN", "FIN")));
+  EXPECT_EQ(SymbolNames(), (Strings{"Z", "FIN"}));
+  EXPECT_EQ(Tokens(ListsTable), (Strings{"Z", "*", "FIN"}));
+  EXPECT_EQ(Tokens(ExamplesTable), (Strings{"FIN"}));
+}
+
+TEST_F(ThemeFixture, NextToken_RewindCursor_StartsTheTableAgain) {
+  ASSERT_TRUE(LoadTheme(store, status, WriteTheme("T", "A\r\nB\r\nFIN", "FIN", "FIN")));
+  store.SelectTable(SymbolsTable);
+  EXPECT_EQ(store.NextToken(), "A");
+  store.RewindCursor();
+  EXPECT_EQ(store.NextToken(), "A");
+  EXPECT_EQ(store.NextToken(), "B");
+}
+
+}  // namespace
+}  // namespace vemo
