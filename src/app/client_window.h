@@ -28,6 +28,11 @@ class ClientWindowProc {
   void Close();
 
  private:
+  void LoadThemeCommand();
+  void LearnCommand();
+  void NewThemeCommand();
+  void ResetNetworkCommand();
+
   Program& program_;
 };
 

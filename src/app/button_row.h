@@ -1,0 +1,31 @@
+// The row of eight push buttons under the status panel, ids 4096..4103.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "platform/geometry.h"
+
+namespace vemo {
+
+class Platform;
+
+inline constexpr int ButtonCount = 8;
+inline constexpr int FirstButtonId = 4096;
+inline constexpr int ButtonWidth = 80;
+inline constexpr int ButtonHeight = 40;
+inline constexpr int ButtonRowBottom = 20;
+
+inline constexpr std::array<std::string_view, ButtonCount> ButtonLabels = {
+    "Charge", "Apprend", "Stimule", "Cycles", "Symboles", "Listes", "? F1", "Quit F3"};
+
+// The area of button `index` in client coordinates: x 80 i..80 i + 79, y 20..59.
+constexpr Rect ButtonRow(int index) {
+  return {ButtonWidth * index, ButtonRowBottom, ButtonWidth * index + ButtonWidth,
+          ButtonRowBottom + ButtonHeight};
+}
+
+// Creates button `index` with id `id`; false, creating nothing, for an index past the row.
+bool CreateCommandButton(Platform& platform, int index, int id);
+
+}  // namespace vemo

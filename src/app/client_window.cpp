@@ -1,0 +1,242 @@
+// The main client window: initial state, every command, menu enabling, pointer
+// tracking over the button row, paint and the confirmed close.
+#include "app/client_window.h"
+
+#include <array>
+
+#include "app/button_row.h"
+#include "app/command_ids.h"
+#include "app/confirm_quit.h"
+#include "app/dialogs/about_dialog.h"
+#include "app/dialogs/help.h"
+#include "app/dialogs/options_dialog.h"
+#include "app/dialogs/personalisation_dialog.h"
+#include "app/main_window_paint.h"
+#include "app/program.h"
+#include "app/window_title.h"
+#include "engine/unknown_token.h"
+#include "platform/platform.h"
+#include "stats/cycle_dialog.h"
+#include "theme/choose_theme.h"
+#include "theme/component_editors.h"
+#include "theme/description_editor.h"
+#include "theme/theme_creation.h"
+
+namespace vemo {
+namespace {
+
+// The menu items that need a theme: disabled until the first theme-loading command.
+constexpr std::array<int, 8> ThemeItems = {CmdLearn,     CmdExamineCycles, CmdDemonstrate,
+                                           CmdStimulate, CmdDescription,   CmdEditSymbols,
+                                           CmdEditLists, CmdEditExamples};
+
+// The band where the pointer selects a help text: the button row and the help bar.
+constexpr int HoverBandWidth = BandWidth;
+constexpr int HoverBandHeight = ButtonBandTop;
+
+void ResetCounters(NetworkState& net) {
+  net.CycleNumber = 0;
+  net.ExamplesTested = 0;
+  net.ExamplesRecalled = 0;
+  net.PropagationCount = 0;
+  net.ExampleIndex = 0;
+}
+
+void Blanks(StatusPanel& status) { status.SetStatusLines(" ", " ", " ", " "); }
+
+}  // namespace
+
+bool ClientWindowProc::Create() {
+  Program& p = program_;
+  p.window.HelpBarOnly = 0;
+  p.status.ClientWindow = &p.platform;
+  p.options.EpsilonDivided = 0;
+  p.window.ThemeLoaded = 0;
+  p.status.SetColours(CLR_NEUTRAL, CLR_NEUTRAL, CLR_NEUTRAL, CLR_NEUTRAL);
+  p.window.BackgroundColourIndex = 0;
+  for (int i = 0; i < ButtonCount; ++i) CreateCommandButton(p.platform, i, FirstButtonId + i);
+  p.window.HoverIndex = 0;
+  p.theme.ThemePath.clear();
+  ClearCycleTable(p.cycles);
+  const bool allocated = p.theme.AllocateTables();
+  if (!allocated) {
+    // The program cannot work without its tables: say why, then end.
+    p.platform.MessageBox("mémoire insuffisante", "Vemo", MessageBoxId,
+                          MB_MOVEABLE | MB_ERROR | MB_OK);
+    p.platform.PostQuit();
+  }
+  p.network.Epsilon = StartEpsilon;
+  ResetCounters(p.network);
+  return allocated;
+}
+
+void ClientWindowProc::Command(int id) {
+  Program& p = program_;
+  switch (id) {
+    case CmdAbout:
+      ShowAbout(p.platform);
+      break;
+    case CmdPersonalise:
+      ShowPersonalisation(p.platform, p.window.BackgroundColourIndex);
+      break;
+    case CmdQuit:
+    case ButtonQuit:
+      p.platform.PostClose();
+      return;
+    case CmdLoadTheme:
+    case ButtonLoad:
+      LoadThemeCommand();
+      return;
+    case CmdEditSymbols:
+    case ButtonSymbols:
+      EditSymbols(p.platform, p.files, p.theme, p.options);
+      break;
+    case CmdEditLists:
+    case ButtonLists:
+      EditLists(p.platform, p.files, p.theme, p.options);
+      break;
+    case CmdEditExamples:
+      EditExamples(p.platform, p.files, p.theme, p.options);
+      break;
+    case CmdLearn:
+    case ButtonLearn:
+      LearnCommand();
+      break;
+    case CmdStimulate:
+    case ButtonStimulate:
+      p.network.LearningMode = 0;
+      if (!p.theme.ThemePath.empty() && p.theme.NeuronCount >= 1) {
+        Engine engine = p.EngineContext();
+        if (EnterStimulus(engine, p.stimulation) == 1) Generalise(engine);
+      }
+      break;
+    case CmdOptions:
+      ShowOptions(p.platform, p.options);
+      p.status.Repaint();
+      p.network.Epsilon = p.options.EpsilonDivided ? DividedEpsilon : StartEpsilon;
+      return;
+    case CmdNewTheme:
+      NewThemeCommand();
+      return;
+    case CmdExamineCycles:
+    case ButtonCycles:
+      ExamineCycles(p.platform, p.files, p.cycles, p.status, p.theme.ThemePath);
+      break;
+    case CmdResetNetwork:
+      ResetNetworkCommand();
+      return;
+    case CmdHelp:
+    case ButtonHelp:
+      OpenHelp(p.platform, p.help);
+      ShowHelpContents(p.platform, p.help);
+      break;
+    case CmdDemonstrate:
+      p.network.LearningMode = 0;
+      if (p.theme.NeuronCount >= 1) {
+        p.theme.SelectTable(ExamplesTable);
+        Engine engine = p.EngineContext();
+        RunExamplePass(engine);
+      }
+      break;
+    case CmdDescription:
+      EditDescription(p.platform, p.files, p.theme);
+      break;
+    default:
+      return;  // F6 (263) and every id no part of the program takes
+  }
+  p.status.Repaint();
+}
+
+void ClientWindowProc::LoadThemeCommand() {
+  Program& p = program_;
+  ChooseTheme(p.platform, p.theme, p.status);
+  // Tested on ThemePath, not on the dialog's answer: cancelling with a theme
+  // designated reloads that theme.
+  if (p.theme.ThemePath.empty()) {
+    p.status.Repaint();
+    return;
+  }
+  p.platform.SetWindowTitle(ThemeWindowTitle(p.theme.ThemePath));
+  const bool loaded = LoadTheme(p.theme, p.status, p.theme.ThemePath);
+  p.window.ThemeLoaded = 1;
+  ClearCycleTable(p.cycles);
+  if (!loaded) return;  // LoadTheme's reason stays on line 2
+  if (const auto unknown = FirstUnknownToken(p.theme)) {
+    p.status.SetStatusLines(" ", "Symbole ", *unknown, " illégal.");
+  } else {
+    Blanks(p.status);
+  }
+}
+
+void ClientWindowProc::LearnCommand() {
+  Program& p = program_;
+  // A run on a network without inputs would never converge.
+  if (p.theme.ThemePath.empty() || p.theme.InputCount == 0) return;
+  if (p.options.ConfirmLearning &&
+      p.platform.MessageBox("confirmez la demande d'apprentissage", "Protection", MessageBoxId,
+                            MB_MOVEABLE | MB_QUERY | MB_YESNO) != MBID_YES) {
+    return;
+  }
+  p.platform.SetPointer(Pointer::Wait);
+  Engine engine = p.EngineContext();
+  RunLearning(engine);
+  p.platform.SetPointer(Pointer::Arrow);
+}
+
+void ClientWindowProc::NewThemeCommand() {
+  Program& p = program_;
+  if (!CreateTheme(p.platform, p.files, p.theme)) {
+    p.status.Repaint();
+    return;
+  }
+  Blanks(p.status);
+  p.platform.SetWindowTitle(ThemeWindowTitle(p.theme.ThemePath));
+  ClearCycleTable(p.cycles);
+  ResetCounters(p.network);
+  // Nothing of the new theme is read until it is loaded: learning waits for that.
+  p.theme.InputCount = 0;
+}
+
+void ClientWindowProc::ResetNetworkCommand() {
+  Program& p = program_;
+  if (p.platform.MessageBox("confirmez la remise à zéro du réseau", "Attention", MessageBoxId,
+                            MB_MOVEABLE | MB_QUERY | MB_YESNO) != MBID_YES) {
+    return;
+  }
+  ClearCycleTable(p.cycles);
+  ResetCounters(p.network);
+  p.status.SetColours(CLR_DARKBLUE, CLR_NEUTRAL, CLR_NEUTRAL, CLR_NEUTRAL);
+  p.status.SetStatusLines("réseau dans un état aléatoire", " ", " ", " ");
+}
+
+bool ClientWindowProc::ItemEnabled(int id) const {
+  for (const int item : ThemeItems) {
+    if (item == id) return program_.window.ThemeLoaded != 0;
+  }
+  return true;
+}
+
+void ClientWindowProc::MouseMove(int x, int y) {
+  MainWindowState& window = program_.window;
+  if (x < 0 || y < 0 || x >= HoverBandWidth || y >= HoverBandHeight) {
+    window.HoverIndex = 0;  // the last help text stays until the next repaint
+    return;
+  }
+  const int k = x / ButtonWidth + 1;
+  if (k == window.HoverIndex) return;
+  window.HoverIndex = k;
+  window.HelpBarOnly = 1;
+  program_.platform.InvalidateRect({0, 0, BandWidth, HelpBarTop});
+}
+
+void ClientWindowProc::Paint(PresentationSpace& ps, const Rect& update) {
+  PaintMainWindow(program_, ps, update);
+}
+
+void ClientWindowProc::Close() {
+  if (!ConfirmQuit(program_.platform)) return;
+  program_.theme.ReleaseTables();
+  program_.platform.PostQuit();
+}
+
+}  // namespace vemo

@@ -1,0 +1,40 @@
+// Drawing the main window: the status panel on its background, the red separator,
+// the pale band behind the button row and the help bar with the hovered button's text.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "platform/geometry.h"
+
+namespace vemo {
+
+struct Program;
+class PresentationSpace;
+
+inline constexpr std::int32_t HelpBarTop = 19;      // the help bar covers y 0..18
+inline constexpr std::int32_t ButtonBandTop = 65;   // the pale band covers y 0..64
+inline constexpr std::int32_t SeparatorY = 66;
+inline constexpr std::int32_t BandWidth = 640;      // the layout's fixed width
+inline constexpr Point HelpTextAt = {3, 5};
+
+// Entry 0 is "no button"; entries 1..8 belong to buttons 0..7 of the row.
+inline constexpr std::array<std::string_view, 9> ButtonHelpTexts = {
+    "",
+    "charge un thème en mémoire : symboles, listes et exemples",
+    "déclenche les cycles d'apprentissages à partir des données en mémoire",
+    "stimule le réseau à partir de vos propres données et généralise",
+    "tracé des cycles d'apprentissage : pour chaque exemple, le nombre de propagations",
+    "accès au fichiers des symboles du thème courant. ne modifie pas ceux en mémoire",
+    "accès au fichier des listes d'apprentissage du thème courant. ne modifie pas celles "
+    "chargées",
+    "aide générale sur Vemo",
+    "quitte le logiciel",
+};
+
+// The paint of the client window. After a pointer movement (HelpBarOnly) a paint
+// whose update area lies within the help bar redraws the help bar alone; any other
+// paint redraws everything, so a full repaint request is never half served.
+void PaintMainWindow(Program& program, PresentationSpace& ps, const Rect& update);
+
+}  // namespace vemo

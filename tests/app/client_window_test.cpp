@@ -1,0 +1,431 @@
+// The client window's behaviour through the fake platform: creation, every command,
+// the confirmations, menu enabling and the confirmed close.
+#include <algorithm>
+#include <vector>
+
+#include "app/button_row.h"
+#include "app_fixture.h"
+
+namespace vemo {
+namespace {
+
+using test::AppFixture;
+using test::Close;
+using test::DialogScript;
+using test::FakeDialog;
+
+constexpr std::uint32_t QueryYesNo = 0x4014;
+
+bool Blank(const StatusPanel& status) {
+  for (int k = 1; k <= 4; ++k) {
+    if (status.Line(k) != " ") return false;
+  }
+  return true;
+}
+
+TEST_F(AppFixture, Create_SetsTheInitialStateAndTheButtonRow) {
+  ASSERT_EQ(platform.buttons.size(), 8u);
+  for (int i = 0; i < 8; ++i) {
+    EXPECT_EQ(platform.buttons[i].id, 4096 + i);
+    EXPECT_EQ(platform.buttons[i].label, ButtonLabels[i]);
+    EXPECT_EQ(platform.buttons[i].area, (Rect{80 * i, 20, 80 * i + 80, 60}));
+  }
+  EXPECT_EQ(std::vector<std::string_view>(ButtonLabels.begin(), ButtonLabels.end()),
+            (std::vector<std::string_view>{"Charge", "Apprend", "Stimule", "Cycles", "Symboles",
+                                           "Listes", "? F1", "Quit F3"}));
+  for (int k = 1; k <= 4; ++k) EXPECT_EQ(program->status.ColourOf(k), CLR_NEUTRAL);
+  EXPECT_TRUE(CycleTableIsEmpty());
+  EXPECT_EQ(program->network.Epsilon, 0.01f);
+  EXPECT_TRUE(program->theme.ThemePath.empty());
+  EXPECT_EQ(program->window.ThemeLoaded, 0);
+  EXPECT_TRUE(platform.message_boxes.empty());
+  EXPECT_EQ(platform.quit_requests, 0);
+}
+
+TEST_F(AppFixture, Create_AgainOnAProgramInUse_ResetsItsStateAndKeepsTheOtherOptions) {
+  Program& p = *program;
+  p.window.HelpBarOnly = p.window.ThemeLoaded = p.window.HoverIndex = 1;
+  p.window.BackgroundColourIndex = 4;
+  p.options.EpsilonDivided = p.options.ConfirmLearning = p.options.CreateBackups = 1;
+  p.status.SetColours(1, 2, 3, 4);
+  p.theme.ThemePath = "T";
+  p.network.Epsilon = 0.5f;
+  p.network.CycleNumber = p.network.ExamplesTested = p.network.ExamplesRecalled = 3;
+  p.network.PropagationCount = p.network.ExampleIndex = 3;
+  FillCycleTable(9);
+  ASSERT_TRUE(window.Create());
+  EXPECT_EQ(p.window.HelpBarOnly, 0);
+  EXPECT_EQ(p.window.ThemeLoaded, 0);
+  EXPECT_EQ(p.window.HoverIndex, 0);
+  EXPECT_EQ(p.window.BackgroundColourIndex, 0);
+  EXPECT_EQ(p.options.EpsilonDivided, 0);
+  EXPECT_EQ(p.options.ConfirmLearning, 1);
+  EXPECT_EQ(p.options.CreateBackups, 1);
+  for (int k = 1; k <= 4; ++k) EXPECT_EQ(p.status.ColourOf(k), CLR_NEUTRAL);
+  EXPECT_TRUE(p.theme.ThemePath.empty());
+  EXPECT_EQ(p.network.Epsilon, 0.01f);
+  EXPECT_EQ(p.network.CycleNumber + p.network.ExamplesTested + p.network.ExamplesRecalled +
+                p.network.PropagationCount + p.network.ExampleIndex,
+            0);
+  EXPECT_TRUE(CycleTableIsEmpty());
+}
+
+TEST_F(AppFixture, QuitCommands_PostTheCloseRequestWithoutRepaint) {
+  for (const int id : {258, 4103}) {
+    Forget();
+    platform.close_requests = 0;
+    window.Command(id);
+    EXPECT_EQ(platform.close_requests, 1) << id;
+    EXPECT_EQ(platform.client_invalidations, 0) << id;
+    EXPECT_TRUE(platform.message_boxes.empty()) << id;
+  }
+}
+
+TEST_F(AppFixture, F6AndUnknownCommands_DoNothing) {
+  LoadSmallTheme();
+  for (const int id : {263, 0, 255, 267, 274, 4095, 4104}) {
+    window.Command(id);
+    EXPECT_EQ(platform.client_invalidations, 0) << id;
+  }
+  EXPECT_TRUE(platform.dialogs_run.empty());
+  EXPECT_TRUE(platform.message_boxes.empty());
+  EXPECT_EQ(platform.close_requests, 0);
+}
+
+TEST_F(AppFixture, NetworkCommandsWithoutTheme_OnlyRepaint) {
+  program->options.ConfirmLearning = 1;
+  for (const int id : {264, 4097, 265, 4098, 272}) {
+    Forget();
+    program->network.LearningMode = 1;
+    window.Command(id);
+    EXPECT_EQ(platform.client_invalidations, 1) << id;
+    EXPECT_TRUE(platform.dialogs_run.empty()) << id;
+    EXPECT_TRUE(platform.message_boxes.empty()) << id;
+    EXPECT_TRUE(platform.pointers.empty()) << id;
+    const bool learning = id == 264 || id == 4097;
+    EXPECT_EQ(program->network.LearningMode, learning ? 1 : 0) << id;
+  }
+}
+
+struct DialogCommand {
+  int id;
+  int dialog;
+};
+
+TEST_F(AppFixture, DialogCommands_RunTheirDialogThenRepaint) {
+  LoadSmallTheme();
+  const std::vector<DialogCommand> commands = {
+      {256, 909}, {257, 904}, {260, 900}, {4100, 900}, {261, 900}, {4101, 900},
+      {262, 900}, {269, 902}, {4099, 902}, {273, 905}, {266, 901}};
+  for (const DialogCommand& c : commands) {
+    Forget();
+    platform.dialog_scripts.push_back(Close(c.dialog));
+    window.Command(c.id);
+    EXPECT_EQ(platform.dialogs_run, std::vector<int>{c.dialog}) << c.id;
+    EXPECT_GE(platform.client_invalidations, 1) << c.id;
+    EXPECT_TRUE(platform.dialog_scripts.empty()) << c.id;
+  }
+}
+
+TEST_F(AppFixture, EditorCommandsWithoutTheme_OpenNothingAndRepaint) {
+  for (const int id : {260, 4100, 261, 4101, 262}) {
+    Forget();
+    window.Command(id);
+    EXPECT_TRUE(platform.dialogs_run.empty()) << id;
+    EXPECT_EQ(platform.client_invalidations, 1) << id;
+  }
+}
+
+TEST_F(AppFixture, Options_SetEpsilonFromTheOptionAtEveryClosing) {
+  struct Case {
+    const char* what;
+    std::function<void(FakeDialog&)> actions;
+    float epsilon;
+  };
+  const std::vector<Case> cases = {
+      {"divided on", [](FakeDialog& d) { d.Check(770, true), d.Press(DID_OK); }, 0.001f},
+      {"Escape keeps it on", [](FakeDialog& d) { d.Check(770, false), d.Escape(); }, 0.001f},
+      {"divided off", [](FakeDialog& d) { d.Check(770, false), d.Press(DID_OK); }, 0.01f},
+      {"OK without change", [](FakeDialog& d) { d.Press(DID_OK); }, 0.01f},
+  };
+  for (const Case& c : cases) {
+    program->network.Epsilon = 0.5f;
+    platform.dialog_scripts.push_back({901, c.actions});
+    window.Command(266);
+    EXPECT_EQ(program->network.Epsilon, c.epsilon) << c.what;
+  }
+  EXPECT_EQ(0.001f, static_cast<float>(0.01 / 10.0));
+}
+
+TEST_F(AppFixture, Personalisation_ChosenColourBecomesTheBackgroundIndex) {
+  platform.dialog_scripts.push_back({904, [](FakeDialog& d) {
+                                       d.Select(940, 5);
+                                       d.Press(DID_OK);
+                                     }});
+  window.Command(257);
+  EXPECT_EQ(program->window.BackgroundColourIndex, 5);
+}
+
+TEST_F(AppFixture, LoadTheme_CancelWithNoThemeDesignated_ChangesNothing) {
+  FillCycleTable(4);
+  Load(std::nullopt);
+  EXPECT_TRUE(platform.titles.empty());
+  EXPECT_EQ(program->window.ThemeLoaded, 0);
+  EXPECT_EQ(program->theme.NeuronCount, 0);
+  EXPECT_EQ(program->cycles.Cell(1, 0), 4);
+  EXPECT_GE(platform.client_invalidations, 1);
+}
+
+TEST_F(AppFixture, LoadTheme_ChosenTheme_LoadsRetitlesBlanksTheLinesAndClearsTheCycles) {
+  const std::string path = WriteSmallTheme();
+  program->status.SetStatusLines("a", "b", "c", "d");
+  FillCycleTable(4);
+  platform.file_choices.push_back(path);
+  window.Command(4096);
+  EXPECT_EQ(platform.file_dialog_titles, std::vector<std::string>{"Chargement d'un thème"});
+  EXPECT_EQ(program->theme.ThemePath, path);
+  EXPECT_EQ(platform.titles, std::vector<std::string>{"Vemo v2.2s -[" + path + "]"});
+  EXPECT_EQ(program->theme.NeuronCount, 4);
+  EXPECT_EQ(program->window.ThemeLoaded, 1);
+  EXPECT_TRUE(Blank(program->status));
+  EXPECT_TRUE(CycleTableIsEmpty());
+}
+
+TEST_F(AppFixture, LoadTheme_CancelWithAThemeDesignated_ReloadsThatTheme) {
+  const std::string path = LoadSmallTheme();
+  FillCycleTable(4);
+  Load(std::nullopt);
+  EXPECT_EQ(platform.titles, std::vector<std::string>{"Vemo v2.2s -[" + path + "]"});
+  EXPECT_TRUE(CycleTableIsEmpty());
+  EXPECT_EQ(program->theme.NeuronCount, 4);
+}
+
+TEST_F(AppFixture, LoadTheme_FilesMissing_KeepsTheReasonYetCountsTheThemeAsLoaded) {
+  const std::string path = dir.File("ABSENT");
+  Load(path);
+  EXPECT_EQ(program->status.Line(2), "erreur d'ouverture des fichiers");
+  EXPECT_EQ(program->window.ThemeLoaded, 1);
+  EXPECT_EQ(platform.titles, std::vector<std::string>{"Vemo v2.2s -[" + path + "]"});
+  for (const int id : {264, 265, 272}) {
+    Forget();
+    window.Command(id);
+    EXPECT_EQ(platform.client_invalidations, 1) << id;
+    EXPECT_TRUE(platform.message_boxes.empty() && platform.dialogs_run.empty()) << id;
+  }
+}
+
+TEST_F(AppFixture, LoadTheme_TokenNamingNoSymbol_IsShownAsIllegal) {
+  Load(WriteTheme("T", "CHAT\r\nFIN\r\n", "CHAT\r\nOISEAU\r\n*\r\nFIN\r\n", "CHAT\r\n*\r\nFIN\r\n"));
+  EXPECT_EQ(program->status.Line(1), " ");
+  EXPECT_EQ(program->status.Line(2), "Symbole ");
+  EXPECT_EQ(program->status.Line(3), "OISEAU");
+  EXPECT_EQ(program->status.Line(4), " illégal.");
+}
+
+TEST_F(AppFixture, LoadTheme_LongestPath_TitleHoldsItWhole) {
+  const std::string path = "/" + std::string(254, 'p');
+  Load(path);
+  ASSERT_EQ(program->theme.ThemePath, path);
+  ASSERT_EQ(platform.titles.size(), 1u);
+  EXPECT_EQ(platform.titles[0], "Vemo v2.2s -[" + path + "]");
+  EXPECT_EQ(platform.titles[0].size(), 269u);
+}
+
+TEST_F(AppFixture, ItemEnabled_ThemeItemsWaitForTheFirstLoad) {
+  const std::vector<int> theme_items = {264, 269, 272, 265, 273, 260, 261, 262};
+  const std::vector<int> other_items = {256, 257, 258, 259, 266, 268, 270, 271};
+  for (const int id : theme_items) EXPECT_FALSE(window.ItemEnabled(id)) << id;
+  for (const int id : other_items) EXPECT_TRUE(window.ItemEnabled(id)) << id;
+  Load(dir.File("ABSENT"));  // any theme-loading command that found a theme designated
+  for (const int id : theme_items) EXPECT_TRUE(window.ItemEnabled(id)) << id;
+  for (const int id : other_items) EXPECT_TRUE(window.ItemEnabled(id)) << id;
+}
+
+TEST_F(AppFixture, Learning_WithoutConfirmation_RunsUnderTheWaitPointer) {
+  LoadSmallTheme();
+  for (const int id : {264, 4097}) {
+    Forget();
+    program->network.LearningMode = 0;
+    window.Command(id);
+    EXPECT_EQ(platform.pointers, (std::vector<Pointer>{Pointer::Wait, Pointer::Arrow})) << id;
+    EXPECT_EQ(program->status.Line(1), "Apprentissage terminé.") << id;
+    EXPECT_EQ(program->network.LearningMode, 1) << id;
+    EXPECT_TRUE(platform.message_boxes.empty()) << id;
+  }
+}
+
+TEST_F(AppFixture, Learning_ConfirmationDeclined_OnlyRepaints) {
+  LoadSmallTheme();
+  program->options.ConfirmLearning = 1;
+  for (const int answer : {MBID_NO, MBID_CANCEL}) {
+    Forget();
+    platform.message_box_answers.push_back(answer);
+    window.Command(264);
+    ASSERT_EQ(platform.message_boxes.size(), 1u);
+    EXPECT_EQ(platform.message_boxes[0].text, "confirmez la demande d'apprentissage");
+    EXPECT_EQ(platform.message_boxes[0].title, "Protection");
+    EXPECT_EQ(platform.message_boxes[0].window_id, 1000);
+    EXPECT_EQ(platform.message_boxes[0].style, QueryYesNo);
+    EXPECT_TRUE(platform.pointers.empty());
+    EXPECT_EQ(platform.client_invalidations, 1);
+    EXPECT_TRUE(Blank(program->status));
+  }
+}
+
+TEST_F(AppFixture, Learning_ConfirmationAccepted_Runs) {
+  LoadSmallTheme();
+  program->options.ConfirmLearning = 1;
+  platform.message_box_answers.push_back(MBID_YES);
+  window.Command(4097);
+  EXPECT_EQ(platform.message_boxes.size(), 1u);
+  EXPECT_EQ(platform.pointers, (std::vector<Pointer>{Pointer::Wait, Pointer::Arrow}));
+  EXPECT_EQ(program->status.Line(1), "Apprentissage terminé.");
+}
+
+TEST_F(AppFixture, Stimulation_ConfirmedList_Generalises) {
+  LoadSmallTheme();
+  program->network.LearningMode = 1;
+  platform.dialog_scripts.push_back({100, [](FakeDialog& d) {
+                                       d.Type(101, "CHAT;");
+                                       d.Press(DID_OK);
+                                     }});
+  window.Command(4098);
+  EXPECT_EQ(platform.dialogs_run, std::vector<int>{100});
+  EXPECT_EQ(program->network.LearningMode, 0);
+  EXPECT_EQ(program->status.Line(1), "Généralisation des résultats : ");
+}
+
+TEST_F(AppFixture, Stimulation_Cancelled_DoesNotGeneralise) {
+  LoadSmallTheme();
+  platform.dialog_scripts.push_back(Close(100));
+  window.Command(265);
+  EXPECT_EQ(platform.dialogs_run, std::vector<int>{100});
+  EXPECT_NE(program->status.Line(1), "Généralisation des résultats : ");
+  EXPECT_GE(platform.client_invalidations, 1);
+}
+
+TEST_F(AppFixture, Demonstration_RunsTheExamplesInDemonstrationMode) {
+  LoadSmallTheme();
+  program->network.LearningMode = 1;
+  program->theme.SelectTable(ListsTable);
+  window.Command(272);
+  EXPECT_EQ(program->network.LearningMode, 0);
+  EXPECT_EQ(program->theme.Cursor.Table, ExamplesTable);
+  EXPECT_EQ(platform.message_boxes.size(), 1u);  // the one demonstration example
+  EXPECT_GE(platform.client_invalidations, 1);
+}
+
+TEST_F(AppFixture, NewTheme_Cancelled_OnlyRepaints) {
+  platform.dialog_scripts.push_back({903, [](FakeDialog& d) { d.Press(DID_CANCEL); }});
+  window.Command(268);
+  EXPECT_TRUE(platform.titles.empty());
+  EXPECT_TRUE(program->theme.ThemePath.empty());
+  EXPECT_EQ(platform.client_invalidations, 1);
+}
+
+TEST_F(AppFixture, NewTheme_Created_DesignatesItWithoutLoadingIt) {
+  LoadSmallTheme();
+  program->network.CycleNumber = program->network.ExampleIndex = 2;
+  FillCycleTable(3);
+  const std::string name = dir.File("NOUVEAU");
+  platform.dialog_scripts.push_back({903, [&](FakeDialog& d) {
+                                       d.Type(930, name + ".");
+                                       d.Press(DID_OK);
+                                     }});
+  window.Command(268);
+  EXPECT_EQ(program->theme.ThemePath, name);
+  EXPECT_EQ(platform.titles, std::vector<std::string>{"Vemo v2.2s -[" + name + "]"});
+  EXPECT_TRUE(Blank(program->status));
+  EXPECT_TRUE(CycleTableIsEmpty());
+  EXPECT_EQ(program->network.CycleNumber, 0);
+  EXPECT_EQ(program->network.ExampleIndex, 0);
+  EXPECT_EQ(program->theme.InputCount, 0);
+  EXPECT_EQ(program->window.ThemeLoaded, 1);
+
+  // Learning waits for a load; stimulation still works on the theme read before.
+  Forget();
+  window.Command(264);
+  EXPECT_TRUE(platform.pointers.empty());
+  EXPECT_EQ(platform.client_invalidations, 1);
+  platform.dialog_scripts.push_back(Close(100));
+  window.Command(265);
+  EXPECT_EQ(platform.dialogs_run, std::vector<int>{100});
+}
+
+TEST_F(AppFixture, NetworkReset_Declined_ChangesNothingAndDoesNotRepaint) {
+  program->status.SetStatusLines("a", "b", "c", "d");
+  program->network.CycleNumber = 4;
+  FillCycleTable(2);
+  Forget();
+  platform.message_box_answers.push_back(MBID_NO);
+  window.Command(270);
+  ASSERT_EQ(platform.message_boxes.size(), 1u);
+  EXPECT_EQ(platform.message_boxes[0].text, "confirmez la remise à zéro du réseau");
+  EXPECT_EQ(platform.message_boxes[0].title, "Attention");
+  EXPECT_EQ(platform.message_boxes[0].window_id, 1000);
+  EXPECT_EQ(platform.message_boxes[0].style, QueryYesNo);
+  EXPECT_EQ(platform.client_invalidations, 0);
+  EXPECT_EQ(program->status.Line(1), "a");
+  EXPECT_EQ(program->status.ColourOf(1), CLR_NEUTRAL);
+  EXPECT_EQ(program->network.CycleNumber, 4);
+  EXPECT_EQ(program->cycles.Cell(1, 0), 2);
+}
+
+TEST_F(AppFixture, NetworkReset_Accepted_ClearsCountersCyclesAndReports) {
+  const std::string path = LoadSmallTheme();
+  NetworkState& net = program->network;
+  net.CycleNumber = net.ExamplesTested = net.ExamplesRecalled = 5;
+  net.PropagationCount = net.ExampleIndex = 5;
+  FillCycleTable(2);
+  platform.message_box_answers.push_back(MBID_YES);
+  window.Command(270);
+  EXPECT_TRUE(CycleTableIsEmpty());
+  EXPECT_EQ(net.CycleNumber + net.ExamplesTested + net.ExamplesRecalled + net.PropagationCount +
+                net.ExampleIndex,
+            0);
+  const std::array<Colour, 4> colours = {CLR_DARKBLUE, CLR_NEUTRAL, CLR_NEUTRAL, CLR_NEUTRAL};
+  EXPECT_EQ(program->status.StatusColours, colours);
+  EXPECT_EQ(program->status.Line(1), "réseau dans un état aléatoire");
+  EXPECT_EQ(program->status.Line(2), " ");
+  EXPECT_EQ(program->status.Line(4), " ");
+  EXPECT_EQ(program->theme.ThemePath, path);
+  EXPECT_EQ(program->theme.InputCount, 4);
+}
+
+TEST_F(AppFixture, Help_EveryUseOpensTheHelpAndShowsItsContents) {
+  for (const int id : {271, 4102}) {
+    platform.help_calls.clear();
+    Forget();
+    window.Command(id);
+    ASSERT_FALSE(platform.help_calls.empty()) << id;
+    EXPECT_EQ(std::count(platform.help_calls.begin(), platform.help_calls.end(),
+                         "create vemo22.hlp|Vemo v2.2s pour OS/2"),
+              1)
+        << id;
+    EXPECT_EQ(platform.help_calls.back().rfind("contents", 0), 0u) << id;
+    EXPECT_EQ(platform.client_invalidations, 1) << id;
+  }
+}
+
+TEST_F(AppFixture, Close_DeclinedThenAccepted_EndsOnlyTheSecondTime) {
+  const std::string path = LoadSmallTheme();
+  platform.message_box_answers = {MBID_NO, MBID_YES};
+  window.Close();
+  ASSERT_EQ(platform.message_boxes.size(), 1u);
+  EXPECT_EQ(platform.message_boxes[0].text, "Etes vous certains ?");
+  EXPECT_EQ(platform.message_boxes[0].title, "Quitter Vemo v2.2s");
+  EXPECT_EQ(platform.message_boxes[0].window_id, 1);
+  EXPECT_EQ(platform.message_boxes[0].style, QueryYesNo);
+  EXPECT_EQ(platform.quit_requests, 0);
+  // Everything is still there: the theme reloads.
+  Load(path);
+  EXPECT_EQ(program->theme.NeuronCount, 4);
+  EXPECT_TRUE(Blank(program->status));
+
+  window.Close();
+  EXPECT_EQ(platform.message_boxes.size(), 2u);
+  EXPECT_EQ(platform.quit_requests, 1);
+}
+
+}  // namespace
+}  // namespace vemo
