@@ -1,0 +1,75 @@
+// A fresh engine over a theme written into a temporary folder, and the same theme as
+// the reference engine sees it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+#include "reference_engine.h"
+#include "status/status_lines.h"
+#include "support/fake_platform.h"
+#include "support/temp_dir.h"
+#include "theme/cp850.h"
+#include "theme/token_tables.h"
+
+namespace vemo::test {
+
+// One component file: the tokens (UTF-8) one per CRLF line, then "FIN".
+inline std::string ComponentBytes(const std::vector<std::string>& tokens) {
+  std::string text;
+  for (const std::string& token : tokens) text += token + "\r\n";
+  text += "FIN\r\n";
+  std::string bytes;
+  EXPECT_FALSE(Utf8ToCp850(text, bytes).has_value());
+  return bytes;
+}
+
+// The lists or examples file of these examples, each closed by "*".
+inline std::vector<std::string> ExampleTokens(const std::vector<std::vector<std::string>>& examples) {
+  std::vector<std::string> tokens;
+  for (const auto& example : examples) {
+    tokens.insert(tokens.end(), example.begin(), example.end());
+    tokens.push_back("*");
+  }
+  return tokens;
+}
+
+class EngineFixture : public ::testing::Test {
+ protected:
+  EngineFixture() { EXPECT_TRUE(theme.AllocateTables()); }
+
+  // Writes and loads a theme; the examples file defaults to the lists.
+  void Load(const reference::Theme& t, const std::vector<std::vector<std::string>>* demo = nullptr) {
+    reference_theme = t;
+    WriteTheme(t.Symbols, ExampleTokens(t.Examples), ExampleTokens(demo ? *demo : t.Examples));
+  }
+  void WriteTheme(const std::vector<std::string>& symbols, const std::vector<std::string>& lists,
+                  const std::vector<std::string>& examples) {
+    const std::string base = folder.File("THEME");
+    folder.Write("THEME", std::string(4, '\0'));
+    folder.Write("THEME.SYM", ComponentBytes(symbols));
+    folder.Write("THEME.LST", ComponentBytes(lists));
+    folder.Write("THEME.EXP", ComponentBytes(examples));
+    ASSERT_TRUE(LoadTheme(theme, status, base)) << status.Line(2);
+  }
+
+  TempDir folder;
+  FakePlatform platform;
+  StatusPanel status{platform};
+  ThemeStore theme;
+  std::unique_ptr<NetworkState> net_storage = std::make_unique<NetworkState>();
+  NetworkState& net = *net_storage;
+  CycleTable cycles = [] {
+    CycleTable table;
+    ClearCycleTable(table);
+    return table;
+  }();
+  Engine engine{theme, net, cycles, status, platform};
+  reference::Theme reference_theme;
+};
+
+}  // namespace vemo::test

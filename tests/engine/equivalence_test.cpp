@@ -1,0 +1,163 @@
+// The engine's learning rule, which sums only active inputs over input-major rows,
+// against the plain reference loops: bit for bit on many generated themes.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <random>
+
+#include "engine/example_encoding.h"
+#include "engine/learning_rule.h"
+#include "engine_fixture.h"
+
+namespace vemo::test {
+namespace {
+
+// The bits of a float; every NaN alike, since which of two NaNs an addition passes on
+// depends on the compiler's operand order, which C++ does not fix, and nothing the
+// program shows depends on a NaN's bits.
+std::uint32_t Bits(float x) {
+  if (std::isnan(x)) return 0x7FC00000u;
+  std::uint32_t bits;
+  std::memcpy(&bits, &x, sizeof bits);
+  return bits;
+}
+
+// A theme of `symbols` names, with examples of every kind the lists can hold:
+// ordinary ones, repeated tokens, tokens that name no symbol, empty examples, and
+// examples with too many symbols for their place.
+reference::Theme GeneratedTheme(std::mt19937& random, int symbols, int examples) {
+  reference::Theme theme;
+  for (int k = 1; k <= symbols; ++k) theme.Symbols.push_back((k % 7 == 0 ? "é" : "s") + std::to_string(k));
+  std::uniform_int_distribution<int> symbol(0, symbols - 1);
+  std::uniform_int_distribution<int> kind(0, 19);
+  std::uniform_int_distribution<int> length(1, std::min(symbols, 6));
+  for (int e = 0; e < examples; ++e) {
+    std::vector<std::string> example;
+    const int k = kind(random);
+    if (k == 0) {
+      // empty
+    } else if (k == 1) {
+      example = {"inconnu", "S1"};
+    } else if (k == 2 && symbols >= 2 * (e + 30)) {
+      for (int s = 0; s < 2 * (e + 30); ++s) example.push_back(theme.Symbols[static_cast<std::size_t>(s)]);
+    } else {
+      const int n = length(random);
+      for (int t = 0; t < n; ++t) example.push_back(theme.Symbols[static_cast<std::size_t>(symbol(random))]);
+      if (k == 3) example.push_back("?");
+    }
+    theme.Examples.push_back(example);
+  }
+  return theme;
+}
+
+class Equivalence : public EngineFixture {
+ protected:
+  void ExpectSameRun(float epsilon) {
+    const int n = reference_theme.Size();
+    net.Epsilon = epsilon;
+    ClearCycleTable(cycles);
+    RunLearning(engine);
+
+    auto ref = std::make_unique<reference::Network>();
+    ref->Epsilon = epsilon;
+    reference::Cycles ref_cycles;
+    for (auto& row : ref_cycles) row.fill(-1);
+    reference::RunLearning(*ref, reference_theme, ref_cycles);
+
+    ASSERT_EQ(net.CycleNumber, ref->CycleNumber);
+    EXPECT_EQ(net.ExampleIndex, ref->ExampleIndex);
+    EXPECT_EQ(net.ExamplesTested, ref->ExamplesTested);
+    EXPECT_EQ(net.ExamplesRecalled, ref->ExamplesRecalled);
+    for (int c = 1; c <= MaxCycles; ++c) {
+      for (int e = 0; e < MaxExamples; ++e) {
+        ASSERT_EQ(cycles.Cell(c, e), ref_cycles[c - 1][e]) << "cycle " << c << " example " << e;
+      }
+    }
+    for (int i = 1; i <= n; ++i) {
+      for (int j = 1; j <= n; ++j) ASSERT_EQ(Bits(net.Weight(i, j)), Bits(ref->Weights[i][j])) << i << "," << j;
+      ASSERT_EQ(Bits(net.Outputs[i]), Bits(ref->Outputs[i])) << i;
+      ASSERT_EQ(Bits(net.Activations[i]), Bits(ref->Activations[i])) << i;
+    }
+    EXPECT_EQ(Bits(net.NetInput), Bits(ref->NetInput));
+  }
+};
+
+TEST_F(Equivalence, GeneratedThemes_LearnBitForBitAsTheReference) {
+  std::mt19937 random(20240611);
+  std::uniform_int_distribution<int> symbols(1, 48);
+  std::uniform_int_distribution<int> examples(1, 24);
+  for (int round = 0; round < 24; ++round) {
+    Load(GeneratedTheme(random, symbols(random), examples(random)));
+    SCOPED_TRACE("round " + std::to_string(round));
+    ExpectSameRun(StartEpsilon);
+    ExpectSameRun(DividedEpsilon);
+  }
+}
+
+TEST_F(Equivalence, FullNetworkWithOversizedExamples_LearnsAsTheReference) {
+  std::mt19937 random(7);
+  for (int round = 0; round < 3; ++round) {
+    reference::Theme theme = GeneratedTheme(random, 119, 4);
+    theme.Examples[1] = std::vector<std::string>(theme.Symbols.begin(), theme.Symbols.begin() + 62);  // too many at 1
+    theme.Examples[2] = std::vector<std::string>(theme.Symbols.begin(), theme.Symbols.begin() + 63);  // just below at 2
+    Load(theme);
+    ExpectSameRun(StartEpsilon);
+    ExpectSameRun(DividedEpsilon);
+  }
+}
+
+TEST_F(Equivalence, MoreExamplesThanTheTableHolds_LearnAsTheReference) {
+  std::mt19937 random(11);
+  Load(GeneratedTheme(random, 12, 250));
+  ExpectSameRun(StartEpsilon);
+}
+
+// Weights of every kind (zeros of both signs, huge, infinite, NaN) and inputs that are
+// not 0 or 1: one propagation and one update agree with the reference.
+TEST(EquivalenceStep, UnusualWeightsAndInputs_PropagateAndUpdateAsTheReference) {
+  std::mt19937 random(3);
+  const float specials[] = {0.0f, -0.0f, 1e38f, -1e38f, std::numeric_limits<float>::infinity(),
+                            -std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN(),
+                            1e-45f, 0.2f};
+  std::uniform_real_distribution<float> value(-2.0f, 2.0f);
+  std::uniform_int_distribution<int> pick(0, 40);
+  for (int round = 0; round < 200; ++round) {
+    const int n = 1 + round % 17;
+    auto net = std::make_unique<NetworkState>();
+    auto ref = std::make_unique<reference::Network>();
+    net->LearningMode = ref->LearningMode = 1;
+    net->ExampleIndex = ref->ExampleIndex = round % 5;
+    const bool unusual_inputs = round % 4 == 0;
+    for (int i = 1; i <= n; ++i) {
+      for (int j = 1; j <= n; ++j) {
+        const int p = pick(random);
+        const float w = round % 3 == 0 && p < 9 ? specials[p] : value(random);
+        net->SetWeight(i, j, w);
+        ref->Weights[i][j] = w;
+      }
+      const int p = pick(random);
+      const float input = unusual_inputs && p < 9 ? specials[p] : (p % 2 ? ActiveValue : InactiveValue);
+      net->Inputs[i] = ref->Inputs[i] = input;
+      net->Targets[i] = ref->Targets[i] = p % 3 ? ActiveValue : OffValue;
+    }
+    Propagate(*net, n);
+    reference::Propagate(*ref, n);
+    TestConvergence(*net, n);
+    reference::TestConvergence(*ref, n);
+    ASSERT_EQ(net->Converged, ref->Converged) << round;
+    UpdateWeights(*net, n, n);
+    reference::UpdateWeights(*ref, n);
+    Propagate(*net, n);
+    reference::Propagate(*ref, n);
+    for (int i = 1; i <= n; ++i) {
+      ASSERT_EQ(Bits(net->Activations[i]), Bits(ref->Activations[i])) << round << " neuron " << i;
+      ASSERT_EQ(Bits(net->Outputs[i]), Bits(ref->Outputs[i])) << round << " neuron " << i;
+      for (int j = 1; j <= n; ++j) ASSERT_EQ(Bits(net->Weight(i, j)), Bits(ref->Weights[i][j])) << round;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vemo::test
