@@ -1,0 +1,32 @@
+// Vemo's entry point: the Qt platform, the program's state and the main window's
+// behaviour, then the message loop.
+#include <QApplication>
+#include <string_view>
+
+#include "app/client_window.h"
+#include "app/program.h"
+#include "platform/files.h"
+#include "platform/qt/application_setup.h"
+#include "platform/qt/client_events.h"
+#include "platform/qt/qt_platform.h"
+
+namespace {
+
+constexpr std::string_view StartTitle = "Vemo v2.2s pour OS/2 - [aucun thème chargé]";
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+  const vemo::qt::ApplicationSetup setup(application);
+  vemo::qt::QtPlatform platform(StartTitle);
+  vemo::Program program(platform, vemo::SystemFiles());
+  vemo::ClientWindowProc window(program);
+  vemo::qt::ClientEventsOf<vemo::ClientWindowProc> events(window);
+  platform.SetClientEvents(events);
+  // Without its tables the program has said why and asked to quit: it ends here.
+  if (!window.Create()) return 0;
+  platform.ShowMainWindow();
+  QApplication::exec();
+  return 0;
+}

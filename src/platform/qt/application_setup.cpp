@@ -1,0 +1,26 @@
+// French translations, locale and the application font.
+#include "platform/qt/application_setup.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QLibraryInfo>
+#include <QLocale>
+
+namespace vemo::qt {
+
+ApplicationSetup::ApplicationSetup(QApplication& application) {
+  QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+  translations_loaded_ =
+      translator_.load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+  if (translations_loaded_) QCoreApplication::installTranslator(&translator_);
+  // DejaVu Sans holds every character of code page 850; the size is the desktop's usual.
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setPointSize(9);
+  application.setFont(font);
+}
+
+ApplicationSetup::~ApplicationSetup() {
+  if (translations_loaded_) QCoreApplication::removeTranslator(&translator_);
+}
+
+}  // namespace vemo::qt

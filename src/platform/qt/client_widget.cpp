@@ -1,0 +1,56 @@
+// Painting and pointer tracking of the main client window.
+#include "platform/qt/client_widget.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include "platform/qt/client_events.h"
+#include "platform/qt/painter_presentation_space.h"
+
+namespace vemo::qt {
+
+ClientWidget::ClientWidget(QWidget* parent) : QWidget(parent) {
+  // Moves arrive without a button pressed, and only where no button lies.
+  setMouseTracking(true);
+  // The program repaints only the help bar after a pointer move: what lies above it
+  // must stay as last painted, so Qt must not erase the client first.
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QRect ClientWidget::ToQt(const Rect& area) const {
+  return {area.left, height() - area.top, area.right - area.left, area.top - area.bottom};
+}
+
+Rect ClientWidget::FromQt(const QRect& area) const {
+  return {area.left(), height() - (area.top() + area.height()), area.left() + area.width(),
+          height() - area.top()};
+}
+
+void ClientWidget::AddChild(QWidget* child, const Rect& area) {
+  children_.emplace_back(child, area);
+  child->setGeometry(ToQt(area));
+  child->show();
+}
+
+void ClientWidget::resizeEvent(QResizeEvent* /*event*/) {
+  for (const auto& [child, area] : children_) child->setGeometry(ToQt(area));
+}
+
+void ClientWidget::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  if (events_ == nullptr) {
+    painter.fillRect(event->rect(), palette().color(QPalette::Window));
+    return;
+  }
+  PainterPresentationSpace ps(painter, width(), height(), palette());
+  events_->Paint(ps, FromQt(event->rect()));
+}
+
+void ClientWidget::mouseMoveEvent(QMouseEvent* event) {
+  if (events_ == nullptr) return;
+  const QPoint at = event->position().toPoint();
+  events_->MouseMove(at.x(), height() - 1 - at.y());
+}
+
+}  // namespace vemo::qt

@@ -1,0 +1,40 @@
+// The main client window: paints through the program's presentation space, reports
+// pointer moves in the program's coordinates, and holds the push buttons.
+#pragma once
+
+#include <QWidget>
+#include <utility>
+#include <vector>
+
+#include "platform/geometry.h"
+
+namespace vemo::qt {
+
+class ClientEvents;
+
+class ClientWidget final : public QWidget {
+ public:
+  explicit ClientWidget(QWidget* parent);
+
+  // Until events are set the client paints nothing and ignores the pointer.
+  void SetEvents(ClientEvents* events) { events_ = events; }
+
+  // Places a child (a push button) at `area` in the program's coordinates, where it
+  // stays, counted from the bottom, whatever the client's height.
+  void AddChild(QWidget* child, const Rect& area);
+
+  // The Qt rectangle of a rectangle in the program's coordinates, and back.
+  QRect ToQt(const Rect& area) const;
+  Rect FromQt(const QRect& area) const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  ClientEvents* events_ = nullptr;
+  std::vector<std::pair<QWidget*, Rect>> children_;
+};
+
+}  // namespace vemo::qt

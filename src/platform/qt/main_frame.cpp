@@ -1,0 +1,101 @@
+// Building the frame window from the menu and accelerator tables.
+#include "platform/qt/main_frame.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+
+#include "platform/qt/client_events.h"
+#include "platform/qt/client_widget.h"
+#include "platform/qt/qt_text.h"
+#include "platform/qt/resource_files.h"
+
+namespace vemo::qt {
+
+QKeySequence KeyOf(VirtualKey key) {
+  switch (key) {
+    case VirtualKey::F1: return Qt::Key_F1;
+    case VirtualKey::F3: return Qt::Key_F3;
+    case VirtualKey::F5: return Qt::Key_F5;
+    case VirtualKey::F6: return Qt::Key_F6;
+    case VirtualKey::F9: return Qt::Key_F9;
+    case VirtualKey::F10: return Qt::Key_F10;
+    case VirtualKey::F11: return Qt::Key_F11;
+  }
+  return {};
+}
+
+MainFrame::MainFrame(std::span<const PullDown> menu, std::span<const Accelerator> accelerators)
+    : client_(new ClientWidget(this)) {
+  setCentralWidget(client_);
+  for (const PullDown& pull_down : menu) AddPullDown(pull_down);
+  for (const Accelerator& accelerator : accelerators) AddAccelerator(accelerator);
+  const QString icon = FindImage(QStringLiteral("vemo.png"));
+  if (!icon.isEmpty()) setWindowIcon(QIcon(icon));
+}
+
+void MainFrame::SetEvents(ClientEvents* events) {
+  events_ = events;
+  client_->SetEvents(events);
+}
+
+void MainFrame::AddPullDown(const PullDown& pull_down) {
+  QMenu* menu = menuBar()->addMenu(WithMnemonic(pull_down.text));
+  for (const MenuItem& item : pull_down.items) {
+    if (item.id == 0) {
+      menu->addSeparator();
+      continue;
+    }
+    QAction* action = menu->addAction(WithMnemonic(item.text));
+    action->setData(item.id);
+    connect(action, &QAction::triggered, this, [this, id = item.id] { SendCommand(id); });
+  }
+  // The menu items follow the program's state each time a pull-down opens.
+  connect(menu, &QMenu::aboutToShow, this, [this, menu] {
+    if (events_ == nullptr) return;
+    for (QAction* action : menu->actions()) {
+      if (!action->isSeparator()) action->setEnabled(events_->ItemEnabled(action->data().toInt()));
+    }
+  });
+}
+
+void MainFrame::AddAccelerator(const Accelerator& accelerator) {
+  // The function keys are shortcuts of the whole window, whichever child has the focus,
+  // and stay apart from the menu items, which the program may disable.
+  auto* action = new QAction(this);
+  action->setShortcut(KeyOf(accelerator.key));
+  action->setShortcutContext(Qt::WindowShortcut);
+  connect(action, &QAction::triggered, this,
+          [this, id = accelerator.command] { SendCommand(id); });
+  addAction(action);
+}
+
+void MainFrame::SendCommand(int id) {
+  if (events_ != nullptr) events_->Command(id);
+}
+
+void MainFrame::Place() {
+  const QScreen* screen = this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
+  const QRect desktop = screen->geometry();
+  constexpr int FrameWidth = 640;
+  constexpr int FrameHeight = 400;
+  constexpr int AboveBottom = 100;
+  // A window manager adds its own borders around the widget: take them off the size.
+  const QMargins borders(geometry().left() - frameGeometry().left(),
+                         geometry().top() - frameGeometry().top(),
+                         frameGeometry().right() - geometry().right(),
+                         frameGeometry().bottom() - geometry().bottom());
+  resize(FrameWidth - borders.left() - borders.right(),
+         FrameHeight - borders.top() - borders.bottom());
+  move(desktop.left(), desktop.top() + desktop.height() - AboveBottom - FrameHeight);
+}
+
+void MainFrame::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  if (events_ != nullptr) events_->Close();
+}
+
+}  // namespace vemo::qt

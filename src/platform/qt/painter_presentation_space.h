@@ -1,0 +1,43 @@
+// A presentation space over a QPainter: the program's coordinates (origin bottom-left,
+// y up) flipped onto the painter's, its indexed colours mapped to real ones.
+#pragma once
+
+#include <QFont>
+#include <QPainter>
+#include <QPalette>
+
+#include "platform/presentation_space.h"
+
+namespace vemo::qt {
+
+// The character box the program lays text out with: its width is the font's average
+// character width times 1.62 (the program divides by 1.62 to get one character),
+// its height the font's line spacing.
+CharBox DefaultCharBox(const QFont& font);
+
+class PainterPresentationSpace final : public PresentationSpace {
+ public:
+  // `painter` draws on a surface of `width` x `height` pixels; both outlive this object.
+  PainterPresentationSpace(QPainter& painter, int width, int height, const QPalette& palette);
+
+  Rect WindowRect() const override { return {0, 0, width_, height_}; }
+  void FillRect(const Rect& area, Colour colour) override;
+  void SetColor(Colour colour) override;
+  void SetCurrentPosition(Point at) override { position_ = at; }
+  void Line(Point to) override;
+  void CharStringAt(Point at, std::string_view text) override;
+  CharBox QueryDefCharBox() const override { return DefaultCharBox(painter_.font()); }
+
+ private:
+  // The painter's pixel row of the program's row y.
+  int Row(int y) const { return height_ - 1 - y; }
+
+  QPainter& painter_;
+  int width_;
+  int height_;
+  const QPalette& palette_;
+  QColor colour_{0, 0, 0};
+  Point position_;
+};
+
+}  // namespace vemo::qt

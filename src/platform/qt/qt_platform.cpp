@@ -1,0 +1,125 @@
+// The Qt backend's services, each over the frame window or the application.
+#include "platform/qt/qt_platform.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QPushButton>
+
+#include "platform/qt/client_events.h"
+#include "platform/qt/client_widget.h"
+#include "platform/qt/help_window.h"
+#include "platform/qt/message_box.h"
+#include "platform/qt/qt_text.h"
+#include "platform/qt/resource_files.h"
+#include "platform/qt/template_dialog.h"
+#include "platform/qt/theme_file_dialog.h"
+#include "resources/menu.h"
+
+namespace vemo::qt {
+
+// Error code of ShowHelpContents for an instance that does not exist.
+constexpr int HelpInstanceUnknown = 1;
+
+QtPlatform::QtPlatform(std::string_view title)
+    : frame_(std::make_unique<MainFrame>(MainMenu, Accelerators)) {
+  frame_->setWindowTitle(ToQString(title));
+}
+
+QtPlatform::~QtPlatform() {
+  if (wait_pointer_) QApplication::restoreOverrideCursor();
+}
+
+void QtPlatform::SetClientEvents(ClientEvents& events) {
+  events_ = &events;
+  frame_->SetEvents(&events);
+}
+
+void QtPlatform::ShowMainWindow() {
+  frame_->show();
+  frame_->Place();
+  frame_->raise();
+  frame_->activateWindow();
+}
+
+int QtPlatform::MessageBox(std::string_view text, std::string_view title, int /*window_id*/,
+                           std::uint32_t style) {
+  return RunMessageBox(frame_.get(), text, title, style);
+}
+
+void QtPlatform::RunDialog(const DialogTemplate& dialog, DialogProc& procedure) {
+  TemplateDialog running(dialog, procedure, frame_.get());
+  running.Run();
+}
+
+std::optional<std::string> QtPlatform::ChooseFile(std::string_view title, std::string_view mask) {
+  const std::optional<QString> chosen = ChooseFileName(frame_.get(), ToQString(title), ToQString(mask));
+  if (!chosen) return std::nullopt;
+  return ToUtf8(*chosen);
+}
+
+void QtPlatform::InvalidateClient() { frame_->Client().update(); }
+
+void QtPlatform::InvalidateRect(const Rect& area) {
+  ClientWidget& client = frame_->Client();
+  client.update(client.ToQt(area));
+}
+
+bool QtPlatform::CreatePushButton(int id, std::string_view label, const Rect& area) {
+  ClientWidget& client = frame_->Client();
+  auto* button = new QPushButton(ToQString(label), &client);
+  QObject::connect(button, &QPushButton::clicked, &client, [this, id] {
+    if (events_ != nullptr) events_->Command(id);
+  });
+  client.AddChild(button, area);
+  return true;
+}
+
+void QtPlatform::SetWindowTitle(std::string_view title) { frame_->setWindowTitle(ToQString(title)); }
+
+void QtPlatform::SetPointer(Pointer pointer) {
+  if (pointer == Pointer::Wait && !wait_pointer_) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    wait_pointer_ = true;
+  } else if (pointer == Pointer::Arrow && wait_pointer_) {
+    QApplication::restoreOverrideCursor();
+    wait_pointer_ = false;
+  }
+}
+
+void QtPlatform::PostClose() {
+  QMetaObject::invokeMethod(
+      frame_.get(), [this] { if (events_ != nullptr) events_->Close(); }, Qt::QueuedConnection);
+}
+
+void QtPlatform::PostQuit() {
+  // exit, not quit: quit would first ask every window to close, and the frame's close
+  // is the confirmation request.
+  QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+}
+
+int QtPlatform::CreateHelpInstance(std::string_view library, std::string_view window_title) {
+  auto instance = std::make_unique<HelpInstance>(FindHelpLibrary(ToQString(library)),
+                                                 ToQString(window_title));
+  if (!instance->IsLoaded()) return 0;
+  const int id = next_help_instance_++;
+  help_[id] = std::move(instance);
+  return id;
+}
+
+bool QtPlatform::AssociateHelpInstance(int instance) { return Help(instance) != nullptr; }
+
+int QtPlatform::ShowHelpContents(int instance) {
+  HelpInstance* help = Help(instance);
+  if (help == nullptr) return HelpInstanceUnknown;
+  help->ShowContents(frame_.get());
+  return 0;
+}
+
+void QtPlatform::DestroyHelpInstance(int instance) { help_.erase(instance); }
+
+HelpInstance* QtPlatform::Help(int instance) const {
+  const auto it = help_.find(instance);
+  return it == help_.end() ? nullptr : it->second.get();
+}
+
+}  // namespace vemo::qt

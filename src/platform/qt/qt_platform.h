@@ -1,0 +1,67 @@
+// The Qt 6 Widgets backend of the Platform interface. It implements:
+//  - the frame window: title, menu bar and accelerators from resources/menu.h, icon,
+//    placement 640 x 400 at x 0, 100 pixels above the screen's bottom, close requests;
+//  - the client window: painting through a presentation space in the program's
+//    coordinates (y up, CLR_ colours), pointer tracking, push buttons;
+//  - message boxes (QMessageBox, French buttons through Qt's translations);
+//  - modal dialogs built from templates (template_dialog.h);
+//  - the open-file dialog (Qt's own, names without extension for the mask "*.");
+//  - the wait and arrow pointers, repaint requests, close and quit requests;
+//  - help instances showing the HTML help library in a text browser.
+#pragma once
+
+#include <QPointer>
+#include <map>
+#include <memory>
+
+#include "platform/platform.h"
+#include "platform/qt/main_frame.h"
+
+namespace vemo::qt {
+
+class ClientEvents;
+class HelpInstance;
+
+class QtPlatform final : public Platform {
+ public:
+  // Builds the frame window, hidden, with `title`. A QApplication must exist.
+  explicit QtPlatform(std::string_view title);
+  ~QtPlatform() override;
+  QtPlatform(const QtPlatform&) = delete;
+  QtPlatform& operator=(const QtPlatform&) = delete;
+
+  // Connects the client window's behaviour; it must outlive this object's windows.
+  void SetClientEvents(ClientEvents& events);
+  // Places, shows and activates the frame window.
+  void ShowMainWindow();
+  MainFrame& Frame() { return *frame_; }
+
+  int MessageBox(std::string_view text, std::string_view title, int window_id,
+                 std::uint32_t style) override;
+  void RunDialog(const DialogTemplate& dialog, DialogProc& procedure) override;
+  std::optional<std::string> ChooseFile(std::string_view title, std::string_view mask) override;
+  void InvalidateClient() override;
+  void InvalidateRect(const Rect& area) override;
+  bool CreatePushButton(int id, std::string_view label, const Rect& area) override;
+  void SetWindowTitle(std::string_view title) override;
+  void SetPointer(Pointer pointer) override;
+  void PostClose() override;
+  void PostQuit() override;
+  int CreateHelpInstance(std::string_view library, std::string_view window_title) override;
+  bool AssociateHelpInstance(int instance) override;
+  int ShowHelpContents(int instance) override;
+  void DestroyHelpInstance(int instance) override;
+
+  // The help instance `instance`, or null; for tests.
+  HelpInstance* Help(int instance) const;
+
+ private:
+  std::unique_ptr<MainFrame> frame_;
+  ClientEvents* events_ = nullptr;
+  bool wait_pointer_ = false;
+  // Declared after the frame: the help windows, its children, go first.
+  std::map<int, std::unique_ptr<HelpInstance>> help_;
+  int next_help_instance_ = 1;
+};
+
+}  // namespace vemo::qt

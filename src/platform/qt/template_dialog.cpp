@@ -1,0 +1,249 @@
+// Building a template's widgets and answering the dialog procedure's requests.
+#include "platform/qt/template_dialog.h"
+
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <cmath>
+
+#include "platform/qt/painter_presentation_space.h"
+#include "platform/qt/qt_text.h"
+#include "platform/qt/resource_files.h"
+
+namespace vemo::qt {
+namespace {
+
+int Pixels(int units, double per_unit) { return static_cast<int>(std::lround(units * per_unit)); }
+
+// Keeps `widget` at least as high as it needs, centred on the rectangle it was given:
+// a one-line entry field is one character high in the template.
+QRect AtLeastItsHeight(const QRect& area, const QWidget& widget) {
+  const int height = std::max(area.height(), widget.sizeHint().height());
+  return {area.left(), area.center().y() - height / 2, area.width(), height};
+}
+
+QPlainTextEdit* CreateEditor(const DialogItem& item, QWidget* parent) {
+  auto* editor = new QPlainTextEdit(parent);
+  editor->setPlainText(ToQString(item.text));
+  editor->setLineWrapMode((item.style & EditWordWrap) != 0 ? QPlainTextEdit::WidgetWidth
+                                                           : QPlainTextEdit::NoWrap);
+  editor->setVerticalScrollBarPolicy((item.style & EditVScroll) != 0 ? Qt::ScrollBarAlwaysOn
+                                                                     : Qt::ScrollBarAlwaysOff);
+  editor->setHorizontalScrollBarPolicy((item.style & EditHScroll) != 0 ? Qt::ScrollBarAsNeeded
+                                                                       : Qt::ScrollBarAlwaysOff);
+  if ((item.style & EditBorder) == 0) editor->setFrameShape(QFrame::NoFrame);
+  // Tab moves between the dialog's controls, as in every other field.
+  editor->setTabChangesFocus(true);
+  return editor;
+}
+
+}  // namespace
+
+DialogUnits DialogUnitsOf(const QFont& font) {
+  const QFontMetrics metrics(font);
+  return {metrics.averageCharWidth() / 4.0, metrics.height() / 8.0};
+}
+
+TemplateDialog::TemplateDialog(const DialogTemplate& dialog, DialogProc& procedure, QWidget* owner)
+    : QDialog(owner), procedure_(procedure), units_(DialogUnitsOf(font())),
+      client_height_(Pixels(dialog.cy, units_.vertical)) {
+  Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint;
+  if ((dialog.frame_flags & FrameMinButton) != 0) flags |= Qt::WindowMinimizeButtonHint;
+  if ((dialog.frame_flags & FrameMaxButton) != 0) flags |= Qt::WindowMaximizeButtonHint;
+  setWindowFlags(flags);
+  setWindowTitle(ToQString(dialog.title));
+  setFixedSize(Pixels(dialog.cx, units_.horizontal), client_height_);
+  // Template positions count from the desktop's bottom-left corner.
+  const QScreen* screen = owner != nullptr && owner->screen() != nullptr
+                              ? owner->screen()
+                              : QGuiApplication::primaryScreen();
+  const QRect desktop = screen->geometry();
+  move(desktop.left() + Pixels(dialog.x, units_.horizontal),
+       desktop.top() + desktop.height() - Pixels(dialog.y, units_.vertical) - client_height_);
+  for (const DialogItem& item : dialog.items) {
+    QWidget* widget = CreateItem(item);
+    if ((item.style & ItemTabStop) == 0 && widget->focusPolicy() != Qt::NoFocus) {
+      widget->setFocusPolicy(Qt::ClickFocus);
+    }
+    items_[item.id] = widget;
+  }
+}
+
+QRect TemplateDialog::Place(int x, int y, int cx, int cy) const {
+  const int left = Pixels(x, units_.horizontal);
+  const int right = Pixels(x + cx, units_.horizontal);
+  const int bottom = Pixels(y, units_.vertical);
+  const int top = Pixels(y + cy, units_.vertical);
+  return {left, client_height_ - top, right - left, top - bottom};
+}
+
+QWidget* TemplateDialog::CreateItem(const DialogItem& item) {
+  const QRect area = Place(item.x, item.y, item.cx, item.cy);
+  switch (item.kind) {
+    case ItemClass::PushButton: {
+      auto* button = new QPushButton(WithMnemonic(item.text), this);
+      button->setDefault((item.style & ItemDefault) != 0);
+      button->setGeometry(area);
+      connect(button, &QPushButton::clicked, this, [this, id = item.id] {
+        if (!dismissed_) procedure_.Command(*this, id);
+      });
+      return button;
+    }
+    case ItemClass::CheckBox: {
+      auto* box = new QCheckBox(WithMnemonic(item.text), this);
+      box->setGeometry(AtLeastItsHeight(area, *box));
+      return box;
+    }
+    case ItemClass::GroupBox: {
+      // Only a frame with its title: the boxes inside are the dialog's own children.
+      auto* group = new QGroupBox(WithoutMnemonic(item.text), this);
+      group->setGeometry(area);
+      group->setAttribute(Qt::WA_TransparentForMouseEvents);
+      group->lower();
+      return group;
+    }
+    case ItemClass::Text: {
+      auto* label = new QLabel(WithoutMnemonic(item.text), this);
+      label->setTextFormat(Qt::PlainText);
+      label->setAlignment(Qt::AlignTop |
+                          ((item.style & TextCentre) != 0 ? Qt::AlignHCenter : Qt::AlignLeft));
+      label->setWordWrap((item.style & TextWordBreak) != 0);
+      label->setGeometry(area);
+      return label;
+    }
+    case ItemClass::EntryField: {
+      auto* entry = new QLineEdit(ToQString(item.text), this);
+      entry->setFrame((item.style & EntryMargin) != 0);
+      entry->setGeometry(AtLeastItsHeight(area, *entry));
+      return entry;
+    }
+    case ItemClass::MultiLineEdit: {
+      QPlainTextEdit* editor = CreateEditor(item, this);
+      editor->setGeometry(area);
+      return editor;
+    }
+    case ItemClass::ListBox: {
+      auto* list = new QListWidget(this);
+      list->setSelectionMode(QAbstractItemView::SingleSelection);
+      list->setGeometry(area);
+      return list;
+    }
+    case ItemClass::Bitmap: {
+      // A picture keeps its own size, its lower-left corner at the item's position.
+      auto* picture = new QLabel(this);
+      const QPixmap pixmap(FindImage(ToQString(item.text)));
+      if (pixmap.isNull()) {
+        picture->setGeometry(area);
+      } else {
+        picture->setPixmap(pixmap);
+        picture->setGeometry(area.left(), area.bottom() + 1 - pixmap.height(), pixmap.width(),
+                             pixmap.height());
+      }
+      return picture;
+    }
+    case ItemClass::FrameLine: {
+      auto* frame = new QFrame(this);
+      frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+      frame->setGeometry(area);
+      frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+      frame->lower();
+      return frame;
+    }
+  }
+  return new QWidget(this);
+}
+
+void TemplateDialog::Run() {
+  procedure_.Init(*this);
+  if (!dismissed_) exec();
+}
+
+QWidget* TemplateDialog::Item(int id) const {
+  const auto it = items_.find(id);
+  return it == items_.end() ? nullptr : it->second;
+}
+
+std::string TemplateDialog::ItemText(int id) const {
+  QWidget* widget = Item(id);
+  if (auto* editor = qobject_cast<QPlainTextEdit*>(widget)) return ToUtf8(editor->toPlainText());
+  if (auto* entry = qobject_cast<QLineEdit*>(widget)) return ToUtf8(entry->text());
+  if (auto* label = qobject_cast<QLabel*>(widget)) return ToUtf8(label->text());
+  if (auto* button = qobject_cast<QAbstractButton*>(widget)) return FromMnemonic(button->text());
+  if (auto* group = qobject_cast<QGroupBox*>(widget)) return ToUtf8(group->title());
+  if (auto* list = qobject_cast<QListWidget*>(widget)) {
+    const QList<QListWidgetItem*> selected = list->selectedItems();
+    return selected.isEmpty() ? std::string() : ToUtf8(selected.first()->text());
+  }
+  return {};
+}
+
+void TemplateDialog::SetItemText(int id, std::string_view text) {
+  QWidget* widget = Item(id);
+  if (auto* editor = qobject_cast<QPlainTextEdit*>(widget)) {
+    QString lines = ToQString(text);
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    editor->setPlainText(lines);
+  } else if (auto* entry = qobject_cast<QLineEdit*>(widget)) {
+    entry->setText(ToQString(text));
+  } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+    label->setText(ToQString(text));
+  } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+    button->setText(WithMnemonic(text));
+  } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
+    group->setTitle(WithoutMnemonic(text));
+  }
+}
+
+void TemplateDialog::SetTitle(std::string_view title) { setWindowTitle(ToQString(title)); }
+
+bool TemplateDialog::IsChecked(int id) const {
+  auto* box = qobject_cast<QCheckBox*>(Item(id));
+  return box != nullptr && box->isChecked();
+}
+
+void TemplateDialog::SetChecked(int id, bool checked) {
+  if (auto* box = qobject_cast<QCheckBox*>(Item(id))) box->setChecked(checked);
+}
+
+void TemplateDialog::InsertListItem(int id, std::string_view text) {
+  if (auto* list = qobject_cast<QListWidget*>(Item(id))) list->addItem(ToQString(text));
+}
+
+int TemplateDialog::ListSelection(int id) const {
+  auto* list = qobject_cast<QListWidget*>(Item(id));
+  if (list == nullptr) return -1;
+  const QList<QListWidgetItem*> selected = list->selectedItems();
+  return selected.isEmpty() ? -1 : list->row(selected.first());
+}
+
+void TemplateDialog::SetReadOnly(int id, bool read_only) {
+  QWidget* widget = Item(id);
+  if (auto* editor = qobject_cast<QPlainTextEdit*>(widget)) editor->setReadOnly(read_only);
+  if (auto* entry = qobject_cast<QLineEdit*>(widget)) entry->setReadOnly(read_only);
+}
+
+void TemplateDialog::Dismiss(int result) {
+  dismissed_ = true;
+  done(result);
+}
+
+void TemplateDialog::reject() {
+  if (!dismissed_) procedure_.Command(*this, DID_CANCEL);
+}
+
+void TemplateDialog::paintEvent(QPaintEvent* /*event*/) {
+  QPainter painter(this);
+  PainterPresentationSpace ps(painter, width(), height(), palette());
+  procedure_.Paint(*this, ps);
+}
+
+}  // namespace vemo::qt

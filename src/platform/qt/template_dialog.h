@@ -1,0 +1,57 @@
+// A modal dialog built from a DialogTemplate: real widgets for its items, placed from
+// dialog units, with buttons, Escape and the close box routed to the dialog procedure.
+#pragma once
+
+#include <QDialog>
+#include <map>
+
+#include "platform/dialog.h"
+
+namespace vemo::qt {
+
+// Pixels per dialog unit: a quarter of the average character width across, an eighth
+// of the character height up.
+struct DialogUnits {
+  double horizontal;
+  double vertical;
+};
+DialogUnits DialogUnitsOf(const QFont& font);
+
+class TemplateDialog final : public QDialog, public DialogWindow {
+ public:
+  TemplateDialog(const DialogTemplate& dialog, DialogProc& procedure, QWidget* owner);
+
+  // Init, then the modal loop until the procedure dismisses the dialog.
+  void Run();
+
+  QWidget* Item(int id) const;
+
+  // DialogWindow
+  std::string ItemText(int id) const override;
+  void SetItemText(int id, std::string_view text) override;
+  void SetTitle(std::string_view title) override;
+  bool IsChecked(int id) const override;
+  void SetChecked(int id, bool checked) override;
+  void InsertListItem(int id, std::string_view text) override;
+  int ListSelection(int id) const override;
+  void SetReadOnly(int id, bool read_only) override;
+  void Dismiss(int result) override;
+
+ protected:
+  // Escape and the close box send Cancel (2); the dialog stays unless the procedure
+  // dismisses it.
+  void reject() override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QWidget* CreateItem(const DialogItem& item);
+  QRect Place(int x, int y, int cx, int cy) const;  // dialog units to this dialog's pixels
+
+  DialogProc& procedure_;
+  DialogUnits units_;
+  int client_height_;  // pixels
+  std::map<int, QWidget*> items_;
+  bool dismissed_ = false;
+};
+
+}  // namespace vemo::qt
