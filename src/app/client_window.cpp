@@ -236,6 +236,7 @@ void ClientWindowProc::Paint(PresentationSpace& ps, const Rect& update) {
 void ClientWindowProc::Close() {
   if (!ConfirmQuit(program_.platform)) return;
   program_.theme.ReleaseTables();
+  CloseHelp(program_.platform, program_.help);
   program_.platform.PostQuit();
 }
 

@@ -409,6 +409,7 @@ TEST_F(AppFixture, Help_EveryUseOpensTheHelpAndShowsItsContents) {
 
 TEST_F(AppFixture, Close_DeclinedThenAccepted_EndsOnlyTheSecondTime) {
   const std::string path = LoadSmallTheme();
+  window.Command(271);
   platform.message_box_answers = {MBID_NO, MBID_YES};
   window.Close();
   ASSERT_EQ(platform.message_boxes.size(), 1u);
@@ -417,6 +418,7 @@ TEST_F(AppFixture, Close_DeclinedThenAccepted_EndsOnlyTheSecondTime) {
   EXPECT_EQ(platform.message_boxes[0].window_id, 1);
   EXPECT_EQ(platform.message_boxes[0].style, QueryYesNo);
   EXPECT_EQ(platform.quit_requests, 0);
+  EXPECT_NE(platform.help_calls.back(), "destroy 1");
   // Everything is still there: the theme reloads.
   Load(path);
   EXPECT_EQ(program->theme.NeuronCount, 4);
@@ -425,6 +427,7 @@ TEST_F(AppFixture, Close_DeclinedThenAccepted_EndsOnlyTheSecondTime) {
   window.Close();
   EXPECT_EQ(platform.message_boxes.size(), 2u);
   EXPECT_EQ(platform.quit_requests, 1);
+  EXPECT_EQ(platform.help_calls.back(), "destroy 1");  // the help instance goes too
 }
 
 }  // namespace
