@@ -1,6 +1,7 @@
 // The client window's behaviour through the fake platform: creation, every command,
 // the confirmations, menu enabling and the confirmed close.
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "app/button_row.h"
