@@ -32,8 +32,8 @@ bool EncodeEditText(Platform& platform, std::string_view text, const std::string
                                  file_name + " n'a pas été enregistré.");
     return false;
   }
-  if (bytes.size() > MaxEditBytes) {
-    ShowThemeError(platform, "Le texte dépasse " + std::to_string(MaxEditBytes) + " octets : " +
+  if (bytes.size() > MaxEditTextBytes) {
+    ShowThemeError(platform, "Le texte dépasse " + std::to_string(MaxEditTextBytes) + " octets : " +
                                  file_name + " n'a pas été enregistré.");
     return false;
   }

@@ -10,9 +10,11 @@ namespace vemo {
 
 class Platform;
 
-// EditBuffer: 65535 bytes of text and a NUL.
+// EditBuffer: a file's 65535 bytes at most, and a NUL.
 inline constexpr std::size_t EditBufferBytes = 65536;
 inline constexpr std::size_t MaxEditBytes = EditBufferBytes - 1;
+// A saved text is followed by its NUL; the saved bytes must open again whole.
+inline constexpr std::size_t MaxEditTextBytes = MaxEditBytes - 1;
 
 void ShowThemeError(Platform& platform, const std::string& text);
 
@@ -21,7 +23,7 @@ std::string DecodeEditText(std::string_view bytes);
 
 // A control's text as a file holds it: lines ended by CR LF (the lone LF of a platform
 // editor becomes CR LF, an existing CR LF stays), in code page 850. On a character code
-// page 850 cannot hold, or a text over MaxEditBytes, shows a message naming `file_name`
+// page 850 cannot hold, or a text over MaxEditTextBytes, shows a message naming `file_name`
 // and returns false.
 bool EncodeEditText(Platform& platform, std::string_view text, const std::string& file_name,
                     std::string& bytes);

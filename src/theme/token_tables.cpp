@@ -3,6 +3,7 @@
 #include "theme/token_tables.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <new>
@@ -17,6 +18,9 @@ namespace {
 // The network holds at most this many neurons, "FIN" included; a larger theme is refused.
 constexpr int MaxNeurons = 120;
 constexpr std::size_t ReadBufferBytes = 4096;
+// A component's name: ThemePath (at most 255 characters of UTF-8) and its extension.
+constexpr std::size_t ComponentNameBytes = 4 * MaxThemePathCharacters + 5;
+constexpr std::size_t MessageBytes = 2 * ComponentNameBytes;
 constexpr std::string_view ClosingToken = "FIN";
 constexpr const char* Extensions[3] = {".SYM", ".LST", ".EXP"};
 
@@ -43,11 +47,13 @@ struct TableSet {
 };
 
 // The theme readers see, the set the next load fills (swapped in only once the whole
-// theme is good), and the read buffer every component file goes through.
+// theme is good), and the buffers a load works in, so that it never allocates.
 struct ThemeStore::Storage {
   TableSet Sets[2];
   int Shown = 0;
   char ReadBuffer[ReadBufferBytes];
+  char ComponentNames[3][ComponentNameBytes];
+  char Message[MessageBytes];
 
   TableSet& Current() { return Sets[Shown]; }
   TableSet& Spare() { return Sets[1 - Shown]; }
@@ -142,17 +148,17 @@ LineResult ReadToken(ComponentReader& reader, char* slot) {
   return LineResult::Token;
 }
 
-// Fills one table from its file; false with the French reason in `error`.
-bool ReadTable(ComponentReader& reader, char* table, const std::string& name, std::string& error) {
+// Fills one table from its file; false with the French reason in `message`.
+bool ReadTable(ComponentReader& reader, char* table, const char* name, char (&message)[MessageBytes]) {
   for (int k = 1; k <= TokenSlots; ++k) {
     char* slot = Slot(table, k);
     switch (ReadToken(reader, slot)) {
       case LineResult::LineTooLong:
-        error = "Chargement refusé : la ligne " + std::to_string(k) + " de " + name +
-                " dépasse " + std::to_string(TokenFileBytes) + " octets.";
+        std::snprintf(message, MessageBytes, "Chargement refusé : la ligne %d de %s dépasse %zu octets.",
+                      k, name, TokenFileBytes);
         return false;
       case LineResult::ReadError:
-        error = "Chargement refusé : erreur de lecture de " + name + ".";
+        std::snprintf(message, MessageBytes, "Chargement refusé : erreur de lecture de %s.", name);
         return false;
       case LineResult::Token:
         break;
@@ -171,43 +177,48 @@ void CloseAll(const int (&fds)[3]) {
 }  // namespace
 
 bool LoadTheme(ThemeStore& store, StatusPanel& status, const std::string& path) {
-  const auto refuse = [&](const std::string& reason) {
+  const auto refuse = [&](std::string_view reason) {
     status.SetStatusLines(NoLine, reason, NoLine, NoLine);
     return false;
   };
   if (!store.storage_) return refuse("mémoire insuffisante");
+  ThemeStore::Storage& storage = *store.storage_;
   if (Utf8CharacterCount(path) > MaxThemePathCharacters) {
-    return refuse("Chargement refusé : le nom du thème " + path + " dépasse " +
-                  std::to_string(MaxThemePathCharacters) + " caractères.");
+    std::snprintf(storage.Message, MessageBytes,
+                  "Chargement refusé : le nom du thème %.*s… dépasse %zu caractères.",
+                  static_cast<int>(Utf8Prefix(path, 60).size()), path.data(), MaxThemePathCharacters);
+    return refuse(storage.Message);
   }
-  std::string names[3];
+  const char* names[3];
   int fds[3];
   for (int t = 0; t < 3; ++t) {
-    names[t] = path + Extensions[t];
-    fds[t] = ::open(names[t].c_str(), O_RDONLY | O_CLOEXEC);
+    std::snprintf(storage.ComponentNames[t], ComponentNameBytes, "%s%s", path.c_str(), Extensions[t]);
+    names[t] = storage.ComponentNames[t];
+    fds[t] = ::open(names[t], O_RDONLY | O_CLOEXEC);
   }
   if (fds[0] < 0 || fds[1] < 0 || fds[2] < 0) {
     CloseAll(fds);
     return refuse("erreur d'ouverture des fichiers");
   }
 
-  ThemeStore::Storage& storage = *store.storage_;
   TableSet& spare = storage.Spare();
-  std::string error;
-  for (int t = 0; t < 3 && error.empty(); ++t) {
+  bool good = true;
+  for (int t = 0; t < 3 && good; ++t) {
     ComponentReader reader(fds[t], storage.ReadBuffer);
-    ReadTable(reader, spare.Tables[t].get(), names[t], error);
+    good = ReadTable(reader, spare.Tables[t].get(), names[t], storage.Message);
   }
   CloseAll(fds);
-  if (!error.empty()) return refuse(error);
+  if (!good) return refuse(storage.Message);
 
   // SymbolNames: the symbols up to and including "FIN", which the network must hold.
   int count = 0;
   for (int k = 1; k <= TokenSlots; ++k) {
     const char* token = Slot(spare.Tables[SymbolsTable].get(), k);
     if (count == MaxNeurons) {
-      return refuse("Chargement refusé : " + names[SymbolsTable] + " contient plus de " +
-                    std::to_string(MaxNeurons) + " symboles (FIN compris).");
+      std::snprintf(storage.Message, MessageBytes,
+                    "Chargement refusé : %s contient plus de %d symboles (FIN compris).",
+                    names[SymbolsTable], MaxNeurons);
+      return refuse(storage.Message);
     }
     ++count;
     std::memcpy(Slot(spare.Names.get(), count), token, TokenSlotBytes);

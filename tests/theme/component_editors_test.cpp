@@ -171,18 +171,19 @@ TEST_F(ComponentEditor, EditLists_FileOver65535Bytes_IsRefusedAndLeftAlone) {
   EXPECT_EQ(TempDir::Read(dir.File("T.LST")), bytes);
 }
 
-TEST_F(ComponentEditor, EditLists_TextOver65535Bytes_IsRefusedAndDialogStaysOpen) {
+TEST_F(ComponentEditor, EditLists_TextWhoseFileWouldNotOpenAgain_IsRefusedAndDialogStaysOpen) {
   dir.Write("T.LST", "FIN");
   platform.dialog_scripts.push_back({900, [](FakeDialog& d) {
-                                       d.Type(768, std::string(65536, 'a'));
+                                       d.Type(768, std::string(65535, 'a'));  // 65536 bytes with its NUL
                                        d.Press(DID_OK);
                                        EXPECT_FALSE(d.dismissed());
-                                       d.Type(768, std::string(65535, 'a'));
+                                       d.Type(768, std::string(65534, 'a'));
                                        d.Press(DID_OK);
                                      }});
   EditLists(platform, SystemFiles(), store, options);
   EXPECT_EQ(platform.message_boxes.size(), 1u);
-  EXPECT_EQ(TempDir::Read(dir.File("T.LST")).size(), 65536u);
+  EXPECT_EQ(TempDir::Read(dir.File("T.LST")).size(), 65535u);
+  EXPECT_EQ(Run(EditLists, std::nullopt, DID_CANCEL).size(), 65534u);  // opens again whole
 }
 
 TEST_F(ComponentEditor, EditExamples_CharacterOutsideCp850_IsNamedAndNothingWritten) {

@@ -91,6 +91,24 @@ TEST_F(ThemeFixture, EditDescription_LongestStoredLength_Opens) {
   EXPECT_EQ(shown.size(), 65535u);
 }
 
+TEST_F(ThemeFixture, EditDescription_LongestText_SavesALengthItOpensAgain) {
+  store.ThemePath = dir.File("T");
+  platform.dialog_scripts.push_back({905, [](FakeDialog& d) {
+                                       d.Type(950, std::string(65535, 'a'));
+                                       d.Press(DID_OK);
+                                       EXPECT_FALSE(d.dismissed());
+                                       d.Type(950, std::string(65534, 'a'));
+                                       d.Press(DID_OK);
+                                     }});
+  EditDescription(platform, SystemFiles(), store);
+  EXPECT_EQ(platform.message_boxes.size(), 1u);
+  EXPECT_EQ(TempDir::Read(dir.File("T")).substr(0, 4), "\xFF\xFF\0\0"s);
+  std::string shown;
+  platform.dialog_scripts.push_back(Edit(&shown, std::nullopt, DID_CANCEL));
+  EditDescription(platform, SystemFiles(), store);
+  EXPECT_EQ(shown.size(), 65534u);
+}
+
 class DamagedDescription : public ThemeFixture, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(DamagedDescription, IsRefusedWithAMessageAndLeftAlone) {
