@@ -80,7 +80,7 @@ struct RunProblems {
       LineText line3;
       switch (FirstOutcome) {
         case LearnOutcome::NothingRecognised:
-          line3 << "aucun de ses éléments n'est un symbole du thème.";
+          line3 << "il ne contient aucun symbole du thème.";
           break;
         case LearnOutcome::TooManySymbols:
           line3 << "ses " << FirstSymbols << " symboles sont trop nombreux pour sa place dans les listes ("
