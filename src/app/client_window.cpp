@@ -149,7 +149,8 @@ void ClientWindowProc::Command(int id) {
 
 void ClientWindowProc::LoadThemeCommand() {
   Program& p = program_;
-  ChooseTheme(p.platform, p.theme, p.status);
+  // A refused name keeps its message in view instead of reloading the previous theme.
+  if (ChooseTheme(p.platform, p.theme, p.status) == ThemeChoice::Refused) return;
   // Tested on ThemePath, not on the dialog's answer: cancelling with a theme
   // designated reloads that theme.
   if (p.theme.ThemePath.empty()) {

@@ -8,19 +8,23 @@
 
 namespace vemo {
 
-void ChooseTheme(Platform& platform, ThemeStore& store, StatusPanel& status) {
+ThemeChoice ChooseTheme(Platform& platform, ThemeStore& store, StatusPanel& status) {
   const std::optional<std::string> chosen = platform.ChooseFile("Chargement d'un thème", "*.");
+  ThemeChoice choice = ThemeChoice::Cancelled;
   if (chosen) {
     if (Utf8CharacterCount(*chosen) > MaxThemePathCharacters) {
       status.SetStatusLines(NoLine,
                             "Nom de thème refusé : " + *chosen + " dépasse " +
                                 std::to_string(MaxThemePathCharacters) + " caractères.",
                             NoLine, NoLine);
+      choice = ThemeChoice::Refused;
     } else {
       store.ThemePath = *chosen;
+      choice = ThemeChoice::Chosen;
     }
   }
   status.Repaint();
+  return choice;
 }
 
 }  // namespace vemo

@@ -7,9 +7,12 @@ class Platform;
 class StatusPanel;
 class ThemeStore;
 
+enum class ThemeChoice { Chosen, Cancelled, Refused };
+
 // Runs the file dialog "Chargement d'un thème" on the names without extension. OK sets
-// ThemePath to the chosen full name (a name over 255 characters is refused with a French
-// message on the status lines, ThemePath kept); cancel leaves it. Ends with a repaint.
-void ChooseTheme(Platform& platform, ThemeStore& store, StatusPanel& status);
+// ThemePath to the chosen full name; cancel leaves it. A name over 255 characters is
+// refused with a French message on the status lines, ThemePath kept, so that the caller
+// does not reload the previous theme over the message. Ends with a repaint.
+ThemeChoice ChooseTheme(Platform& platform, ThemeStore& store, StatusPanel& status);
 
 }  // namespace vemo

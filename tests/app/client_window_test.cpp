@@ -223,6 +223,16 @@ TEST_F(AppFixture, LoadTheme_TokenNamingNoSymbol_IsShownAsIllegal) {
   EXPECT_EQ(program->status.Line(4), " illégal.");
 }
 
+TEST_F(AppFixture, LoadTheme_NameRefused_KeepsTheRefusalInViewWithoutReloading) {
+  const std::string path = LoadSmallTheme();
+  FillCycleTable(3);
+  Load("/" + std::string(300, 'x'));
+  EXPECT_EQ(program->theme.ThemePath, path);
+  EXPECT_NE(program->status.Line(2).find("255 caractères"), std::string::npos);
+  EXPECT_TRUE(platform.titles.empty());
+  EXPECT_FALSE(CycleTableIsEmpty());
+}
+
 TEST_F(AppFixture, LoadTheme_LongestPath_TitleHoldsItWhole) {
   const std::string path = "/" + std::string(254, 'p');
   Load(path);

@@ -11,7 +11,7 @@ using test::ThemeFixture;
 TEST_F(ThemeFixture, ChooseTheme_Ok_SetsThemePathAndRepaints) {
   store.ThemePath = "/old/THEME";
   platform.file_choices.push_back("/vemo/NOUVEAU");
-  ChooseTheme(platform, store, status);
+  EXPECT_EQ(ChooseTheme(platform, store, status), ThemeChoice::Chosen);
   EXPECT_EQ(store.ThemePath, "/vemo/NOUVEAU");
   EXPECT_EQ(platform.file_dialog_titles, (test::Strings{"Chargement d'un thème"}));
   EXPECT_EQ(platform.client_invalidations, 1);
@@ -20,7 +20,7 @@ TEST_F(ThemeFixture, ChooseTheme_Ok_SetsThemePathAndRepaints) {
 TEST_F(ThemeFixture, ChooseTheme_Cancel_KeepsThemePathAndRepaints) {
   store.ThemePath = "/old/THEME";
   platform.file_choices.push_back(std::nullopt);
-  ChooseTheme(platform, store, status);
+  EXPECT_EQ(ChooseTheme(platform, store, status), ThemeChoice::Cancelled);
   EXPECT_EQ(store.ThemePath, "/old/THEME");
   EXPECT_EQ(platform.client_invalidations, 1);
 }
@@ -30,7 +30,7 @@ TEST_F(ThemeFixture, ChooseTheme_NameOver255Characters_IsRefusedAndThemePathKept
   std::string accented;  // 256 characters, 512 bytes: the limit counts characters
   for (int k = 0; k < 255; ++k) accented += "é";
   platform.file_choices.push_back("/" + accented);
-  ChooseTheme(platform, store, status);
+  EXPECT_EQ(ChooseTheme(platform, store, status), ThemeChoice::Refused);
   EXPECT_EQ(store.ThemePath, "/old/THEME");
   EXPECT_NE(status.Line(2).find("255 caractères"), std::string::npos) << status.Line(2);
 
