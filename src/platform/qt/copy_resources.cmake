@@ -1,8 +1,9 @@
 # Copies the help library and the pictures beside the program, those that exist.
-file(GLOB help_files ${SOURCE}/help/*)
+file(GLOB help_files ${SOURCE}/help/*.hlp)
 if(help_files)
   file(COPY ${help_files} DESTINATION ${DESTINATION})
 endif()
-if(EXISTS ${SOURCE}/images)
-  file(COPY ${SOURCE}/images DESTINATION ${DESTINATION})
+file(GLOB images ${SOURCE}/images/*.png)
+if(images)
+  file(COPY ${images} DESTINATION ${DESTINATION}/images)
 endif()

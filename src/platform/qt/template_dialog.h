@@ -18,6 +18,8 @@ struct DialogUnits {
 DialogUnits DialogUnitsOf(const QFont& font);
 
 class TemplateDialog final : public QDialog, public DialogWindow {
+  Q_OBJECT
+
  public:
   TemplateDialog(const DialogTemplate& dialog, DialogProc& procedure, QWidget* owner);
 
