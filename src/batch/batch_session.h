@@ -1,0 +1,46 @@
+// One run of vemo-batch: the theme store, the network, the cycle table and the status
+// panel over the console platform, as the program holds them.
+#pragma once
+
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "batch/console_platform.h"
+#include "engine/engine.h"
+#include "status/status_lines.h"
+#include "theme/token_tables.h"
+
+namespace vemo {
+
+// Exit codes of vemo-batch.
+inline constexpr int ExitSuccess = 0;
+inline constexpr int ExitFailure = 1;  // the theme cannot be loaded, or its statistics not written
+inline constexpr int ExitUsage = 2;
+
+class BatchSession {
+ public:
+  BatchSession(std::ostream& out, std::ostream& errors);
+
+  // Loads the theme as the load command does; false with the reason on `errors`.
+  bool Load(const std::string& theme_path, bool epsilon_divided);
+
+  int Learn();                                  // learn, write THEME.STA, report
+  int Demonstrate();                            // learn, then the demonstration pass
+  int Stimulate(const std::string& list);       // learn, then one stimulation
+
+ private:
+  void PrintStatusLines();
+
+  std::ostream& out_;
+  std::ostream& errors_;
+  std::string theme_path_;
+  ConsolePlatform platform_;
+  StatusPanel status_{platform_};
+  ThemeStore theme_;
+  std::unique_ptr<NetworkState> net_ = std::make_unique<NetworkState>();
+  CycleTable cycles_;
+  Engine engine_{theme_, *net_, cycles_, status_, platform_};
+};
+
+}  // namespace vemo
