@@ -31,8 +31,8 @@ class Batch : public ::testing::Test {
  protected:
   Result Run(const std::vector<std::string>& args) {
     std::string command = Quoted(VEMO_BATCH);
-    for (const std::string& arg : args) command += " " + Quoted(arg);
-    command += " >" + Quoted(folder.File("out")) + " 2>" + Quoted(folder.File("err"));
+    for (const std::string& arg : args) command.append(" ").append(Quoted(arg));
+    command.append(" >").append(Quoted(folder.File("out"))).append(" 2>").append(Quoted(folder.File("err")));
     const int status = std::system(command.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, TempDir::Read(folder.File("out")),
             TempDir::Read(folder.File("err"))};
