@@ -68,7 +68,7 @@ class LearningRunUnlearnt : public EngineFixture, public ::testing::WithParamInt
 
 TEST_P(LearningRunUnlearnt, HopelessExample_EndsTheRunAndIsReported) {
   std::vector<std::string> symbols;
-  for (int k = 1; k <= 70; ++k) symbols.push_back("s" + std::to_string(k));
+  for (int k = 1; k <= 70; ++k) symbols.push_back(std::string("s").append(std::to_string(k)));
   Load({symbols, {{"s1"}, GetParam().example, {"s2"}}});
   RunLearning(engine);
   ExpectFinishedLines(status);
@@ -81,7 +81,7 @@ TEST_P(LearningRunUnlearnt, HopelessExample_EndsTheRunAndIsReported) {
 
 std::vector<std::string> FirstSymbols(int n) {
   std::vector<std::string> names;
-  for (int k = 1; k <= n; ++k) names.push_back("s" + std::to_string(k));
+  for (int k = 1; k <= n; ++k) names.push_back(std::string("s").append(std::to_string(k)));
   return names;
 }
 
