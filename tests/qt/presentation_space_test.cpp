@@ -166,14 +166,19 @@ class PresentationSpaceTest : public QObject {
     QCOMPARE(canvas.At(leftmost, 31).red(), 255);
   }
 
-  void QueryDefCharBox_WidthOverOnePointSixTwo_IsAboutOneCharacter() {
+  void QueryDefCharBox_WidthOverOnePointSixTwo_IsOneCharacterOfRunningText() {
     Canvas canvas;
     CharBox box;
     canvas.Paint([&](PresentationSpace& ps) { box = ps.QueryDefCharBox(); });
     const QFontMetrics metrics(QApplication::font());
-    QCOMPARE(box.width, static_cast<int>(std::lround(metrics.averageCharWidth() * 1.62)));
+    // The program's one character is width / 1.62, truncated; a French label measured
+    // that way is never narrower than drawn, so the value after it does not overlap it.
+    const int w = static_cast<int>(box.width / 1.62);
+    QCOMPARE(w, qt::CharacterWidth(QApplication::font()));
+    const QString label = QStringLiteral("nombre max de neurones du réseau = ");
+    QVERIFY(w * label.toUtf8().size() >= metrics.horizontalAdvance(label));
+    QVERIFY(w <= metrics.averageCharWidth() + 2);
     QCOMPARE(box.height, metrics.lineSpacing());
-    QVERIFY(std::abs(box.width / 1.62 - metrics.averageCharWidth()) < 1.0);
     QVERIFY(box.height > 8);
   }
 

@@ -9,10 +9,18 @@
 
 namespace vemo::qt {
 
-CharBox DefaultCharBox(const QFont& font) {
+int CharacterWidth(const QFont& font) {
+  // The mean advance of running lower-case text, rounded up: the font's own average
+  // width is narrower than the program's texts, whose values would then be drawn over
+  // the end of their labels.
+  const QString sample = QStringLiteral("abcdefghijklmnopqrstuvwxyz ");
   const QFontMetrics metrics(font);
-  return {static_cast<std::int32_t>(std::lround(metrics.averageCharWidth() * 1.62)),
-          metrics.lineSpacing()};
+  return static_cast<int>(std::ceil(metrics.horizontalAdvance(sample) / double(sample.size())));
+}
+
+CharBox DefaultCharBox(const QFont& font) {
+  return {static_cast<std::int32_t>(std::ceil(CharacterWidth(font) * 1.62)),
+          QFontMetrics(font).lineSpacing()};
 }
 
 PainterPresentationSpace::PainterPresentationSpace(QPainter& painter, int width, int height,

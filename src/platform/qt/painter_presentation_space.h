@@ -10,9 +10,11 @@
 
 namespace vemo::qt {
 
-// The character box the program lays text out with: its width is the font's average
-// character width times 1.62 (the program divides by 1.62 to get one character),
-// its height the font's line spacing.
+// The width the program takes for every character of its texts, in pixels.
+int CharacterWidth(const QFont& font);
+// The character box the program lays text out with: CharacterWidth times 1.62, rounded
+// up (the program divides by 1.62 and truncates to get one character), and the font's
+// line spacing.
 CharBox DefaultCharBox(const QFont& font);
 
 class PainterPresentationSpace final : public PresentationSpace {

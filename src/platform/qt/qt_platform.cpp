@@ -43,18 +43,26 @@ void QtPlatform::ShowMainWindow() {
 
 int QtPlatform::MessageBox(std::string_view text, std::string_view title, int /*window_id*/,
                            std::uint32_t style) {
-  return RunMessageBox(frame_.get(), text, title, style);
+  const int answer = RunMessageBox(frame_.get(), text, title, style);
+  ReactivateFrame();
+  return answer;
 }
 
 void QtPlatform::RunDialog(const DialogTemplate& dialog, DialogProc& procedure) {
   TemplateDialog running(dialog, procedure, frame_.get());
   running.Run();
+  ReactivateFrame();
 }
 
 std::optional<std::string> QtPlatform::ChooseFile(std::string_view title, std::string_view mask) {
   const std::optional<QString> chosen = ChooseFileName(frame_.get(), ToQString(title), ToQString(mask));
+  ReactivateFrame();
   if (!chosen) return std::nullopt;
   return ToUtf8(*chosen);
+}
+
+void QtPlatform::ReactivateFrame() {
+  if (frame_->isVisible()) frame_->activateWindow();
 }
 
 void QtPlatform::InvalidateClient() { frame_->Client().update(); }

@@ -56,6 +56,10 @@ class QtPlatform final : public Platform {
   HelpInstance* Help(int instance) const;
 
  private:
+  // Gives the keyboard back to the frame after a modal window: without a window
+  // manager (Xvfb) nobody else would, and the function keys would go nowhere.
+  void ReactivateFrame();
+
   std::unique_ptr<MainFrame> frame_;
   ClientEvents* events_ = nullptr;
   bool wait_pointer_ = false;

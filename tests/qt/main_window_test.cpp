@@ -1,0 +1,209 @@
+// End to end on the real main window, offscreen: load a theme through the file dialog
+// (F5), learn (F9), stimulate through dialog 100 (F10), run the demonstration and
+// cancel at its second box, reset the network, render the window to a PNG, and quit
+// with No, then Yes.
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+#include <set>
+
+#include "app/client_window.h"
+#include "app/program.h"
+#include "platform/files.h"
+#include "platform/qt/application_setup.h"
+#include "platform/qt/client_events.h"
+#include "platform/qt/client_widget.h"
+#include "platform/qt/qt_platform.h"
+#include "platform/qt/template_dialog.h"
+#include "qt/modal_watcher.h"
+
+using namespace vemo;
+using vemo::qt::test::ModalWatcher;
+
+namespace {
+
+// Component files are code page 850 with CR LF line ends, closed by FIN.
+void WriteFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QAction* MenuAction(QMenuBar* bar, int id) {
+  for (QAction* pull_down : bar->actions()) {
+    for (QAction* item : pull_down->menu()->actions()) {
+      if (item->data().toInt() == id) return item;
+    }
+  }
+  return nullptr;
+}
+
+// Keys reach the frame's shortcuts only once it is active again after a modal window.
+void Press(QWidget& frame, Qt::Key key) {
+  QVERIFY(QTest::qWaitForWindowActive(&frame));
+  QTest::keyClick(&frame, key);
+}
+
+bool IsBox(QWidget* w, const QString& text_start) {
+  auto* box = qobject_cast<QMessageBox*>(w);
+  return box != nullptr && box->text().startsWith(text_start);
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void initTestCase() {
+    setup_ = std::make_unique<qt::ApplicationSetup>(*static_cast<QApplication*>(qApp));
+  }
+
+  void Session_LoadLearnStimulateDemonstrateResetQuit() {
+    QTemporaryDir folder;
+    WriteFile(folder.filePath("ESSAI"), QByteArray("\0\0\0\0", 4));
+    // "Pr\x82" is "Pré" in code page 850.
+    WriteFile(folder.filePath("ESSAI.SYM"), "A\r\nB\r\nPr\x82\r\nFIN\r\n");
+    WriteFile(folder.filePath("ESSAI.LST"), "A\r\nB\r\n*\r\nB\r\nPr\x82\r\n*\r\nFIN\r\n");
+    WriteFile(folder.filePath("ESSAI.EXP"), "A\r\n*\r\nPr\x82\r\n*\r\nFIN\r\n");
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+
+    qt::QtPlatform platform("Vemo v2.2s pour OS/2 - [aucun thème chargé]");
+    Program program(platform, SystemFiles());
+    ClientWindowProc window(program);
+    qt::ClientEventsOf<ClientWindowProc> events(window);
+    platform.SetClientEvents(events);
+    QVERIFY(window.Create());
+    platform.ShowMainWindow();
+    qt::MainFrame& frame = platform.Frame();
+    QVERIFY(QTest::qWaitForWindowActive(&frame));
+    QCOMPARE(frame.Client().findChildren<QPushButton*>().size(), 8);
+
+    // F5: the file dialog, the theme typed by name.
+    {
+      ModalWatcher watcher;
+      watcher.Expect<QFileDialog>("the file dialog", [](QFileDialog* dialog) {
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Chargement d'un thème"));
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QTest::keyClicks(name, QStringLiteral("ESSAI"));
+        QTest::keyClick(name, Qt::Key_Return);
+      });
+      Press(frame, Qt::Key_F5);
+      QVERIFY2(watcher.Failure().isEmpty(), qPrintable(watcher.Failure()));
+    }
+    const QString theme = QDir(folder.path()).filePath("ESSAI");
+    QCOMPARE(QFileInfo(QString::fromStdString(program.theme.ThemePath)).canonicalFilePath(),
+             QFileInfo(theme).canonicalFilePath());
+    QVERIFY(frame.windowTitle().startsWith(QStringLiteral("Vemo v2.2s -[")));
+    QCOMPARE(program.theme.NeuronCount, 4);
+
+    // F9: learning runs to its end.
+    Press(frame, Qt::Key_F9);
+    QCOMPARE(program.status.Line(1), std::string_view("Apprentissage terminé."));
+    QVERIFY(program.network.CycleNumber >= 1);
+
+    // F10: dialog 100 takes the list.
+    {
+      ModalWatcher watcher;
+      watcher.Expect<qt::TemplateDialog>("dialog 100", [](qt::TemplateDialog* dialog) {
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Donnez votre liste"));
+        auto* editor = qobject_cast<QPlainTextEdit*>(dialog->Item(101));
+        editor->setPlainText(QStringLiteral("A;Pré;"));
+        qobject_cast<QPushButton*>(dialog->Item(1))->click();
+      });
+      Press(frame, Qt::Key_F10);
+      QVERIFY2(watcher.Failure().isEmpty(), qPrintable(watcher.Failure()));
+    }
+    QCOMPARE(program.status.Line(1), std::string_view("Généralisation des résultats : "));
+
+    // The demonstration: OK on the first box, Cancel on the second.
+    {
+      ModalWatcher watcher;
+      watcher.Expect(
+          "the first example", [](QWidget* w) { return IsBox(w, "Généralisation "); },
+          [](QWidget* w) {
+            QVERIFY(w->windowTitle().startsWith(QStringLiteral("exemple 1 :")));
+            QTest::keyClick(w, Qt::Key_Return);
+          });
+      watcher.Expect(
+          "the second example", [](QWidget* w) { return IsBox(w, "Généralisation "); },
+          [](QWidget* w) {
+            QVERIFY(w->windowTitle().startsWith(QStringLiteral("exemple 2 :")));
+            QTest::keyClick(w, Qt::Key_Escape);
+          });
+      MenuAction(frame.menuBar(), 272)->trigger();
+      QVERIFY2(watcher.Failure().isEmpty(), qPrintable(watcher.Failure()));
+      QVERIFY(watcher.AllAnswered());
+    }
+    QCOMPARE(program.network.ExamplesTested, 2);
+
+    // The network reset, confirmed.
+    {
+      ModalWatcher watcher;
+      watcher.Expect(
+          "the reset confirmation",
+          [](QWidget* w) { return IsBox(w, "confirmez la remise à zéro du réseau"); },
+          [](QWidget* w) { QTest::keyClick(w, Qt::Key_Return); });
+      MenuAction(frame.menuBar(), 270)->trigger();
+      QVERIFY2(watcher.Failure().isEmpty(), qPrintable(watcher.Failure()));
+    }
+    QCOMPARE(program.status.Line(1), std::string_view("réseau dans un état aléatoire"));
+    QCOMPARE(program.network.CycleNumber, 0);
+
+    // The real window, rendered: the panel, the red separator, the grey button band.
+    const QImage image = frame.grab().toImage();
+    QVERIFY(image.save(QStringLiteral(VEMO_BINARY_DIR "/main_window_offscreen.png")));
+    std::set<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 2) {
+      for (int x = 0; x < image.width(); x += 2) colours.insert(image.pixel(x, y));
+    }
+    QVERIFY2(colours.size() > 8, qPrintable(QString::number(colours.size())));
+    QVERIFY(colours.count(qRgb(255, 0, 0)) == 1);
+    QVERIFY(colours.count(qRgb(204, 204, 204)) == 1);
+
+    // F3: No keeps the program; "Quit F3", answered Yes, ends the message loop.
+    {
+      ModalWatcher watcher;
+      watcher.Expect(
+          "the first quit confirmation", [](QWidget* w) { return IsBox(w, "Etes vous certains ?"); },
+          [&frame](QWidget* w) {
+            QCOMPARE(w->windowTitle(), QStringLiteral("Quitter Vemo v2.2s"));
+            QTest::keyClick(w, Qt::Key_Escape);
+            // The second request through the button "Quit F3".
+            QTimer::singleShot(100, &frame, [&frame] {
+              for (QPushButton* button : frame.Client().findChildren<QPushButton*>()) {
+                if (button->text() == QStringLiteral("Quit F3")) button->click();
+              }
+            });
+          });
+      watcher.Expect(
+          "the second quit confirmation", [](QWidget* w) { return IsBox(w, "Etes vous certains ?"); },
+          [](QWidget* w) { QTest::keyClick(w, Qt::Key_Return); });
+      QTimer guard;
+      guard.setSingleShot(true);
+      connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+      guard.start(20000);
+      Press(frame, Qt::Key_F3);
+      const int exit_code = QApplication::exec();
+      QVERIFY2(watcher.Failure().isEmpty(), qPrintable(watcher.Failure()));
+      QCOMPARE(exit_code, 0);
+      QVERIFY(watcher.AllAnswered());
+    }
+    QDir::setCurrent(previous);
+  }
+
+ private:
+  std::unique_ptr<qt::ApplicationSetup> setup_;
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"
