@@ -1,0 +1,84 @@
+// The description editor on an arbitrary description file: a stored length outside
+// 0..65535 is refused with a message and the file kept; otherwise the text shown is the
+// stored text up to its first NUL, and saving it unchanged writes what reads back alike.
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "fuzz_check.h"
+#include "fuzz_folder.h"
+#include "fuzz_platform.h"
+#include "platform/files.h"
+#include "theme/cp850.h"
+#include "theme/description_editor.h"
+#include "theme/description_file.h"
+#include "theme/edit_text.h"
+#include "theme/token_tables.h"
+
+namespace {
+
+constexpr int DescriptionControl = 950;
+
+std::string Read(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string CompletedLines(std::string_view text) {
+  std::string lines;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) lines += '\r';
+    lines += text[i];
+  }
+  return lines;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const vemo::fuzz::ScratchFolder folder;
+  const std::string file(reinterpret_cast<const char*>(data), size);
+  vemo::ThemeStore store;
+  store.ThemePath = folder.File("THEME");
+  std::ofstream(store.ThemePath, std::ios::binary | std::ios::trunc)
+      .write(file.data(), static_cast<std::streamsize>(file.size()));
+
+  std::int32_t length = 0;
+  if (file.size() >= 4) {
+    const unsigned char header[4] = {static_cast<unsigned char>(file[0]), static_cast<unsigned char>(file[1]),
+                                     static_cast<unsigned char>(file[2]), static_cast<unsigned char>(file[3])};
+    length = vemo::DescriptionLength(header);
+  }
+  vemo::fuzz::FuzzPlatform platform;
+  platform.shown_item = DescriptionControl;
+  vemo::EditDescription(platform, vemo::SystemFiles(), store);
+  if (length < 0 || length > static_cast<std::int32_t>(vemo::MaxEditBytes)) {
+    FUZZ_REQUIRE(platform.dialogs_run == 0 && platform.message_boxes == 1);
+    FUZZ_REQUIRE(Read(store.ThemePath) == file);
+    return 0;
+  }
+
+  // A file shorter than its length shows what could be read.
+  const std::string stored = file.size() >= 4 ? file.substr(4, static_cast<std::size_t>(length)) : "";
+  const std::string text = stored.substr(0, stored.find('\0'));
+  FUZZ_REQUIRE(platform.dialogs_run == 1);
+  FUZZ_REQUIRE(platform.shown == vemo::Cp850ToUtf8(text));
+  const std::string saved = CompletedLines(text);
+  if (saved.size() > vemo::MaxEditTextBytes) {  // refused with a message; the file is kept
+    FUZZ_REQUIRE(platform.message_boxes == 1 && Read(store.ThemePath) == file);
+    return 0;
+  }
+  FUZZ_REQUIRE(platform.message_boxes == 0);
+  FUZZ_REQUIRE(Read(store.ThemePath) ==
+          vemo::DescriptionHeader(static_cast<std::int32_t>(saved.size() + 1)) + saved + '\0');
+
+  // Opened again, the saved file shows the same text and saves to the same bytes.
+  const std::string first_save = Read(store.ThemePath);
+  vemo::EditDescription(platform, vemo::SystemFiles(), store);
+  FUZZ_REQUIRE(platform.dialogs_run == 2 && platform.message_boxes == 0);
+  FUZZ_REQUIRE(platform.shown == vemo::Cp850ToUtf8(saved));
+  FUZZ_REQUIRE(Read(store.ThemePath) == first_save);
+  return 0;
+}
