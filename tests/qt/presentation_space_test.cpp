@@ -92,7 +92,7 @@ class PresentationSpaceTest : public QObject {
     QTest::newRow("CLR_DARKCYAN") << CLR_DARKCYAN << QColor(0, 128, 128);
     QTest::newRow("CLR_BROWN") << CLR_BROWN << QColor(128, 128, 0);
     QTest::newRow("CLR_PALEGRAY") << CLR_PALEGRAY << QColor(204, 204, 204);
-    const QColor window = QApplication::palette().color(QPalette::Window);
+    const QColor window = QApplication::palette().color(QPalette::Base);
     QTest::newRow("SYSCLR_WINDOW") << SYSCLR_WINDOW << window;
     QTest::newRow("CLR_BACKGROUND") << CLR_BACKGROUND << window;
   }
@@ -166,20 +166,30 @@ class PresentationSpaceTest : public QObject {
     QCOMPARE(canvas.At(leftmost, 31).red(), 255);
   }
 
-  void QueryDefCharBox_WidthOverOnePointSixTwo_IsOneCharacterOfRunningText() {
+  void QueryDefCharBox_WidthOverOnePointSixTwo_IsTheCellEveryCharacterIsDrawnIn() {
     Canvas canvas;
     CharBox box;
-    canvas.Paint([&](PresentationSpace& ps) { box = ps.QueryDefCharBox(); });
-    const QFontMetrics metrics(QApplication::font());
-    // The program's one character is width / 1.62, truncated; a French label measured
-    // that way is never narrower than drawn, so the value after it does not overlap it.
+    canvas.Paint([&](PresentationSpace& ps) {
+      box = ps.QueryDefCharBox();
+      ps.SetColor(CLR_BLACK);
+      ps.CharStringAt({10, 30}, "WWWW");
+    });
+    const QFont panel = qt::PanelFont(QApplication::font());
+    QVERIFY(QFontInfo(panel).fixedPitch());
+    // The program's one character is width / 1.62, truncated.
     const int w = static_cast<int>(box.width / 1.62);
-    QCOMPARE(w, qt::CharacterWidth(QApplication::font()));
-    const QString label = QStringLiteral("nombre max de neurones du réseau = ");
-    QVERIFY(w * label.toUtf8().size() >= metrics.horizontalAdvance(label));
-    QVERIFY(w <= metrics.averageCharWidth() + 2);
-    QCOMPARE(box.height, metrics.lineSpacing());
+    QCOMPARE(w, qt::CharacterWidth(panel));
+    QCOMPARE(box.height, QFontMetrics(panel).lineSpacing());
     QVERIFY(box.height > 8);
+    // Four characters take four cells: no ink beyond the fourth cell's end.
+    int rightmost = -1;
+    for (int x = 0; x < Width; ++x) {
+      for (int y = 0; y < Height; ++y) {
+        if (canvas.At(x, y).red() < 128) rightmost = std::max(rightmost, x);
+      }
+    }
+    QVERIFY(rightmost >= 10 + 3 * w);
+    QVERIFY(rightmost < 10 + 4 * w + 1);
   }
 
  private:

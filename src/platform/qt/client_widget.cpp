@@ -40,7 +40,7 @@ void ClientWidget::resizeEvent(QResizeEvent* /*event*/) {
 void ClientWidget::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   if (events_ == nullptr) {
-    painter.fillRect(event->rect(), palette().color(QPalette::Window));
+    painter.fillRect(event->rect(), palette().color(QPalette::Base));
     return;
   }
   PainterPresentationSpace ps(painter, width(), height(), palette());

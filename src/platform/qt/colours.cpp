@@ -5,8 +5,10 @@ namespace vemo::qt {
 
 QColor ColourOf(Colour colour, const QPalette& palette) {
   switch (colour) {
+    // A client window's own background: white on a usual desktop ("blanc" among
+    // the background colours), the palette's base colour.
     case SYSCLR_WINDOW:
-    case CLR_BACKGROUND: return palette.color(QPalette::Window);
+    case CLR_BACKGROUND: return palette.color(QPalette::Base);
     case CLR_WHITE: return {255, 255, 255};
     case CLR_BLACK: return {0, 0, 0};
     case CLR_BLUE: return {0, 0, 255};

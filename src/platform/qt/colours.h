@@ -8,7 +8,7 @@
 
 namespace vemo::qt {
 
-// SYSCLR_WINDOW and CLR_BACKGROUND take the window colour of `palette`;
+// SYSCLR_WINDOW and CLR_BACKGROUND take the base colour of `palette` (white on a usual desktop);
 // an index outside the table is drawn black.
 QColor ColourOf(Colour colour, const QPalette& palette);
 

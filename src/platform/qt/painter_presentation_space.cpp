@@ -2,6 +2,7 @@
 #include "platform/qt/painter_presentation_space.h"
 
 #include <QFontMetrics>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/qt/colours.h"
@@ -9,13 +10,17 @@
 
 namespace vemo::qt {
 
+QFont PanelFont(const QFont& base) {
+  // The program lays its texts out as if every character had the same width, so it
+  // draws them in a fixed-pitch font; DejaVu Sans Mono holds all of code page 850.
+  QFont font(QStringLiteral("DejaVu Sans Mono"));
+  font.setStyleHint(QFont::TypeWriter);
+  font.setPointSizeF(base.pointSizeF() > 0 ? base.pointSizeF() : 9.0);
+  return font;
+}
+
 int CharacterWidth(const QFont& font) {
-  // The mean advance of running lower-case text, rounded up: the font's own average
-  // width is narrower than the program's texts, whose values would then be drawn over
-  // the end of their labels.
-  const QString sample = QStringLiteral("abcdefghijklmnopqrstuvwxyz ");
-  const QFontMetrics metrics(font);
-  return static_cast<int>(std::ceil(metrics.horizontalAdvance(sample) / double(sample.size())));
+  return std::max(1, qRound(QFontMetricsF(font).horizontalAdvance(QLatin1Char('x'))));
 }
 
 CharBox DefaultCharBox(const QFont& font) {
@@ -26,6 +31,8 @@ CharBox DefaultCharBox(const QFont& font) {
 PainterPresentationSpace::PainterPresentationSpace(QPainter& painter, int width, int height,
                                                    const QPalette& palette)
     : painter_(painter), width_(width), height_(height), palette_(palette) {
+  painter_.setFont(PanelFont(painter_.font()));
+  cell_width_ = CharacterWidth(painter_.font());
   // Lines and fills land on whole pixels, as the program's layout counts them.
   painter_.setRenderHint(QPainter::Antialiasing, false);
 }
@@ -55,7 +62,15 @@ void PainterPresentationSpace::CharStringAt(Point at, std::string_view text) {
   painter_.setPen(colour_);
   // Qt's baseline coordinate is the row just below the glyphs, so the program's
   // baseline row y (the glyphs' bottom row) is one row further down.
-  painter_.drawText(QPoint(at.x, Row(at.y) + 1), ToQString(text));
+  // Each character in its own cell, so that text lands exactly where the layout
+  // counted it, whatever the font's fractional advance.
+  const QList<uint> characters = ToQString(text).toUcs4();
+  int x = at.x;
+  for (const uint c : characters) {
+    const char32_t one = c;
+    painter_.drawText(QPoint(x, Row(at.y) + 1), QString::fromUcs4(&one, 1));
+    x += cell_width_;
+  }
 }
 
 }  // namespace vemo::qt

@@ -10,7 +10,9 @@
 
 namespace vemo::qt {
 
-// The width the program takes for every character of its texts, in pixels.
+// The fixed-pitch font the program's texts are drawn in, at the size of `base`.
+QFont PanelFont(const QFont& base);
+// The width of every character of `font` (fixed pitch), in whole pixels.
 int CharacterWidth(const QFont& font);
 // The character box the program lays text out with: CharacterWidth times 1.62, rounded
 // up (the program divides by 1.62 and truncates to get one character), and the font's
@@ -39,6 +41,7 @@ class PainterPresentationSpace final : public PresentationSpace {
   int height_;
   const QPalette& palette_;
   QColor colour_{0, 0, 0};
+  int cell_width_ = 1;
   Point position_;
 };
 
