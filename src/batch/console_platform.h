@@ -6,11 +6,11 @@
 #include <ostream>
 #include <string>
 
-#include "platform/platform.h"
+#include "platform/null_platform.h"
 
 namespace vemo {
 
-class ConsolePlatform final : public Platform {
+class ConsolePlatform final : public NullPlatform {
  public:
   explicit ConsolePlatform(std::ostream& out) : out_(out) {}
 
@@ -21,18 +21,6 @@ class ConsolePlatform final : public Platform {
   int MessageBox(std::string_view text, std::string_view title, int window_id,
                  std::uint32_t style) override;
   void RunDialog(const DialogTemplate& dialog, DialogProc& procedure) override;
-  std::optional<std::string> ChooseFile(std::string_view, std::string_view) override { return std::nullopt; }
-  void InvalidateClient() override {}
-  void InvalidateRect(const Rect&) override {}
-  bool CreatePushButton(int, std::string_view, const Rect&) override { return true; }
-  void SetWindowTitle(std::string_view) override {}
-  void SetPointer(Pointer) override {}
-  void PostClose() override {}
-  void PostQuit() override {}
-  int CreateHelpInstance(std::string_view, std::string_view) override { return 0; }
-  bool AssociateHelpInstance(int) override { return false; }
-  int ShowHelpContents(int) override { return 1; }
-  void DestroyHelpInstance(int) override {}
 
  private:
   std::ostream& out_;

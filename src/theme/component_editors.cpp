@@ -102,14 +102,8 @@ class ComponentEditor final : public DialogProc {
     if (!EncodeEditText(platform_, dialog.ItemText(EditorControl), WorkPath, bytes)) return false;
     bytes.push_back('\0');
     EditLength = static_cast<std::int32_t>(bytes.size());
-    const std::optional<std::string> failure =
-        ReplaceFile(files_, WorkPath, bytes, options_.CreateBackups ? &BackupPath : nullptr);
-    if (failure) {
-      ShowThemeError(platform_, "Le fichier " + WorkPath + " n'a pas été enregistré : " + *failure +
-                                    ". Le texte reste dans l'éditeur.");
-      return false;
-    }
-    return true;
+    return SaveEditedFile(platform_, files_, WorkPath, bytes,
+                          options_.CreateBackups ? &BackupPath : nullptr);
   }
 
   Platform& platform_;

@@ -84,12 +84,7 @@ class DescriptionEditor final : public DialogProc {
     if (!EncodeEditText(platform_, dialog.ItemText(DescriptionControl), WorkPath, text)) return false;
     EditLength = static_cast<std::int32_t>(text.size() + 1);
     const std::string bytes = DescriptionHeader(EditLength) + text + '\0';
-    if (const std::optional<std::string> failure = ReplaceFile(files_, WorkPath, bytes)) {
-      ShowThemeError(platform_, "Le fichier " + WorkPath + " n'a pas été enregistré : " + *failure +
-                                    ". Le texte reste dans l'éditeur.");
-      return false;
-    }
-    return true;
+    return SaveEditedFile(platform_, files_, WorkPath, bytes);
   }
 
   Platform& platform_;

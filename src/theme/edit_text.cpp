@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "platform/files.h"
 #include "platform/platform.h"
 #include "theme/cp850.h"
 
@@ -12,6 +13,16 @@ namespace vemo {
 
 void ShowThemeError(Platform& platform, const std::string& text) {
   platform.MessageBox(text, "Vemo", MessageBoxId, MB_OK | MB_ERROR | MB_MOVEABLE);
+}
+
+bool SaveEditedFile(Platform& platform, Files& files, const std::string& path,
+                    const std::string& bytes, const std::string* backup) {
+  const std::optional<std::string> failure = ReplaceFile(files, path, bytes, backup);
+  if (failure) {
+    ShowThemeError(platform, "Le fichier " + path + " n'a pas été enregistré : " + *failure +
+                                 ". Le texte reste dans l'éditeur.");
+  }
+  return !failure;
 }
 
 std::string DecodeEditText(std::string_view bytes) {

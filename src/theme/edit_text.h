@@ -8,6 +8,7 @@
 
 namespace vemo {
 
+class Files;
 class Platform;
 
 // EditBuffer: a file's 65535 bytes at most, and a NUL.
@@ -27,6 +28,11 @@ std::string DecodeEditText(std::string_view bytes);
 // and returns false.
 bool EncodeEditText(Platform& platform, std::string_view text, const std::string& file_name,
                     std::string& bytes);
+
+// Writes an editor's file safely (see ReplaceFile). On failure shows a message naming
+// the file and the reason, and returns false: the editor then stays open with its text.
+bool SaveEditedFile(Platform& platform, Files& files, const std::string& path,
+                    const std::string& bytes, const std::string* backup = nullptr);
 
 // Opens `path` for reading. Returns the descriptor; -1 when it does not exist (an
 // editor then starts empty); -2 after a message when it exists but cannot be opened.
