@@ -12,3 +12,7 @@
       std::abort();                                                                      \
     }                                                                                    \
   } while (false)
+
+// For the targets' own plain readings, which are not the code under test: their
+// coverage would only lead the fuzzer astray, and slow it.
+#define FUZZ_ORACLE __attribute__((no_sanitize("coverage")))

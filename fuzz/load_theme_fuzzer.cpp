@@ -11,7 +11,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include <unistd.h>
 
@@ -29,24 +28,7 @@ using vemo::ThemeStore;
 // The loader's limits: tables of 14400 tokens, lines of 24 bytes (a longer line is
 // refused), a network of at most 120 neurons, "FIN" included (a larger theme is refused).
 constexpr int MaxNeurons = 120;
-constexpr std::size_t MaxFileBytes = 256 * 1024;
-
-// The tokens a file gives: each line's bytes up to the carriage return (the byte after
-// it discarded), cut at a NUL, as UTF-8; up to "FIN" or 14400 tokens. Nothing when a
-// line is longer than 24 bytes.
-std::optional<std::vector<std::string>> PlainTokens(const std::string& bytes) {
-  std::vector<std::string> tokens;
-  std::size_t i = 0;
-  while (tokens.size() < static_cast<std::size_t>(vemo::TokenSlots)) {
-    std::string line;
-    while (i < bytes.size() && bytes[i] != '\r') line += bytes[i++];
-    if (i < bytes.size()) i += 2;  // the carriage return and the byte after it
-    if (line.size() > vemo::TokenFileBytes) return std::nullopt;
-    tokens.push_back(vemo::Cp850ToUtf8(line.substr(0, line.find('\0'))));
-    if (tokens.back() == "FIN") break;
-  }
-  return tokens;
-}
+constexpr std::size_t MaxFileBytes = 64 * 1024;  // 14400 short lines and more
 
 struct Theme {
   std::array<std::optional<std::string>, 3> files;  // nothing: the file is missing
@@ -62,12 +44,12 @@ struct Snapshot {
   friend bool operator==(const Snapshot&, const Snapshot&) = default;
 };
 
-void Add(std::string& joined, std::string_view token) {
+FUZZ_ORACLE void Add(std::string& joined, std::string_view token) {
   joined += token;
   joined += '\0';
 }
 
-Snapshot Take(ThemeStore& store) {
+FUZZ_ORACLE Snapshot Take(ThemeStore& store) {
   Snapshot shot;
   for (int t = 0; t < 3; ++t) {
     store.SelectTable(t);
@@ -85,19 +67,39 @@ Snapshot Take(ThemeStore& store) {
   return shot;
 }
 
+// The table a file gives, joined as in a Snapshot: each line's bytes up to the carriage
+// return (the byte after it is discarded), cut at a NUL, as UTF-8; up to "FIN" or 14400
+// tokens, then "FIN". Nothing when a line is longer than 24 bytes; `count` is the
+// number of tokens, "FIN" included.
+FUZZ_ORACLE std::optional<std::string> PlainTable(std::string_view bytes, int& count) {
+  std::string table;
+  std::size_t i = 0;
+  for (count = 1; count <= vemo::TokenSlots; ++count) {
+    const std::size_t end = std::min(bytes.find('\r', i), bytes.size());
+    const std::string_view line = bytes.substr(i, end - i);
+    i = std::min(end + 2, bytes.size());
+    if (line.size() > vemo::TokenFileBytes) return std::nullopt;
+    const std::string token = vemo::Cp850ToUtf8(line.substr(0, line.find('\0')));
+    Add(table, token);
+    if (token == "FIN") return table;
+  }
+  Add(table, "FIN");
+  return table;
+}
+
 // The snapshot a good theme gives, or nothing when the loader must refuse it.
-std::optional<Snapshot> Expected(const Theme& theme) {
+FUZZ_ORACLE std::optional<Snapshot> Expected(const Theme& theme) {
   Snapshot shot;
   for (int t = 0; t < 3; ++t) {
     if (!theme.files[t]) return std::nullopt;
-    std::optional<std::vector<std::string>> tokens = PlainTokens(*theme.files[t]);
-    if (!tokens) return std::nullopt;
-    if (tokens->back() != "FIN") tokens->emplace_back("FIN");
-    for (const std::string& token : *tokens) Add(shot.tables[t], token);
+    int count = 0;
+    std::optional<std::string> table = PlainTable(*theme.files[t], count);
+    if (!table) return std::nullopt;
+    shot.tables[t] = std::move(*table);
     if (t == 0) {
-      if (tokens->size() > static_cast<std::size_t>(MaxNeurons)) return std::nullopt;
+      if (count > MaxNeurons) return std::nullopt;
       shot.names = shot.tables[0];
-      shot.neurons = shot.inputs = static_cast<int>(tokens->size());
+      shot.neurons = shot.inputs = count;
     }
   }
   return shot;

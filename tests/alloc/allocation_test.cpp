@@ -1,0 +1,184 @@
+// Once the program is set up, loading a theme, a learning run and a paint of the main
+// window allocate nothing: every global allocation is counted while they run.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <new>
+#include <string>
+
+#include "app/main_window_paint.h"
+#include "app/program.h"
+#include "engine/engine.h"
+#include "platform/files.h"
+#include "platform/presentation_space.h"
+#include "support/fake_platform.h"
+#include "support/temp_dir.h"
+#include "theme/token_tables.h"
+
+namespace {
+
+bool counting = false;
+long allocations = 0;
+
+void* Allocate(std::size_t size) {
+  if (counting) ++allocations;
+  return std::malloc(size == 0 ? 1 : size);
+}
+void* AllocateAligned(std::size_t size, std::align_val_t alignment) {
+  if (counting) ++allocations;
+  const std::size_t a = static_cast<std::size_t>(alignment);
+  return std::aligned_alloc(a, (size + a - 1) / a * a);
+}
+
+}  // namespace
+
+// Every form, so that each block is freed the way it was taken. Out of line: seen
+// through, the replacements make the optimiser warn about the strings built with them.
+[[gnu::noinline]] void* operator new(std::size_t size) {
+  if (void* p = Allocate(size)) return p;
+  throw std::bad_alloc();
+}
+[[gnu::noinline]] void* operator new[](std::size_t size) { return operator new(size); }
+[[gnu::noinline]] void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
+[[gnu::noinline]] void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
+[[gnu::noinline]] void* operator new(std::size_t size, std::align_val_t alignment) {
+  if (void* p = AllocateAligned(size, alignment)) return p;
+  throw std::bad_alloc();
+}
+[[gnu::noinline]] void* operator new[](std::size_t size, std::align_val_t alignment) { return operator new(size, alignment); }
+[[gnu::noinline]] void* operator new(std::size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept {
+  return AllocateAligned(size, alignment);
+}
+[[gnu::noinline]] void* operator new[](std::size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept {
+  return AllocateAligned(size, alignment);
+}
+[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete[](void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+
+namespace vemo::test {
+namespace {
+
+// The allocations made while `action` runs.
+template <typename Action>
+long AllocationsDuring(Action&& action) {
+  allocations = 0;
+  counting = true;
+  action();
+  counting = false;
+  return allocations;
+}
+
+// A presentation space that only counts what it is asked to draw, so that the count
+// is the painter's alone.
+class CountingPresentationSpace final : public PresentationSpace {
+ public:
+  Rect WindowRect() const override { return {0, 0, 640, 346}; }
+  void FillRect(const Rect&, Colour) override { ++calls; }
+  void SetColor(Colour) override { ++calls; }
+  void SetCurrentPosition(Point) override { ++calls; }
+  void Line(Point) override { ++calls; }
+  void CharStringAt(Point, std::string_view text) override {
+    ++calls;
+    characters += static_cast<long>(text.size());
+  }
+  CharBox QueryDefCharBox() const override { return {12, 16}; }
+
+  long calls = 0;
+  long characters = 0;
+};
+
+// A program set up as after start-up, with a theme on disk whose path and tokens are
+// longer than any short-string buffer.
+class AllocationTest : public ::testing::Test {
+ protected:
+  AllocationTest() {
+    ClearCycleTable(program.cycles);
+    EXPECT_TRUE(program.theme.AllocateTables());
+    std::string symbols, lists;
+    for (int k = 1; k <= 119; ++k) {
+      symbols += "descripteur num\x82ro " + std::to_string(k) + "\r\n";
+      lists += "descripteur num\x82ro " + std::to_string(k) + "\r\n";
+      if (k % 3 == 0) lists += "*\r\n";
+    }
+    base = folder.File("UN THEME DONT LE NOM EST LONG");
+    folder.Write("UN THEME DONT LE NOM EST LONG", std::string(4, '\0'));
+    folder.Write("UN THEME DONT LE NOM EST LONG.SYM", symbols + "FIN\r\n");
+    folder.Write("UN THEME DONT LE NOM EST LONG.LST", lists + "FIN\r\n");
+    folder.Write("UN THEME DONT LE NOM EST LONG.EXP", lists + "FIN\r\n");
+    program.theme.ThemePath = base;
+  }
+
+  TempDir folder;
+  FakePlatform platform;
+  Program program{platform, SystemFiles()};
+  std::string base;
+};
+
+TEST_F(AllocationTest, LoadTheme_FirstLoadAndReload_AllocateNothing) {
+  bool first = false;
+  bool again = false;
+  EXPECT_EQ(AllocationsDuring([&] { first = LoadTheme(program.theme, program.status, base); }), 0);
+  EXPECT_EQ(AllocationsDuring([&] { again = LoadTheme(program.theme, program.status, base); }), 0);
+  EXPECT_TRUE(first);
+  EXPECT_TRUE(again);
+  EXPECT_EQ(program.theme.NeuronCount, 120);
+}
+
+TEST_F(AllocationTest, LoadTheme_RefusedTheme_AllocatesNothing) {
+  struct Case {
+    const char* name;
+    const char* symbols;  // nothing: the symbols file is missing
+  };
+  const std::string long_line = std::string(25, 'x') + "\r\nFIN";
+  const std::string too_many = [] {
+    std::string bytes;
+    for (int k = 1; k <= 120; ++k) bytes.append("s").append(std::to_string(k)).append("\r\n");
+    return bytes + "FIN";
+  }();
+  const Case cases[] = {{"missing symbols file", nullptr},
+                        {"line of 25 bytes", long_line.c_str()},
+                        {"120 symbols and FIN", too_many.c_str()}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = folder.File(std::string("REFUSED ") + c.name);
+    folder.Write(std::string("REFUSED ") + c.name + ".LST", "FIN");
+    folder.Write(std::string("REFUSED ") + c.name + ".EXP", "FIN");
+    if (c.symbols) folder.Write(std::string("REFUSED ") + c.name + ".SYM", c.symbols);
+    bool loaded = true;
+    EXPECT_EQ(AllocationsDuring([&] { loaded = LoadTheme(program.theme, program.status, path); }), 0);
+    EXPECT_FALSE(loaded);
+    EXPECT_NE(program.status.Line(2), "");
+  }
+}
+
+TEST_F(AllocationTest, RunLearning_OnLoadedTheme_AllocatesNothing) {
+  ASSERT_TRUE(LoadTheme(program.theme, program.status, base));
+  Engine engine = program.EngineContext();
+  EXPECT_EQ(AllocationsDuring([&] { RunLearning(engine); }), 0);
+  EXPECT_GE(program.network.CycleNumber, 1);
+  EXPECT_GT(program.cycles.Cell(1, 0), 0);
+}
+
+TEST_F(AllocationTest, PaintMainWindow_AfterLearning_AllocatesNothing) {
+  ASSERT_TRUE(LoadTheme(program.theme, program.status, base));
+  Engine engine = program.EngineContext();
+  RunLearning(engine);
+  // The widest status line the program shows: every symbol, each followed by ";".
+  std::string allowed;
+  for (int k = 1; k < program.theme.NeuronCount; ++k) allowed += std::string(program.theme.SymbolName(k)) + ";";
+  program.status.SetStatusLines("Saisie et exécution de votre propre programme", " ", " ", allowed);
+  program.window.HoverIndex = 3;
+  CountingPresentationSpace ps;
+  EXPECT_EQ(AllocationsDuring([&] { PaintMainWindow(program, ps, ps.WindowRect()); }), 0);
+  // Wrapping may drop the blanks at the ends of lines, nothing else.
+  EXPECT_GT(ps.characters, static_cast<long>(allowed.size() * 9 / 10));
+}
+
+}  // namespace
+}  // namespace vemo::test
