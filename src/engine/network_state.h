@@ -6,10 +6,9 @@
 #include <cstdint>
 
 #include "engine/fixed_text.h"
+#include "theme/token_tables.h"
 
 namespace vemo {
-
-inline constexpr int MaxNeurons = 120;
 
 inline constexpr float ActiveValue = 1.0f;
 inline constexpr float InactiveValue = 0.0f;

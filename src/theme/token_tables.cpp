@@ -15,8 +15,6 @@
 namespace vemo {
 namespace {
 
-// The network holds at most this many neurons, "FIN" included; a larger theme is refused.
-constexpr int MaxNeurons = 120;
 constexpr std::size_t ReadBufferBytes = 4096;
 // A component's name: ThemePath (at most 255 characters of UTF-8) and its extension.
 constexpr std::size_t ComponentNameBytes = 4 * MaxThemePathCharacters + 5;

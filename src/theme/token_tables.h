@@ -17,6 +17,9 @@ inline constexpr std::size_t TokenFileBytes = 24;  // a token's limit, in the fi
 // A token held as UTF-8: every CP850 byte takes at most 3 bytes, plus the NUL.
 inline constexpr std::size_t TokenSlotBytes = 3 * TokenFileBytes + 1;
 inline constexpr std::size_t MaxThemePathCharacters = 255;
+// The network's capacity: one neuron a symbol, "FIN" included, so a theme holds at most
+// this many symbols.
+inline constexpr int MaxNeurons = 120;
 
 enum TableId : int { SymbolsTable = 0, ListsTable = 1, ExamplesTable = 2 };
 
