@@ -1,5 +1,6 @@
 # Shared by scripts/run and scripts/test: install what is missing, configure, build.
 set -euo pipefail
+shopt -s inherit_errexit
 
 VEMO_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
