@@ -2,6 +2,7 @@
 // engine in the same program; the summary gives the engine's speed-up for each theme.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -78,6 +79,13 @@ void FastRun(benchmark::State& state, const ThemeShape& shape) {
   }
   state.counters["cycles"] = net->CycleNumber;
   state.counters["recalled"] = net->ExamplesRecalled;
+  double learning_propagations = 0;
+  for (const auto& row : cycles->Cells) {
+    for (const std::int32_t count : row) learning_propagations += count > 0 ? count : 0;
+  }
+  // Learning propagations per second (each with its convergence test and update).
+  state.counters["propagations/s"] =
+      benchmark::Counter(learning_propagations, benchmark::Counter::kIsIterationInvariantRate);
 
   // The figures mean something only when both engines did the same work.
   auto plain = std::make_unique<vemo::reference::Network>();
