@@ -1,5 +1,6 @@
-// Loading a theme whose lists and examples fill their tables (14400 tokens each), and
-// the worst read: three 14400-token files, the symbols without "FIN" (then refused).
+// Loading a theme whose lists and examples fill their tables (14400 tokens each); the
+// worst read: three 14400-token files, the symbols without "FIN" (then refused); and a
+// small theme whose lists lack "FIN", read with empty tokens up to slot 14400.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -12,12 +13,13 @@
 
 namespace {
 
-void LoadFullTables(benchmark::State& state, int symbol_tokens, bool symbols_closed) {
+void Load(benchmark::State& state, int symbol_tokens, bool symbols_closed, int list_tokens,
+          bool lists_closed) {
   vemo::test::TempDir folder;
   const std::string base = folder.File("THEME");
   vemo::bench::WriteTokenFile(base + ".SYM", symbol_tokens, symbols_closed, 1);
-  vemo::bench::WriteTokenFile(base + ".LST", vemo::TokenSlots, true, 2);
-  vemo::bench::WriteTokenFile(base + ".EXP", vemo::TokenSlots, true, 3);
+  vemo::bench::WriteTokenFile(base + ".LST", list_tokens, lists_closed, 2);
+  vemo::bench::WriteTokenFile(base + ".EXP", list_tokens, true, 3);
   vemo::test::FakePlatform platform;
   vemo::StatusPanel status(platform);
   vemo::ThemeStore store;
@@ -28,12 +30,14 @@ void LoadFullTables(benchmark::State& state, int symbol_tokens, bool symbols_clo
     benchmark::DoNotOptimize(loaded);
   }
   if (loaded != symbols_closed) state.SkipWithError(std::string(status.Line(2)).c_str());
-  state.SetItemsProcessed(state.iterations() * (symbol_tokens + 2 * vemo::TokenSlots));
+  state.SetItemsProcessed(state.iterations() * (symbol_tokens + 2 * list_tokens));
 }
 
 // 120 symbols ("FIN" included): the most a loadable theme holds.
-BENCHMARK_CAPTURE(LoadFullTables, full_lists_and_examples, 120, true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(LoadFullTables, three_full_files_refused, vemo::TokenSlots, false)
+BENCHMARK_CAPTURE(Load, full_lists_and_examples, 120, true, vemo::TokenSlots, true)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Load, three_full_files_refused, vemo::TokenSlots, false, vemo::TokenSlots, true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Load, ten_lists_lines_without_fin, 120, true, 10, false)->Unit(benchmark::kMillisecond);
 
 }  // namespace
