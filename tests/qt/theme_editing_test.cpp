@@ -1,0 +1,171 @@
+// End to end on the real main window, offscreen: a new theme created through dialog
+// 903, its symbols, lists and examples written with the component editors (one save
+// refused for a character code page 850 lacks, then corrected), the theme loaded (F5)
+// and learnt (F9), and its description shown and saved back.
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "platform/qt/application_setup.h"
+#include "platform/qt/template_dialog.h"
+#include "qt/modal_watcher.h"
+#include "qt/window_session.h"
+
+using namespace vemo;
+using namespace vemo::qt::test;
+using vemo::qt::TemplateDialog;
+
+namespace {
+
+constexpr int NewTheme = 268;
+constexpr int EditExamples = 262;
+constexpr int EditSymbols = 260;
+constexpr int Description = 273;
+
+// The description file's 4-byte little-endian length.
+QByteArray LengthHeader(int length) {
+  QByteArray header(4, '\0');
+  for (int k = 0; k < 4; ++k) header[k] = static_cast<char>((length >> (8 * k)) & 0xFF);
+  return header;
+}
+
+// A saved component file: the text and the one NUL that closes it (the literal's own).
+template <std::size_t N>
+QByteArray SavedText(const char (&text)[N]) {
+  return QByteArray(text, N);
+}
+
+QPlainTextEdit* Editor(TemplateDialog* dialog, int id) {
+  return qobject_cast<QPlainTextEdit*>(dialog->Item(id));
+}
+
+// Opens a component editor with `open`, checks it shows the file as created (FIN)
+// and saves `text` in it.
+void SaveComponent(qt::MainFrame& frame, const QString& title, const QString& text,
+                   const std::function<void()>& open) {
+  ModalWatcher watcher;
+  ExpectDialog(watcher, title, [text](TemplateDialog* dialog) {
+    QCOMPARE(Editor(dialog, 768)->toPlainText(), QStringLiteral("FIN"));
+    Editor(dialog, 768)->setPlainText(text);
+    ClickLater(dialog->Item(1));
+  });
+  QVERIFY(QTest::qWaitForWindowActive(&frame));
+  open();
+  VerifyAnswered(watcher);
+}
+
+}  // namespace
+
+class ThemeEditingTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void initTestCase() {
+    setup_ = std::make_unique<qt::ApplicationSetup>(*static_cast<QApplication*>(qApp));
+  }
+
+  void Session_CreateEditLoadLearnDescribe() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const CurrentDirectory here(folder.path());
+    WindowSession session;
+    QVERIFY(session.Start());
+    qt::MainFrame& frame = session.Frame();
+    Program& program = session.program;
+    const QString theme = folder.filePath(QStringLiteral("ZOO"));
+    const QString description = QStringLiteral("Animaux de la ferme, été comme hiver");
+    const QByteArray description_cp850 = "Animaux de la ferme, \x82t\x82 comme hiver";
+
+    // "~Nouveau": the name typed over the preset ".", a description, OK.
+    {
+      ModalWatcher watcher;
+      ExpectDialog(watcher, QStringLiteral("Création d'un thème"), [&](TemplateDialog* dialog) {
+        auto* name = qobject_cast<QLineEdit*>(dialog->Item(930));
+        QCOMPARE(name->text(), QStringLiteral("."));
+        name->clear();
+        Type(name, theme + '.');
+        Type(dialog->Item(931), description);
+        ClickLater(dialog->Item(1));
+      });
+      ChooseMenuItem(frame.menuBar(), NewTheme);
+      VerifyAnswered(watcher);
+    }
+    QCOMPARE(FileBytes(theme), LengthHeader(description_cp850.size()) + description_cp850);
+    for (const char* component : {".SYM", ".LST", ".EXP"}) {
+      QCOMPARE(FileBytes(theme + component), QByteArray("FIN"));
+    }
+    QCOMPARE(QString::fromStdString(program.theme.ThemePath), theme);
+    QCOMPARE(frame.windowTitle(), QStringLiteral("Vemo v2.2s -[%1]").arg(theme));
+
+    // Until a theme is loaded the editors' menu items stay disabled; the buttons work.
+    QVERIFY(!MenuItemEnabled(frame.menuBar(), EditSymbols));
+    SaveComponent(frame, QStringLiteral("Edition des symboles"),
+                  QStringLiteral("CHAT\nCHIEN\nPOISSON\nFIN\n"),
+                  [&frame] { CommandButton(frame, QStringLiteral("Symboles"))->click(); });
+    QCOMPARE(FileBytes(theme + ".SYM"), SavedText("CHAT\r\nCHIEN\r\nPOISSON\r\nFIN\r\n"));
+    SaveComponent(frame, QStringLiteral("Edition des listes"),
+                  QStringLiteral("CHAT\nCHIEN\n*\nPOISSON\n*\nFIN\n"),
+                  [&frame] { CommandButton(frame, QStringLiteral("Listes"))->click(); });
+    const QByteArray lists = SavedText("CHAT\r\nCHIEN\r\n*\r\nPOISSON\r\n*\r\nFIN\r\n");
+    QCOMPARE(FileBytes(theme + ".LST"), lists);
+
+    LoadThroughFileDialog(frame, QStringLiteral("ZOO"));
+    QCOMPARE(program.theme.NeuronCount, 4);  // the three symbols and FIN
+
+    // The examples: "€" has no code page 850 byte, so the save is refused with a
+    // message, the file is untouched and the text stays in the editor to be corrected.
+    {
+      ModalWatcher watcher;
+      const QString examples = QStringLiteral("CHAT\nCHIEN\n*\nPOISSON\n*\nFIN\n");
+      ExpectDialog(watcher, QStringLiteral("Edition des exemples"), [&](TemplateDialog* dialog) {
+        QPlainTextEdit* editor = Editor(dialog, 768);
+        editor->setPlainText(examples);
+        editor->moveCursor(QTextCursor::Start);
+        Type(editor, QStringLiteral("€"));
+        ClickLater(dialog->Item(1));
+      });
+      ExpectBox(watcher, QStringLiteral("Le caractère « € » n'existe pas dans la page de code 850"),
+                Qt::Key_Return);
+      ExpectDialog(watcher, QStringLiteral("Edition des exemples"), [&](TemplateDialog* dialog) {
+        QCOMPARE(Editor(dialog, 768)->toPlainText(), QStringLiteral("€") + examples);
+        QCOMPARE(FileBytes(theme + ".EXP"), QByteArray("FIN"));
+        Editor(dialog, 768)->setPlainText(examples);
+        ClickLater(dialog->Item(1));
+      });
+      ChooseMenuItem(frame.menuBar(), EditExamples);
+      VerifyAnswered(watcher);
+    }
+    QCOMPARE(FileBytes(theme + ".EXP"), lists);
+
+    // The edited examples take effect at the next load; learning then recalls them all.
+    LoadThroughFileDialog(frame, QStringLiteral("ZOO"));
+    Press(frame, Qt::Key_F9);
+    QCOMPARE(program.status.Line(1), std::string_view("Apprentissage terminé."));
+    QCOMPARE(program.network.ExamplesTested, 2);
+    QCOMPARE(program.network.ExamplesRecalled, program.network.ExamplesTested);
+
+    // "~Descriptif" shows the creation's text and saves it as its length + 1 and a NUL.
+    {
+      ModalWatcher watcher;
+      ExpectDialog(watcher, QStringLiteral("Edition du descriptif"), [&](TemplateDialog* dialog) {
+        QCOMPARE(Editor(dialog, 950)->toPlainText(), description);
+        ClickLater(dialog->Item(1));
+      });
+      ChooseMenuItem(frame.menuBar(), Description);
+      VerifyAnswered(watcher);
+    }
+    QCOMPARE(FileBytes(theme),
+             LengthHeader(description_cp850.size() + 1) + description_cp850 + '\0');
+  }
+
+ private:
+  std::unique_ptr<qt::ApplicationSetup> setup_;
+};
+
+QTEST_MAIN(ThemeEditingTest)
+#include "theme_editing_test.moc"
