@@ -1,26 +1,35 @@
 // The scratch folder of a fuzz target, in memory when /dev/shm exists (so that saves,
-// which flush to the disk, stay fast), removed when the target ends.
+// which flush to the disk, stay fast). libFuzzer ends without running destructors, so
+// each folder is named after its process and a target removes those of ended processes.
 #pragma once
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
-#include <stdlib.h>
+#include <signal.h>
+#include <unistd.h>
 
 namespace vemo::fuzz {
 
 class ScratchFolder {
  public:
   ScratchFolder() {
-    const bool shm = std::filesystem::is_directory("/dev/shm");
-    std::string pattern = std::string(shm ? "/dev/shm" : "/tmp") + "/vemo-fuzz-XXXXXX";
-    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-    path_ = pattern;
-  }
-  ~ScratchFolder() {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::is_directory("/dev/shm") ? "/dev/shm" : fs::temp_directory_path();
     std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
+    for (const fs::directory_entry& entry : fs::directory_iterator(root, ignored)) {
+      const std::string name = entry.path().filename().string();
+      if (name.rfind(Prefix, 0) != 0) continue;
+      const long pid = std::strtol(name.c_str() + Prefix.size(), nullptr, 10);
+      if (pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) {
+        fs::remove_all(entry.path(), ignored);
+      }
+    }
+    path_ = (root / (Prefix + std::to_string(::getpid()))).string();
+    fs::create_directories(path_, ignored);
+    if (!fs::is_directory(path_)) std::abort();
   }
   ScratchFolder(const ScratchFolder&) = delete;
   ScratchFolder& operator=(const ScratchFolder&) = delete;
@@ -28,6 +37,7 @@ class ScratchFolder {
   std::string File(const std::string& name) const { return path_ + "/" + name; }
 
  private:
+  inline static const std::string Prefix = "vemo-fuzz-";
   std::string path_;
 };
 
