@@ -159,5 +159,47 @@ TEST(EquivalenceStep, UnusualWeightsAndInputs_PropagateAndUpdateAsTheReference) 
   }
 }
 
+
+TEST(EquivalenceExample, UnusualStartingWeights_LearnAsTheReference) {
+  // Whole examples learnt from weights no run starts from: signed zeros, subnormals,
+  // values whose sums overflow, infinities and NaN, with both tolerances.
+  std::mt19937 random(11);
+  const float specials[] = {0.0f, -0.0f, 1e-45f, -1e-45f, 3e38f, -3e38f, 1e20f,
+                            std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()};
+  std::uniform_real_distribution<float> value(-1.5f, 1.5f);
+  std::uniform_int_distribution<int> pick(0, 30);
+  for (int round = 0; round < 48; ++round) {
+    const int n = 1 + round % 13;
+    auto net = std::make_unique<NetworkState>();
+    auto ref = std::make_unique<reference::Network>();
+    net->LearningMode = ref->LearningMode = 1;
+    net->ExampleIndex = ref->ExampleIndex = round % 7;
+    net->Epsilon = ref->Epsilon = round % 2 ? StartEpsilon : DividedEpsilon;
+    // Infinities and NaN only in every fourth round, so that most rounds keep finite weights.
+    const int kinds = round % 4 == 0 ? 9 : 7;
+    for (int i = 1; i <= n; ++i) {
+      for (int j = 1; j <= n; ++j) {
+        const int p = pick(random);
+        const float w = round % 2 == 0 && p < kinds ? specials[p] : value(random);
+        net->SetWeight(i, j, w);
+        ref->Weights[i][j] = w;
+      }
+      const bool on = pick(random) % 2 == 0;
+      net->Inputs[i] = ref->Inputs[i] = on ? ActiveValue : InactiveValue;
+      net->Targets[i] = ref->Targets[i] = on ? ActiveValue : OffValue;
+    }
+    const bool learnt = LearnExample(*net, n) == LearnOutcome::Converged;
+    ASSERT_EQ(learnt, reference::LearnExample(*ref, n)) << round;
+    ASSERT_EQ(net->PropagationCount, ref->PropagationCount) << round;
+    ASSERT_EQ(net->Converged, ref->Converged) << round;
+    ASSERT_EQ(Bits(net->NetInput), Bits(ref->NetInput)) << round;
+    for (int i = 1; i <= n; ++i) {
+      ASSERT_EQ(Bits(net->Activations[i]), Bits(ref->Activations[i])) << round << " neuron " << i;
+      ASSERT_EQ(Bits(net->Outputs[i]), Bits(ref->Outputs[i])) << round << " neuron " << i;
+      for (int j = 1; j <= n; ++j) ASSERT_EQ(Bits(net->Weight(i, j)), Bits(ref->Weights[i][j])) << round;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vemo::test
