@@ -57,8 +57,9 @@ constexpr std::uint64_t NegativeZeroBits = std::bit_cast<std::uint64_t>(-0.0);
 
 // Moves `count` rows (1 to 4) by the steps and adds them to the sums in their order:
 // w := float(step + w), as the update forms it for an active input of 1.0, then
-// sum := w + sum. Rows, steps and sums never overlap.
-template <int count>
+// sum := w + sum, the sums starting at 0.0 when `fresh`. Rows, steps and sums never
+// overlap.
+template <int count, bool fresh>
 inline void MoveRows(float* const* rows, const double* __restrict step, float* __restrict sums,
                      int size) {
   float* __restrict r0 = rows[0];
@@ -66,7 +67,7 @@ inline void MoveRows(float* const* rows, const double* __restrict step, float* _
   float* __restrict r2 = rows[count > 2 ? 2 : 0];
   float* __restrict r3 = rows[count > 3 ? 3 : 0];
   for (int i = 1; i <= size; ++i) {
-    float sum = sums[i];
+    float sum = fresh ? InactiveValue : sums[i];
     r0[i] = static_cast<float>(step[i] + static_cast<double>(r0[i]));
     sum = r0[i] + sum;
     if constexpr (count > 1) {
@@ -137,13 +138,19 @@ LearnOutcome LearnActiveRows(NetworkState& net, int size, const int* active, int
       outcome = LearnOutcome::PropagationBound;
       break;
     }
-    std::fill(sums.begin(), sums.end(), InactiveValue);
-    int k = 0;
-    for (; k + 4 <= m; k += 4) MoveRows<4>(&rows[k], step.data(), sums.data(), size);
+    // The first rows start the sums afresh (m is at least 1 here), four rows a pass.
+    int k = std::min(m, 4);
+    switch (k) {
+      case 4: MoveRows<4, true>(&rows[0], step.data(), sums.data(), size); break;
+      case 3: MoveRows<3, true>(&rows[0], step.data(), sums.data(), size); break;
+      case 2: MoveRows<2, true>(&rows[0], step.data(), sums.data(), size); break;
+      default: MoveRows<1, true>(&rows[0], step.data(), sums.data(), size); break;
+    }
+    for (; k + 4 <= m; k += 4) MoveRows<4, false>(&rows[k], step.data(), sums.data(), size);
     switch (m - k) {
-      case 3: MoveRows<3>(&rows[k], step.data(), sums.data(), size); break;
-      case 2: MoveRows<2>(&rows[k], step.data(), sums.data(), size); break;
-      case 1: MoveRows<1>(&rows[k], step.data(), sums.data(), size); break;
+      case 3: MoveRows<3, false>(&rows[k], step.data(), sums.data(), size); break;
+      case 2: MoveRows<2, false>(&rows[k], step.data(), sums.data(), size); break;
+      case 1: MoveRows<1, false>(&rows[k], step.data(), sums.data(), size); break;
       default: break;
     }
     ++net.PropagationCount;
