@@ -99,11 +99,15 @@ class ComponentReader {
   // The next byte, or -1 at the end of the file or on a read error (see failed()).
   int Next() {
     if (position_ == end_) {
+      // Once at the end, stay there: a file without "FIN" is read as empty lines up to
+      // the table's last slot, and asking the system again for each would be slow.
+      if (at_end_) return -1;
       ssize_t n;
       do n = ::read(fd_, buffer_, ReadBufferBytes);
       while (n < 0 && errno == EINTR);
       if (n <= 0) {
         failed_ = n < 0;
+        at_end_ = true;
         return -1;
       }
       position_ = 0;
@@ -119,6 +123,7 @@ class ComponentReader {
   std::size_t position_ = 0;
   std::size_t end_ = 0;
   bool failed_ = false;
+  bool at_end_ = false;
 };
 
 enum class LineResult { Token, LineTooLong, ReadError };
