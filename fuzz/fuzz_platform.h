@@ -2,37 +2,14 @@
 // dialog answered by typing one text into one item and pressing OK.
 #pragma once
 
-#include <map>
-#include <optional>
 #include <string>
 #include <string_view>
 
-#include "platform/platform.h"
+#include "platform/null_platform.h"
 
 namespace vemo::fuzz {
 
-class AnsweringDialog final : public DialogWindow {
- public:
-  std::string ItemText(int id) const override {
-    const auto item = texts_.find(id);
-    return item == texts_.end() ? std::string() : item->second;
-  }
-  void SetItemText(int id, std::string_view text) override { texts_[id] = std::string(text); }
-  void SetTitle(std::string_view) override {}
-  bool IsChecked(int) const override { return false; }
-  void SetChecked(int, bool) override {}
-  void InsertListItem(int, std::string_view) override {}
-  int ListSelection(int) const override { return -1; }
-  void SetReadOnly(int, bool) override {}
-  void Dismiss(int) override { dismissed = true; }
-
-  bool dismissed = false;
-
- private:
-  std::map<int, std::string> texts_;
-};
-
-class FuzzPlatform final : public Platform {
+class FuzzPlatform final : public NullPlatform {
  public:
   // What the next dialog receives: `answer` typed into item `item` (none when 0), then
   // OK. The text item `shown_item` showed after Init is kept in `shown`.
@@ -49,27 +26,15 @@ class FuzzPlatform final : public Platform {
     last_message = std::string(text);
     return MBID_OK;
   }
-  void RunDialog(const DialogTemplate&, DialogProc& procedure) override {
+  void RunDialog(const DialogTemplate& dialog_template, DialogProc& procedure) override {
     ++dialogs_run;
-    AnsweringDialog dialog;
+    MemoryDialog dialog(dialog_template);
     procedure.Init(dialog);
     shown = dialog.ItemText(shown_item);
-    if (dialog.dismissed) return;
+    if (dialog.dismissed()) return;
     if (item != 0) dialog.SetItemText(item, answer);
     procedure.Command(dialog, DID_OK);
   }
-  std::optional<std::string> ChooseFile(std::string_view, std::string_view) override { return std::nullopt; }
-  void InvalidateClient() override {}
-  void InvalidateRect(const Rect&) override {}
-  bool CreatePushButton(int, std::string_view, const Rect&) override { return true; }
-  void SetWindowTitle(std::string_view) override {}
-  void SetPointer(Pointer) override {}
-  void PostClose() override {}
-  void PostQuit() override {}
-  int CreateHelpInstance(std::string_view, std::string_view) override { return 0; }
-  bool AssociateHelpInstance(int) override { return false; }
-  int ShowHelpContents(int) override { return 1; }
-  void DestroyHelpInstance(int) override {}
 };
 
 }  // namespace vemo::fuzz
