@@ -74,10 +74,19 @@ TEST_F(ThemeFixture, LoadTheme_MoreLinesThanSlots_ReadsExactly14400Tokens) {
   EXPECT_EQ(tokens[TokenSlots], "FIN");
 }
 
+// The lines S1 .. S<count>, each with CR LF.
+std::string ManySymbols(int count) {
+  std::string s;
+  for (int k = 1; k <= count; ++k) {
+    s += 'S';
+    s += std::to_string(k);
+    s += "\r\n";
+  }
+  return s;
+}
+
 TEST_F(ThemeFixture, LoadTheme_OneHundredAndTwentySymbols_FitTheNetwork) {
-  std::string symbols;
-  for (int k = 1; k < 120; ++k) symbols += "S" + std::to_string(k) + "\r\n";
-  ASSERT_TRUE(LoadTheme(store, status, WriteTheme("T", symbols + "FIN", "FIN", "FIN")));
+  ASSERT_TRUE(LoadTheme(store, status, WriteTheme("T", ManySymbols(119) + "FIN", "FIN", "FIN")));
   EXPECT_EQ(store.NeuronCount, 120);
   EXPECT_EQ(store.SymbolName(119), "S119");
   EXPECT_EQ(store.SymbolName(120), "FIN");
@@ -146,12 +155,6 @@ TEST_P(LoadThemeRefusal, KeepsPreviousTheme) {
   }
   for (const std::string& part : r.message_parts) EXPECT_NE(line2.find(part), std::string::npos) << line2;
   ExpectPreviousTheme();
-}
-
-std::string ManySymbols(int count) {
-  std::string s;
-  for (int k = 1; k <= count; ++k) s += "S" + std::to_string(k) + "\r\n";
-  return s;
 }
 
 INSTANTIATE_TEST_SUITE_P(
