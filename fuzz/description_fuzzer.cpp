@@ -10,6 +10,7 @@
 #include "fuzz_check.h"
 #include "fuzz_folder.h"
 #include "fuzz_platform.h"
+#include "line_ends.h"
 #include "platform/files.h"
 #include "theme/cp850.h"
 #include "theme/description_editor.h"
@@ -19,20 +20,13 @@
 
 namespace {
 
+using vemo::fuzz::CompletedLines;
+
 constexpr int DescriptionControl = 950;
 
 std::string Read(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::string CompletedLines(std::string_view text) {
-  std::string lines;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) lines += '\r';
-    lines += text[i];
-  }
-  return lines;
 }
 
 }  // namespace

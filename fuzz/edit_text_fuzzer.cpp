@@ -9,20 +9,13 @@
 
 #include "fuzz_check.h"
 #include "fuzz_platform.h"
+#include "line_ends.h"
 #include "theme/cp850.h"
 #include "theme/edit_text.h"
 
 namespace {
 
-// Line feeds that follow no carriage return get one, as the files' lines end.
-std::string CompletedLines(std::string_view text) {
-  std::string lines;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) lines += '\r';
-    lines += text[i];
-  }
-  return lines;
-}
+using vemo::fuzz::CompletedLines;
 
 std::string_view UpToNul(std::string_view text) { return text.substr(0, text.find('\0')); }
 
