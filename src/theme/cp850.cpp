@@ -77,11 +77,11 @@ int Cp850Byte(char32_t cp) {
   return -1;
 }
 
-}  // namespace
-
 char32_t Cp850ToUnicode(unsigned char byte) {
   return byte < 0x80 ? char32_t{byte} : UpperHalf[byte - 0x80];
 }
+
+}  // namespace
 
 std::size_t Cp850ToUtf8(unsigned char byte, char* out) { return EncodeUtf8(Cp850ToUnicode(byte), out); }
 

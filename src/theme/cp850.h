@@ -10,7 +10,6 @@
 
 namespace vemo {
 
-char32_t Cp850ToUnicode(unsigned char byte);
 // Writes the UTF-8 form of one byte (1 to 3 bytes) to `out`; returns its length.
 std::size_t Cp850ToUtf8(unsigned char byte, char* out);
 std::string Cp850ToUtf8(std::string_view bytes);
