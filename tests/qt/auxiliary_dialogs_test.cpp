@@ -13,6 +13,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "app/command_ids.h"
 #include "platform/qt/application_setup.h"
 #include "platform/qt/template_dialog.h"
 #include "qt/modal_watcher.h"
@@ -23,17 +24,6 @@ using namespace vemo::qt::test;
 using vemo::qt::TemplateDialog;
 
 namespace {
-
-// Menu items.
-constexpr int AboutItem = 256;
-constexpr int PersonaliseItem = 257;
-constexpr int OptionsItem = 266;
-
-void WriteFile(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  QVERIFY(file.open(QIODevice::WriteOnly));
-  QCOMPARE(file.write(bytes), bytes.size());
-}
 
 // Clicks a check box on its square, as a user does.
 void ClickBox(QWidget* box) {
@@ -77,7 +67,7 @@ class AuxiliaryDialogsTest : public QObject {
         ClickBox(box);
         ClickLater(dialog->Item(1));
       });
-      ChooseMenuItem(session.Frame().menuBar(), OptionsItem);
+      ChooseMenuItem(session.Frame().menuBar(), CmdOptions);
       VerifyAnswered(watcher);
     }
     QCOMPARE(session.program.options.EpsilonDivided, 1);
@@ -93,7 +83,7 @@ class AuxiliaryDialogsTest : public QObject {
         ClickBox(dialog->Item(769));
         QTest::keyClick(dialog, Qt::Key_Escape);
       });
-      ChooseMenuItem(session.Frame().menuBar(), OptionsItem);
+      ChooseMenuItem(session.Frame().menuBar(), CmdOptions);
       VerifyAnswered(watcher);
     }
     QCOMPARE(session.program.options.EpsilonDivided, 1);
@@ -117,7 +107,7 @@ class AuxiliaryDialogsTest : public QObject {
         QCOMPARE(list->currentRow(), 5);
         ClickLater(dialog->Item(1));
       });
-      ChooseMenuItem(session.Frame().menuBar(), PersonaliseItem);
+      ChooseMenuItem(session.Frame().menuBar(), CmdPersonalise);
       VerifyAnswered(watcher);
     }
     QCOMPARE(session.program.window.BackgroundColourIndex, 5);
@@ -130,7 +120,7 @@ class AuxiliaryDialogsTest : public QObject {
         VerifyEscapeIgnored(dialog);
         ClickLater(dialog->Item(1));
       });
-      ChooseMenuItem(session.Frame().menuBar(), PersonaliseItem);
+      ChooseMenuItem(session.Frame().menuBar(), CmdPersonalise);
       VerifyAnswered(watcher);
     }
     QCOMPARE(session.program.window.BackgroundColourIndex, 5);
@@ -150,7 +140,7 @@ class AuxiliaryDialogsTest : public QObject {
       VerifyEscapeIgnored(dialog);
       ClickLater(dialog->Item(1));
     });
-    ChooseMenuItem(session.Frame().menuBar(), AboutItem);
+    ChooseMenuItem(session.Frame().menuBar(), CmdAbout);
     VerifyAnswered(watcher);
     QVERIFY(QTest::qWaitForWindowActive(&session.Frame()));
   }

@@ -3,7 +3,6 @@
 // cancel at its second box, reset the network, render the window to a PNG, and quit
 // with No, then Yes.
 #include <QApplication>
-#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -15,42 +14,17 @@
 #include <memory>
 #include <set>
 
-#include "app/client_window.h"
-#include "app/program.h"
-#include "platform/files.h"
+#include "app/command_ids.h"
 #include "platform/qt/application_setup.h"
-#include "platform/qt/client_events.h"
 #include "platform/qt/client_widget.h"
-#include "platform/qt/qt_platform.h"
 #include "platform/qt/template_dialog.h"
 #include "qt/modal_watcher.h"
+#include "qt/window_session.h"
 
 using namespace vemo;
-using vemo::qt::test::ModalWatcher;
+using namespace vemo::qt::test;
 
 namespace {
-
-// Component files are code page 850 with CR LF line ends, closed by FIN.
-void WriteFile(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  QVERIFY(file.open(QIODevice::WriteOnly));
-  QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QAction* MenuAction(QMenuBar* bar, int id) {
-  for (QAction* pull_down : bar->actions()) {
-    for (QAction* item : pull_down->menu()->actions()) {
-      if (item->data().toInt() == id) return item;
-    }
-  }
-  return nullptr;
-}
-
-// Keys reach the frame's shortcuts only once it is active again after a modal window.
-void Press(QWidget& frame, Qt::Key key) {
-  QVERIFY(QTest::qWaitForWindowActive(&frame));
-  QTest::keyClick(&frame, key);
-}
 
 bool IsBox(QWidget* w, const QString& text_start) {
   auto* box = qobject_cast<QMessageBox*>(w);
@@ -74,18 +48,12 @@ class MainWindowTest : public QObject {
     WriteFile(folder.filePath("ESSAI.SYM"), "A\r\nB\r\nPr\x82\r\nFIN\r\n");
     WriteFile(folder.filePath("ESSAI.LST"), "A\r\nB\r\n*\r\nB\r\nPr\x82\r\n*\r\nFIN\r\n");
     WriteFile(folder.filePath("ESSAI.EXP"), "A\r\n*\r\nPr\x82\r\n*\r\nFIN\r\n");
-    const QString previous = QDir::currentPath();
-    QDir::setCurrent(folder.path());
+    const CurrentDirectory in_folder(folder.path());
 
-    qt::QtPlatform platform("Vemo v2.2s pour OS/2 - [aucun thème chargé]");
-    Program program(platform, SystemFiles());
-    ClientWindowProc window(program);
-    qt::ClientEventsOf<ClientWindowProc> events(window);
-    platform.SetClientEvents(events);
-    QVERIFY(window.Create());
-    platform.ShowMainWindow();
-    qt::MainFrame& frame = platform.Frame();
-    QVERIFY(QTest::qWaitForWindowActive(&frame));
+    WindowSession session;
+    QVERIFY(session.Start());
+    const Program& program = session.program;
+    qt::MainFrame& frame = session.Frame();
     QCOMPARE(frame.Client().findChildren<QPushButton*>().size(), 8);
 
     // F5: the file dialog, the theme typed by name.
@@ -140,7 +108,7 @@ class MainWindowTest : public QObject {
             QVERIFY(w->windowTitle().startsWith(QStringLiteral("exemple 2 :")));
             QTest::keyClick(w, Qt::Key_Escape);
           });
-      MenuAction(frame.menuBar(), 272)->trigger();
+      MenuAction(frame.menuBar(), CmdDemonstrate)->trigger();
       QVERIFY2(watcher.Failure().isEmpty(), qPrintable(watcher.Failure()));
       QVERIFY(watcher.AllAnswered());
     }
@@ -153,7 +121,7 @@ class MainWindowTest : public QObject {
           "the reset confirmation",
           [](QWidget* w) { return IsBox(w, "confirmez la remise à zéro du réseau"); },
           [](QWidget* w) { QTest::keyClick(w, Qt::Key_Return); });
-      MenuAction(frame.menuBar(), 270)->trigger();
+      MenuAction(frame.menuBar(), CmdResetNetwork)->trigger();
       QVERIFY2(watcher.Failure().isEmpty(), qPrintable(watcher.Failure()));
     }
     QCOMPARE(program.status.Line(1), std::string_view("réseau dans un état aléatoire"));
@@ -198,7 +166,6 @@ class MainWindowTest : public QObject {
       QCOMPARE(exit_code, 0);
       QVERIFY(watcher.AllAnswered());
     }
-    QDir::setCurrent(previous);
   }
 
  private:

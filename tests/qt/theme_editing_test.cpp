@@ -11,6 +11,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "app/command_ids.h"
 #include "platform/qt/application_setup.h"
 #include "platform/qt/template_dialog.h"
 #include "qt/modal_watcher.h"
@@ -22,10 +23,6 @@ using vemo::qt::TemplateDialog;
 
 namespace {
 
-constexpr int NewTheme = 268;
-constexpr int EditExamples = 262;
-constexpr int EditSymbols = 260;
-constexpr int Description = 273;
 
 // The description file's 4-byte little-endian length.
 QByteArray LengthHeader(int length) {
@@ -92,7 +89,7 @@ class ThemeEditingTest : public QObject {
         Type(dialog->Item(931), description);
         ClickLater(dialog->Item(1));
       });
-      ChooseMenuItem(frame.menuBar(), NewTheme);
+      ChooseMenuItem(frame.menuBar(), CmdNewTheme);
       VerifyAnswered(watcher);
     }
     QCOMPARE(FileBytes(theme), LengthHeader(description_cp850.size()) + description_cp850);
@@ -103,7 +100,7 @@ class ThemeEditingTest : public QObject {
     QCOMPARE(frame.windowTitle(), QStringLiteral("Vemo v2.2s -[%1]").arg(theme));
 
     // Until a theme is loaded the editors' menu items stay disabled; the buttons work.
-    QVERIFY(!MenuItemEnabled(frame.menuBar(), EditSymbols));
+    QVERIFY(!MenuItemEnabled(frame.menuBar(), CmdEditSymbols));
     SaveComponent(frame, QStringLiteral("Edition des symboles"),
                   QStringLiteral("CHAT\nCHIEN\nPOISSON\nFIN\n"),
                   [&frame] { CommandButton(frame, QStringLiteral("Symboles"))->click(); });
@@ -137,7 +134,7 @@ class ThemeEditingTest : public QObject {
         Editor(dialog, 768)->setPlainText(examples);
         ClickLater(dialog->Item(1));
       });
-      ChooseMenuItem(frame.menuBar(), EditExamples);
+      ChooseMenuItem(frame.menuBar(), CmdEditExamples);
       VerifyAnswered(watcher);
     }
     QCOMPARE(FileBytes(theme + ".EXP"), lists);
@@ -156,7 +153,7 @@ class ThemeEditingTest : public QObject {
         QCOMPARE(Editor(dialog, 950)->toPlainText(), description);
         ClickLater(dialog->Item(1));
       });
-      ChooseMenuItem(frame.menuBar(), Description);
+      ChooseMenuItem(frame.menuBar(), CmdDescription);
       VerifyAnswered(watcher);
     }
     QCOMPARE(FileBytes(theme),
