@@ -20,6 +20,7 @@
 #include "engine/stimulation.h"
 #include "fuzz_folder.h"
 #include "fuzz_platform.h"
+#include "platform/utf8.h"
 #include "status/status_lines.h"
 #include "theme/cp850.h"
 #include "theme/token_tables.h"

@@ -8,6 +8,8 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "platform/utf8.h"
+
 namespace vemo {
 
 // Holds at most MaxCharacters characters, and at most 3 bytes per character (every
@@ -31,7 +33,7 @@ class FixedText {
     std::size_t characters = 0;
     for (std::string_view part : parts) {
       bytes += part.size();
-      characters += CountCharacters(part);
+      characters += Utf8CharacterCount(part);
     }
     if (keep_free > MaxCharacters || size_ + bytes > ByteCapacity - 3 * keep_free ||
         characters_ + characters > MaxCharacters - keep_free) {
@@ -54,7 +56,7 @@ class FixedText {
     std::size_t characters = 0;
     while (end < text.size() && characters < MaxCharacters) {
       std::size_t next = end + 1;
-      while (next < text.size() && IsContinuation(text[next])) ++next;
+      while (next < text.size() && IsUtf8Continuation(text[next])) ++next;
       if (next > ByteCapacity) break;
       end = next;
       ++characters;
@@ -71,13 +73,6 @@ class FixedText {
   friend bool operator==(const FixedText& text, std::string_view other) { return text.View() == other; }
 
  private:
-  static bool IsContinuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
-  static std::size_t CountCharacters(std::string_view text) {
-    std::size_t n = 0;
-    for (char byte : text) n += IsContinuation(byte) ? 0 : 1;
-    return n;
-  }
-
   std::array<char, ByteCapacity + 1> bytes_{};
   std::size_t size_ = 0;
   std::size_t characters_ = 0;

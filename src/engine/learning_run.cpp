@@ -10,6 +10,7 @@
 
 #include "engine/example_encoding.h"
 #include "engine/learning_rule.h"
+#include "platform/utf8.h"
 #include "status/status_lines.h"
 #include "theme/token_tables.h"
 
@@ -23,11 +24,8 @@ class LineText {
  public:
   LineText& operator<<(std::string_view text) {
     if (full_) return *this;
-    std::size_t n = std::min(text.size(), bytes_.size() - size_);
-    if (n < text.size()) {
-      while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
-      full_ = true;
-    }
+    const std::size_t n = Utf8FittingLength(text, bytes_.size() - size_);
+    if (n < text.size()) full_ = true;
     std::memcpy(bytes_.data() + size_, text.data(), n);
     size_ += n;
     return *this;

@@ -8,9 +8,9 @@
 #include "engine/example_encoding.h"
 #include "engine/learning_rule.h"
 #include "platform/platform.h"
+#include "platform/utf8.h"
 #include "resources/templates.h"
 #include "status/status_lines.h"
-#include "theme/cp850.h"
 #include "theme/token_tables.h"
 
 namespace vemo {

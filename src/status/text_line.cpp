@@ -2,15 +2,12 @@
 #include "status/text_line.h"
 
 #include "platform/presentation_space.h"
+#include "platform/utf8.h"
 
 namespace vemo {
 namespace {
 
-std::int32_t Characters(std::string_view text) {
-  std::int32_t count = 0;
-  for (const char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  return count;
-}
+std::int32_t Characters(std::string_view text) { return static_cast<std::int32_t>(Utf8CharacterCount(text)); }
 
 bool IsBreak(char c) { return c == ' ' || c == ';' || c == '.' || c == '-'; }
 

@@ -2,8 +2,8 @@
 #include "theme/choose_theme.h"
 
 #include "platform/platform.h"
+#include "platform/utf8.h"
 #include "status/status_lines.h"
-#include "theme/cp850.h"
 #include "theme/token_tables.h"
 
 namespace vemo {

@@ -8,8 +8,8 @@
 #include "app/options.h"
 #include "platform/files.h"
 #include "platform/platform.h"
+#include "platform/utf8.h"
 #include "resources/templates.h"
-#include "theme/cp850.h"
 #include "theme/edit_text.h"
 #include "theme/token_tables.h"
 

@@ -108,18 +108,4 @@ std::optional<std::string> Utf8ToCp850(std::string_view text, std::string& bytes
   return std::nullopt;
 }
 
-std::size_t Utf8CharacterCount(std::string_view text) {
-  std::size_t count = 0;
-  for (const char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  return count;
-}
-
-std::string_view Utf8Prefix(std::string_view text, std::size_t characters) {
-  std::size_t i = 0;
-  for (std::size_t seen = 0; i < text.size(); ++i) {
-    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && seen++ == characters) break;
-  }
-  return text.substr(0, i);
-}
-
 }  // namespace vemo

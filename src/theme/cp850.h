@@ -18,8 +18,4 @@ std::string Cp850ToUtf8(std::string_view bytes);
 // character (as UTF-8) that code page 850 cannot hold, and `bytes` is incomplete.
 std::optional<std::string> Utf8ToCp850(std::string_view text, std::string& bytes);
 
-std::size_t Utf8CharacterCount(std::string_view text);
-// The first `characters` characters of `text` (all of it when shorter).
-std::string_view Utf8Prefix(std::string_view text, std::size_t characters);
-
 }  // namespace vemo

@@ -5,8 +5,8 @@
 
 #include "platform/files.h"
 #include "platform/platform.h"
+#include "platform/utf8.h"
 #include "resources/templates.h"
-#include "theme/cp850.h"
 #include "theme/description_file.h"
 #include "theme/edit_text.h"
 #include "theme/token_tables.h"

@@ -9,6 +9,7 @@
 #include <new>
 #include <unistd.h>
 
+#include "platform/utf8.h"
 #include "status/status_lines.h"
 #include "theme/cp850.h"
 

@@ -3,6 +3,7 @@
 
 #include "engine/stimulation.h"
 #include "engine_fixture.h"
+#include "platform/utf8.h"
 
 namespace vemo::test {
 namespace {
