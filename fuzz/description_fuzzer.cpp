@@ -1,6 +1,7 @@
 // The description editor on an arbitrary description file: a stored length outside
-// 0..65535 is refused with a message and the file kept; otherwise the text shown is the
-// stored text up to its first NUL, and saving it unchanged writes what reads back alike.
+// 0..65535, or a text too long to be saved again, is refused with a message and the file
+// kept; otherwise the text shown is the stored text up to its first NUL, and saving it
+// unchanged writes what reads back alike.
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -48,15 +49,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   vemo::fuzz::FuzzPlatform platform;
   platform.shown_item = DescriptionControl;
   vemo::EditDescription(platform, vemo::SystemFiles(), store);
-  if (length < 0 || length > static_cast<std::int32_t>(vemo::MaxEditBytes)) {
+  // A file shorter than its length shows what could be read.
+  const std::string stored =
+      file.size() >= 4 && length >= 0 ? file.substr(4, static_cast<std::size_t>(length)) : "";
+  const std::string text = stored.substr(0, stored.find('\0'));
+  if (length < 0 || length > static_cast<std::int32_t>(vemo::MaxEditBytes) ||
+      file.size() > 4 + vemo::MaxEditBytes || text.size() > vemo::MaxEditTextBytes) {
     FUZZ_REQUIRE(platform.dialogs_run == 0 && platform.message_boxes == 1);
     FUZZ_REQUIRE(Read(store.ThemePath) == file);
     return 0;
   }
 
-  // A file shorter than its length shows what could be read.
-  const std::string stored = file.size() >= 4 ? file.substr(4, static_cast<std::size_t>(length)) : "";
-  const std::string text = stored.substr(0, stored.find('\0'));
   FUZZ_REQUIRE(platform.dialogs_run == 1);
   FUZZ_REQUIRE(platform.shown == vemo::Cp850ToUtf8(text));
   const std::string saved = CompletedLines(text);

@@ -158,7 +158,7 @@ void ClientWindowProc::LoadThemeCommand() {
     return;
   }
   p.platform.SetWindowTitle(ThemeWindowTitle(p.theme.ThemePath));
-  const bool loaded = LoadTheme(p.theme, p.status, p.theme.ThemePath);
+  const bool loaded = LoadTheme(p.theme, p.status, p.theme.ThemePath, p.files);
   p.window.ThemeLoaded = 1;
   ClearCycleTable(p.cycles);
   if (!loaded) return;  // LoadTheme's reason stays on line 2

@@ -1,18 +1,149 @@
-// The real file system over POSIX calls, and the safe replacement of a file.
+// Reading a whole file, and the one safe way to replace one, over the Files interface.
 #include "platform/files.h"
 
 #include <cerrno>
-#include <cstdio>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace vemo {
 namespace {
 
-// The reasons a user can act on, in the program's language.
-std::string Reason(int error) {
+// The kernel's own bound on the links it follows in one path.
+constexpr int MaxLinkHops = 40;
+// Bytes read at a time when a whole file is read.
+constexpr std::size_t ReadChunkBytes = 16384;
+
+std::string FolderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// Follows `path` through symbolic links to the name that holds the file; `exists` is
+// false when that name is free (a new file, or a dangling link's target).
+int ResolveLinks(Files& files, std::string& path, FileStatus& status, bool& exists) {
+  for (int hop = 0; hop <= MaxLinkHops; ++hop) {
+    const int error = files.Status(path, status);
+    exists = error == 0;
+    if (error == ENOENT) return 0;
+    if (error != 0 || !status.IsLink) return error;
+    std::string target;
+    if (const int failed = files.ReadLink(path, target)) return failed;
+    const std::size_t slash = path.rfind('/');
+    path = target.starts_with('/') || slash == std::string::npos ? target
+                                                                : path.substr(0, slash + 1) + target;
+  }
+  return ELOOP;
+}
+
+// Every byte, or the failure: a write that makes no progress is a full disk.
+int WriteAll(Files& files, int handle, std::span<const char> bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    std::size_t n = 0;
+    if (const int error = files.WriteAt(handle, done, bytes.data() + done, bytes.size() - done, n)) {
+      return error;
+    }
+    if (n == 0) return ENOSPC;
+    done += n;
+  }
+  return 0;
+}
+
+// Fills an open new file, gives it `kept`'s attributes when given, flushes and closes it.
+int FinishTemporary(Files& files, int handle, std::span<const char> bytes, const FileStatus* kept) {
+  int error = WriteAll(files, handle, bytes);
+  if (error == 0 && kept != nullptr) error = files.CopyAttributes(handle, *kept);
+  if (error == 0) error = files.Sync(handle);
+  const int closed = files.Close(handle);
+  return error != 0 ? error : closed;
+}
+
+// Writes a file that does not exist yet (a backup's copy), whole or not at all.
+int WriteNewFile(Files& files, const std::string& path, std::span<const char> bytes,
+                 const FileStatus& kept) {
+  std::string temporary;
+  int handle = -1;
+  if (const int error = files.CreateTemporary(FolderOf(path), temporary, handle)) return error;
+  int error = FinishTemporary(files, handle, bytes, &kept);
+  if (error == 0) error = files.Rename(temporary, path);
+  if (error != 0) files.Remove(temporary);
+  return error;
+}
+
+// A second name for the file as it is, or a copy where the file system has no hard links.
+int KeepBackup(Files& files, const std::string& target, const std::string& backup,
+               const FileStatus& status) {
+  if (files.Link(target, backup) == 0) return 0;
+  std::string old;
+  if (const int error = ReadWholeFile(files, target, old)) return error;
+  return WriteNewFile(files, backup, old, status);
+}
+
+// For a file that has other names or whose folder takes no new file: the new bytes over
+// the old ones, every step checked, and the old bytes put back on failure.
+int WriteInPlace(Files& files, const std::string& target, const FileStatus& status,
+                 std::span<const char> bytes, const std::string* backup) {
+  std::string old;
+  if (const int error = ReadWholeFile(files, target, old)) return error;
+  // Not a second name here: the writing below would change the backup too.
+  if (backup != nullptr) {
+    if (const int error = WriteNewFile(files, *backup, old, status)) return error;
+  }
+  int handle = -1;
+  int error = files.OpenInPlace(target, handle);
+  if (error == 0) {
+    error = WriteAll(files, handle, bytes);
+    if (error == 0) error = files.Truncate(handle, bytes.size());
+    if (error == 0) error = files.Sync(handle);
+    if (error != 0) {
+      // The old bytes fit where they were; the file's first failure is the one to report.
+      WriteAll(files, handle, old);
+      files.Truncate(handle, old.size());
+      files.Sync(handle);
+    }
+    const int closed = files.Close(handle);
+    if (error == 0) error = closed;
+  }
+  if (error != 0 && backup != nullptr) files.Remove(*backup);
+  return error;
+}
+
+int Replace(Files& files, const std::string& path, std::span<const char> bytes,
+            const std::string* backup) {
+  std::string target = path;
+  FileStatus status;
+  bool exists = false;
+  if (const int error = ResolveLinks(files, target, status, exists)) return error;
+  if (exists && !status.IsRegular) return NotRegularFile;
+  if (exists) {
+    if (const int error = files.CheckWritable(target)) return error;
+  }
+  FileStatus backup_status;
+  if (backup != nullptr && (!exists || files.Status(*backup, backup_status) != ENOENT)) {
+    backup = nullptr;  // the first backup stays; nothing to keep without a file
+  }
+  if (exists && status.Links > 1) return WriteInPlace(files, target, status, bytes, backup);
+
+  std::string temporary;
+  int handle = -1;
+  if (const int error = files.CreateTemporary(FolderOf(target), temporary, handle)) {
+    const bool folder_refuses = error == EACCES || error == EPERM;
+    return exists && folder_refuses ? WriteInPlace(files, target, status, bytes, backup) : error;
+  }
+  int error = FinishTemporary(files, handle, bytes, exists ? &status : nullptr);
+  if (error == 0 && backup != nullptr) error = KeepBackup(files, target, *backup, status);
+  if (error == 0) {
+    error = files.Rename(temporary, target);
+    if (error != 0 && backup != nullptr) files.Remove(*backup);
+  }
+  if (error != 0) files.Remove(temporary);
+  return error;
+}
+
+}  // namespace
+
+std::string FileErrorText(int error) {
   switch (error) {
+    case NotRegularFile: return "ce n'est pas un fichier ordinaire";
     case ENOSPC:
     case EDQUOT: return "le disque est plein";
     case EACCES:
@@ -22,89 +153,40 @@ std::string Reason(int error) {
     case EISDIR: return "c'est un dossier";
     case EROFS: return "le support est en lecture seule";
     case ENAMETOOLONG: return "le nom est trop long";
+    case ELOOP: return "trop de liens symboliques";
+    case EFBIG: return "le fichier est trop grand";
     case EIO: return "erreur d'entrée-sortie";
     default: return "erreur système n°" + std::to_string(error);
   }
 }
 
-class PosixFiles final : public Files {
- public:
-  bool Exists(const std::string& path) override {
-    struct stat info {};
-    return ::lstat(path.c_str(), &info) == 0;
-  }
-  int CreateForWrite(const std::string& path, std::string& error) override {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) error = Reason(errno);
-    return fd;
-  }
-  long Write(int handle, const char* data, std::size_t size, std::string& error) override {
-    for (;;) {
-      const ssize_t n = ::write(handle, data, size);
-      if (n >= 0) return static_cast<long>(n);
-      if (errno != EINTR) {
-        error = Reason(errno);
-        return -1;
-      }
+int ReadWholeFile(Files& files, const std::string& path, std::string& bytes, std::size_t limit) {
+  int handle = -1;
+  if (const int error = files.OpenForReading(path.c_str(), handle)) return error;
+  bytes.clear();
+  int error = 0;
+  for (;;) {
+    // One byte past the limit tells a file of exactly `limit` bytes from a longer one.
+    const std::size_t room = limit - bytes.size() < ReadChunkBytes ? limit - bytes.size() + 1
+                                                                   : ReadChunkBytes;
+    const std::size_t start = bytes.size();
+    bytes.resize(start + room);
+    std::size_t n = 0;
+    error = files.Read(handle, bytes.data() + start, room, n);
+    bytes.resize(start + n);
+    if (error != 0 || n == 0) break;
+    if (bytes.size() > limit) {
+      error = EFBIG;
+      break;
     }
   }
-  bool Close(int handle, std::string& error) override {
-    bool ok = ::fsync(handle) == 0 || errno == EINVAL;
-    if (!ok) error = Reason(errno);
-    if (::close(handle) != 0 && ok) {
-      ok = false;
-      error = Reason(errno);
-    }
-    return ok;
-  }
-  bool Rename(const std::string& from, const std::string& to, std::string& error) override {
-    if (std::rename(from.c_str(), to.c_str()) == 0) return true;
-    error = Reason(errno);
-    return false;
-  }
-  void Remove(const std::string& path) override { ::unlink(path.c_str()); }
-};
-
-}  // namespace
-
-Files& SystemFiles() {
-  static PosixFiles files;
-  return files;
+  files.Close(handle);
+  return error;
 }
 
 std::optional<std::string> ReplaceFile(Files& files, const std::string& path,
                                        std::span<const char> bytes, const std::string* backup) {
-  const std::string temporary = path + ".vemo-tmp";
-  std::string error;
-  const int handle = files.CreateForWrite(temporary, error);
-  if (handle < 0) return error;
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const long n = files.Write(handle, bytes.data() + done, bytes.size() - done, error);
-    if (n <= 0) {
-      if (n == 0) error = "le disque est plein";
-      std::string ignored;
-      files.Close(handle, ignored);
-      files.Remove(temporary);
-      return error;
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  if (!files.Close(handle, error)) {
-    files.Remove(temporary);
-    return error;
-  }
-  const bool keep_backup = backup != nullptr && !files.Exists(*backup) && files.Exists(path);
-  if (keep_backup && !files.Rename(path, *backup, error)) {
-    files.Remove(temporary);
-    return error;
-  }
-  if (!files.Rename(temporary, path, error)) {
-    std::string ignored;
-    if (keep_backup) files.Rename(*backup, path, ignored);
-    files.Remove(temporary);
-    return error;
-  }
+  if (const int error = Replace(files, path, bytes, backup)) return FileErrorText(error);
   return std::nullopt;
 }
 

@@ -1,9 +1,8 @@
 // The component editors (dialog 900): one procedure, three sets of values.
 #include "theme/component_editors.h"
 
-#include <new>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <optional>
+#include <string>
 
 #include "app/options.h"
 #include "platform/files.h"
@@ -35,8 +34,8 @@ class ComponentEditor final : public DialogProc {
                   const Options& options)
       : platform_(platform), files_(files), component_(component), options_(options) {}
 
-  // Reads the component file into EditBuffer; false after a message when it cannot
-  // be shown whole, so that no save can write a cut copy over it.
+  // Reads the component file; false after a message when it cannot be shown whole, so
+  // that no save can write a cut copy over it.
   bool Open(const std::string& theme_path) {
     WorkPath = theme_path + component_.Extension;
     BackupPath = theme_path + component_.BackupExtension;
@@ -46,38 +45,16 @@ class ComponentEditor final : public DialogProc {
                                     " caractères : aucun fichier n'est ouvert.");
       return false;
     }
-    EditBuffer.reset(new (std::nothrow) char[EditBufferBytes]);
-    if (!EditBuffer) {
-      ShowThemeError(platform_, "mémoire insuffisante");
-      return false;
-    }
-    EditLength = 0;
-    const int fd = OpenForEditing(platform_, WorkPath);
-    if (fd == -2) return false;
-    if (fd >= 0) {
-      struct stat info {};
-      const bool sized = ::fstat(fd, &info) == 0;
-      if (sized && info.st_size > static_cast<off_t>(MaxEditBytes)) {
-        ::close(fd);
-        ShowThemeError(platform_, "Le fichier " + WorkPath + " dépasse " +
-                                      std::to_string(MaxEditBytes) +
-                                      " octets : l'éditeur ne peut pas l'ouvrir en entier.");
-        return false;
-      }
-      const long n = sized ? ReadUpTo(fd, EditBuffer.get(), static_cast<std::size_t>(info.st_size)) : -1;
-      ::close(fd);
-      if (n < 0) {
-        ShowThemeError(platform_, "Le fichier " + WorkPath + " ne peut pas être lu.");
-        return false;
-      }
-      EditLength = static_cast<std::int32_t>(n);
-    }
-    EditBuffer[EditLength] = '\0';
+    const std::optional<std::string> bytes = OpenForEditing(platform_, files_, WorkPath, MaxEditBytes);
+    if (!bytes) return false;
+    std::optional<std::string> text = EditableText(platform_, *bytes, WorkPath);
+    if (!text) return false;
+    text_ = std::move(*text);
     return true;
   }
 
   void Init(DialogWindow& dialog) override {
-    dialog.SetItemText(EditorControl, DecodeEditText({EditBuffer.get(), static_cast<std::size_t>(EditLength)}));
+    dialog.SetItemText(EditorControl, text_);
     dialog.SetTitle(component_.Title);
   }
 
@@ -92,8 +69,6 @@ class ComponentEditor final : public DialogProc {
 
   std::string WorkPath;
   std::string BackupPath;
-  std::unique_ptr<char[]> EditBuffer;  // the file's bytes and a NUL while the dialog is open
-  std::int32_t EditLength = 0;         // the file's size on opening, the text + 1 on saving
 
  private:
   // The text and one NUL, or nothing at all: on failure the files are as they were.
@@ -101,7 +76,6 @@ class ComponentEditor final : public DialogProc {
     std::string bytes;
     if (!EncodeEditText(platform_, dialog.ItemText(EditorControl), WorkPath, bytes)) return false;
     bytes.push_back('\0');
-    EditLength = static_cast<std::int32_t>(bytes.size());
     return SaveEditedFile(platform_, files_, WorkPath, bytes,
                           options_.CreateBackups ? &BackupPath : nullptr);
   }
@@ -110,6 +84,7 @@ class ComponentEditor final : public DialogProc {
   Files& files_;
   const Component& component_;
   const Options& options_;
+  std::string text_;  // the file's text as the dialog opens
 };
 
 void EditComponent(Platform& platform, Files& files, const ThemeStore& store,

@@ -1,10 +1,11 @@
 // The description editor, dialog 905.
 #include "theme/description_editor.h"
 
+#include <algorithm>
 #include <cstdint>
-#include <memory>
-#include <new>
-#include <unistd.h>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "platform/files.h"
 #include "platform/platform.h"
@@ -22,48 +23,38 @@ class DescriptionEditor final : public DialogProc {
  public:
   DescriptionEditor(Platform& platform, Files& files) : platform_(platform), files_(files) {}
 
-  // Reads the description into EditBuffer. A missing file, or no theme, gives an empty
-  // text; a stored length outside 0..65535 is refused, so that no save writes a cut
-  // copy over the file.
+  // Reads the description. A missing file, or no theme, gives an empty text; a stored
+  // length outside 0..MaxEditBytes is refused, so that no save writes a cut copy over
+  // the file.
   bool Open(const std::string& theme_path) {
     WorkPath = theme_path;
-    EditBuffer.reset(new (std::nothrow) char[EditBufferBytes]);
-    if (!EditBuffer) {
-      ShowThemeError(platform_, "mémoire insuffisante");
+    if (WorkPath.empty()) return true;
+    const std::optional<std::string> bytes =
+        OpenForEditing(platform_, files_, WorkPath, DescriptionHeaderBytes + MaxEditBytes);
+    if (!bytes) return false;
+    std::int32_t stored_length = 0;  // a file too short for its header holds no text
+    if (bytes->size() >= DescriptionHeaderBytes) {
+      unsigned char header[DescriptionHeaderBytes];
+      bytes->copy(reinterpret_cast<char*>(header), DescriptionHeaderBytes);
+      stored_length = DescriptionLength(header);
+    }
+    if (stored_length < 0 || stored_length > static_cast<std::int32_t>(MaxEditBytes)) {
+      ShowThemeError(platform_, "Le fichier " + WorkPath + " n'est pas un descriptif valide " +
+                                    "(longueur enregistrée " + std::to_string(stored_length) +
+                                    ") : il n'est pas ouvert.");
       return false;
     }
-    EditLength = 0;
-    long read = 0;
-    if (!WorkPath.empty()) {
-      const int fd = OpenForEditing(platform_, WorkPath);
-      if (fd == -2) return false;
-      if (fd >= 0) {
-        unsigned char header[4];
-        const long n = ReadUpTo(fd, reinterpret_cast<char*>(header), sizeof header);
-        if (n == sizeof header) EditLength = DescriptionLength(header);
-        if (EditLength < 0 || EditLength > static_cast<std::int32_t>(MaxEditBytes)) {
-          ::close(fd);
-          ShowThemeError(platform_, "Le fichier " + WorkPath + " n'est pas un descriptif valide " +
-                                        "(longueur enregistrée " + std::to_string(EditLength) +
-                                        ") : il n'est pas ouvert.");
-          return false;
-        }
-        read = n < 0 ? -1 : ReadUpTo(fd, EditBuffer.get(), static_cast<std::size_t>(EditLength));
-        ::close(fd);
-        if (read < 0) {
-          ShowThemeError(platform_, "Le fichier " + WorkPath + " ne peut pas être lu.");
-          return false;
-        }
-      }
-    }
-    EditBuffer[read] = '\0';  // a file shorter than its length shows what could be read
-    shown_ = static_cast<std::size_t>(read);
+    // A file shorter than its length shows what could be read.
+    const std::string_view stored =
+        std::string_view(*bytes).substr(std::min(bytes->size(), DescriptionHeaderBytes),
+                                        static_cast<std::size_t>(stored_length));
+    std::optional<std::string> text = EditableText(platform_, stored, WorkPath);
+    if (!text) return false;
+    text_ = std::move(*text);
     return true;
   }
 
-  void Init(DialogWindow& dialog) override {
-    dialog.SetItemText(DescriptionControl, DecodeEditText({EditBuffer.get(), shown_}));
-  }
+  void Init(DialogWindow& dialog) override { dialog.SetItemText(DescriptionControl, text_); }
 
   void Command(DialogWindow& dialog, int id) override {
     if (id == DID_CANCEL) {
@@ -75,8 +66,7 @@ class DescriptionEditor final : public DialogProc {
   }
 
   std::string WorkPath;
-  std::unique_ptr<char[]> EditBuffer;
-  std::int32_t EditLength = 0;  // the stored length on opening, the text + 1 on saving
+  std::int32_t EditLength = 0;  // the text + 1, as the saved file stores it
 
  private:
   bool Save(DialogWindow& dialog) {
@@ -89,7 +79,7 @@ class DescriptionEditor final : public DialogProc {
 
   Platform& platform_;
   Files& files_;
-  std::size_t shown_ = 0;
+  std::string text_;  // the file's text as the dialog opens
 };
 
 }  // namespace

@@ -2,8 +2,6 @@
 #include "theme/edit_text.h"
 
 #include <cerrno>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include "platform/files.h"
 #include "platform/platform.h"
@@ -51,23 +49,31 @@ bool EncodeEditText(Platform& platform, std::string_view text, const std::string
   return true;
 }
 
-int OpenForEditing(Platform& platform, const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd >= 0 || errno == ENOENT) return fd < 0 ? -1 : fd;
-  ShowThemeError(platform, "Le fichier " + path + " existe mais ne peut pas être ouvert en lecture.");
-  return -2;
+std::optional<std::string> OpenForEditing(Platform& platform, Files& files, const std::string& path,
+                                          std::size_t limit) {
+  std::string bytes;
+  const int error = ReadWholeFile(files, path, bytes, limit);
+  if (error == 0) return bytes;
+  if (error == ENOENT) return std::string();
+  if (error == EFBIG) {
+    ShowThemeError(platform, "Le fichier " + path + " dépasse " + std::to_string(limit) +
+                                 " octets : l'éditeur ne peut pas l'ouvrir en entier.");
+  } else {
+    ShowThemeError(platform, "Le fichier " + path + " ne peut pas être ouvert : " +
+                                 FileErrorText(error) + ".");
+  }
+  return std::nullopt;
 }
 
-long ReadUpTo(int fd, char* buffer, std::size_t size) {
-  std::size_t done = 0;
-  while (done < size) {
-    const ssize_t n = ::read(fd, buffer + done, size - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return -1;
-    if (n == 0) break;
-    done += static_cast<std::size_t>(n);
+std::optional<std::string> EditableText(Platform& platform, std::string_view stored,
+                                        const std::string& path) {
+  const std::string_view text = stored.substr(0, stored.find('\0'));
+  if (text.size() > MaxEditTextBytes) {
+    ShowThemeError(platform, "Le texte de " + path + " dépasse " + std::to_string(MaxEditTextBytes) +
+                                 " octets : l'éditeur ne pourrait pas l'enregistrer, il ne l'ouvre pas.");
+    return std::nullopt;
   }
-  return static_cast<long>(done);
+  return DecodeEditText(text);
 }
 
 }  // namespace vemo

@@ -1,8 +1,9 @@
-// What the theme's dialogs share: the edit buffer's size, reading a file for an editor,
+// What the theme's dialogs share: the editors' size limit, reading a file for an editor,
 // turning a control's text into a file's bytes and back, and the error box.
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,10 +12,10 @@ namespace vemo {
 class Files;
 class Platform;
 
-// EditBuffer: a file's 65535 bytes at most, and a NUL.
-inline constexpr std::size_t EditBufferBytes = 65536;
-inline constexpr std::size_t MaxEditBytes = EditBufferBytes - 1;
-// A saved text is followed by its NUL; the saved bytes must open again whole.
+// The one limit of both editors: a text of at most MaxEditTextBytes, which a save follows
+// with its NUL, so that every file an editor writes (MaxEditBytes at most, the size of
+// EditBuffer less its NUL) opens again, and every text it opens can be saved unchanged.
+inline constexpr std::size_t MaxEditBytes = 65535;
 inline constexpr std::size_t MaxEditTextBytes = MaxEditBytes - 1;
 
 void ShowThemeError(Platform& platform, const std::string& text);
@@ -34,10 +35,15 @@ bool EncodeEditText(Platform& platform, std::string_view text, const std::string
 bool SaveEditedFile(Platform& platform, Files& files, const std::string& path,
                     const std::string& bytes, const std::string* backup = nullptr);
 
-// Opens `path` for reading. Returns the descriptor; -1 when it does not exist (an
-// editor then starts empty); -2 after a message when it exists but cannot be opened.
-int OpenForEditing(Platform& platform, const std::string& path);
-// Reads up to `size` bytes; fewer only at the end of the file. -1 on a read error.
-long ReadUpTo(int fd, char* buffer, std::size_t size);
+// The bytes of `path` for an editor, at most `limit` of them; a missing file gives none
+// (the editor starts empty). nullopt after a message naming the file when it exists but
+// cannot be read whole: not a regular file, unreadable, or over `limit` bytes.
+std::optional<std::string> OpenForEditing(Platform& platform, Files& files, const std::string& path,
+                                          std::size_t limit);
+
+// The text an editor shows of a file's stored bytes, or nullopt after a message naming
+// the file when that text could not be saved unchanged (over MaxEditTextBytes).
+std::optional<std::string> EditableText(Platform& platform, std::string_view stored,
+                                        const std::string& path);
 
 }  // namespace vemo

@@ -2,12 +2,9 @@
 // storage allocated once, a whole theme at a time.
 #include "theme/token_tables.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <new>
-#include <unistd.h>
 
 #include "platform/utf8.h"
 #include "status/status_lines.h"
@@ -95,7 +92,7 @@ namespace {
 // Bytes of one open component file, through the store's fixed buffer.
 class ComponentReader {
  public:
-  ComponentReader(int fd, char* buffer) : fd_(fd), buffer_(buffer) {}
+  ComponentReader(Files& files, int fd, char* buffer) : files_(files), fd_(fd), buffer_(buffer) {}
 
   // The next byte, or -1 at the end of the file or on a read error (see failed()).
   int Next() {
@@ -103,22 +100,21 @@ class ComponentReader {
       // Once at the end, stay there: a file without "FIN" is read as empty lines up to
       // the table's last slot, and asking the system again for each would be slow.
       if (at_end_) return -1;
-      ssize_t n;
-      do n = ::read(fd_, buffer_, ReadBufferBytes);
-      while (n < 0 && errno == EINTR);
-      if (n <= 0) {
-        failed_ = n < 0;
+      std::size_t n = 0;
+      failed_ = files_.Read(fd_, buffer_, ReadBufferBytes, n) != 0;
+      if (failed_ || n == 0) {
         at_end_ = true;
         return -1;
       }
       position_ = 0;
-      end_ = static_cast<std::size_t>(n);
+      end_ = n;
     }
     return static_cast<unsigned char>(buffer_[position_++]);
   }
   bool failed() const { return failed_; }
 
  private:
+  Files& files_;
   int fd_;
   char* buffer_;
   std::size_t position_ = 0;
@@ -172,15 +168,15 @@ bool ReadTable(ComponentReader& reader, char* table, const char* name, char (&me
   return true;
 }
 
-void CloseAll(const int (&fds)[3]) {
+void CloseAll(Files& files, const int (&fds)[3]) {
   for (const int fd : fds) {
-    if (fd >= 0) ::close(fd);
+    if (fd >= 0) files.Close(fd);
   }
 }
 
 }  // namespace
 
-bool LoadTheme(ThemeStore& store, StatusPanel& status, const std::string& path) {
+bool LoadTheme(ThemeStore& store, StatusPanel& status, const std::string& path, Files& files) {
   const auto refuse = [&](std::string_view reason) {
     status.SetStatusLines(NoLine, reason, NoLine, NoLine);
     return false;
@@ -194,24 +190,32 @@ bool LoadTheme(ThemeStore& store, StatusPanel& status, const std::string& path) 
     return refuse(storage.Message);
   }
   const char* names[3];
-  int fds[3];
+  int fds[3] = {-1, -1, -1};
+  int errors[3];
   for (int t = 0; t < 3; ++t) {
     std::snprintf(storage.ComponentNames[t], ComponentNameBytes, "%s%s", path.c_str(), Extensions[t]);
     names[t] = storage.ComponentNames[t];
-    fds[t] = ::open(names[t], O_RDONLY | O_CLOEXEC);
+    errors[t] = files.OpenForReading(names[t], fds[t]);
   }
-  if (fds[0] < 0 || fds[1] < 0 || fds[2] < 0) {
-    CloseAll(fds);
+  if (errors[0] != 0 || errors[1] != 0 || errors[2] != 0) {
+    CloseAll(files, fds);
+    for (int t = 0; t < 3; ++t) {
+      if (errors[t] == NotRegularFile) {
+        std::snprintf(storage.Message, MessageBytes,
+                      "Chargement refusé : %s n'est pas un fichier ordinaire.", names[t]);
+        return refuse(storage.Message);
+      }
+    }
     return refuse("erreur d'ouverture des fichiers");
   }
 
   TableSet& spare = storage.Spare();
   bool good = true;
   for (int t = 0; t < 3 && good; ++t) {
-    ComponentReader reader(fds[t], storage.ReadBuffer);
+    ComponentReader reader(files, fds[t], storage.ReadBuffer);
     good = ReadTable(reader, spare.Tables[t].get(), names[t], storage.Message);
   }
-  CloseAll(fds);
+  CloseAll(files, fds);
   if (!good) return refuse(storage.Message);
 
   // SymbolNames: the symbols up to and including "FIN", which the network must hold.

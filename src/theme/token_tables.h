@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/files.h"
+
 namespace vemo {
 
 class StatusPanel;
@@ -55,13 +57,15 @@ class ThemeStore {
   TokenCursor Cursor;
 
  private:
-  friend bool LoadTheme(ThemeStore& store, StatusPanel& status, const std::string& path);
+  friend bool LoadTheme(ThemeStore& store, StatusPanel& status, const std::string& path,
+                        Files& files);
   struct Storage;
   std::unique_ptr<Storage> storage_;
 };
 
-// Reads the theme's three component files into the tables. On failure the French
-// reason is on status line 2 and the theme in memory is exactly as it was.
-bool LoadTheme(ThemeStore& store, StatusPanel& status, const std::string& path);
+// Reads the theme's three component files into the tables, through `files`. On failure
+// the French reason is on status line 2 and the theme in memory is exactly as it was.
+bool LoadTheme(ThemeStore& store, StatusPanel& status, const std::string& path,
+               Files& files = SystemFiles());
 
 }  // namespace vemo

@@ -91,17 +91,18 @@ TEST_P(StatisticsFileFailure, ReportsTheReasonAndKeepsThePreviousFileWhole) {
   FailingFiles files;
   files.bytes_before_failure = c.bytes_before_failure;
   files.fail_create = c.fail_create;
+  files.create_error = ENOSPC;  // a folder refusing new files would get an in-place write
   files.fail_close = c.fail_close;
   EXPECT_EQ(WriteStatisticsFile(files, EmptyTable(), theme), std::string(c.reason));
   EXPECT_EQ(TempDir::Read(previous), "the previous statistics\n");
-  EXPECT_FALSE(TempDir::Exists(theme + ".STA.vemo-tmp"));
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{"ANIMAUX.STA"});  // no temporary file left
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, StatisticsFileFailure,
     ::testing::Values(FailureCase{"DiskFullMidway", 100, false, false, "le disque est plein"},
                       FailureCase{"DiskFullAtOnce", 0, false, false, "le disque est plein"},
-                      FailureCase{"FolderRefused", SIZE_MAX, true, false, "accès refusé"},
+                      FailureCase{"NoRoomForANewFile", SIZE_MAX, true, false, "le disque est plein"},
                       FailureCase{"CloseFails", SIZE_MAX, false, true, "erreur d'entrée-sortie"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -1,7 +1,8 @@
-// A file layer over the real one that fails on command: after N bytes written, at
-// creation, or at a rename, as a full disk or an unwritable folder would.
+// A file layer over the real one that fails on command: a full disk, a folder that takes
+// no new file, a failed flush, rename, link or read.
 #pragma once
 
+#include <cerrno>
 #include <cstddef>
 #include <limits>
 #include <string>
@@ -12,19 +13,41 @@ namespace vemo::test {
 
 class FailingFiles final : public Files {
  public:
-  // Writes succeed until this many bytes in all have been written; the write that
-  // crosses the limit is short, and the next fails with "le disque est plein".
-  std::size_t bytes_before_failure = std::numeric_limits<std::size_t>::max();
-  bool fail_create = false;
-  bool fail_close = false;
-  bool fail_rename = false;
-  std::size_t bytes_written = 0;
+  static constexpr std::size_t Unlimited = std::numeric_limits<std::size_t>::max();
 
-  bool Exists(const std::string& path) override { return SystemFiles().Exists(path); }
-  int CreateForWrite(const std::string& path, std::string& error) override;
-  long Write(int handle, const char* data, std::size_t size, std::string& error) override;
-  bool Close(int handle, std::string& error) override;
-  bool Rename(const std::string& from, const std::string& to, std::string& error) override;
+  // The disk's free space: writes that add this many bytes in all to the ends of files
+  // succeed (overwriting a file's existing bytes costs nothing); the write that crosses
+  // the limit is short, and the next fails with ENOSPC.
+  std::size_t bytes_before_failure = Unlimited;
+  // Temporary files cannot be created: with `create_error`, a folder that takes no new file.
+  bool fail_create = false;
+  int create_error = EACCES;
+  bool fail_close = false;  // the flush to the disk fails (EIO)
+  bool fail_rename = false;  // EACCES
+  int link_error = 0;        // hard links fail with it: EPERM, as on a FAT file system
+  // Reads fail with EIO once this many bytes in all have been read.
+  std::size_t bytes_before_read_failure = Unlimited;
+  std::size_t bytes_written = 0;
+  std::size_t bytes_read = 0;
+
+  int Status(const std::string& path, FileStatus& status) override { return SystemFiles().Status(path, status); }
+  int ReadLink(const std::string& path, std::string& target) override {
+    return SystemFiles().ReadLink(path, target);
+  }
+  int CheckWritable(const std::string& path) override { return SystemFiles().CheckWritable(path); }
+  int OpenForReading(const char* path, int& handle) override { return SystemFiles().OpenForReading(path, handle); }
+  int Read(int handle, char* buffer, std::size_t size, std::size_t& done) override;
+  int CreateTemporary(const std::string& folder, std::string& path, int& handle) override;
+  int OpenInPlace(const std::string& path, int& handle) override { return SystemFiles().OpenInPlace(path, handle); }
+  int WriteAt(int handle, std::uint64_t offset, const char* data, std::size_t size, std::size_t& done) override;
+  int Truncate(int handle, std::uint64_t size) override { return SystemFiles().Truncate(handle, size); }
+  int CopyAttributes(int handle, const FileStatus& status) override {
+    return SystemFiles().CopyAttributes(handle, status);
+  }
+  int Sync(int handle) override;
+  int Close(int handle) override { return SystemFiles().Close(handle); }
+  int Link(const std::string& from, const std::string& to) override;
+  int Rename(const std::string& from, const std::string& to) override;
   void Remove(const std::string& path) override { SystemFiles().Remove(path); }
 };
 

@@ -12,6 +12,7 @@
 #include "app/options.h"
 #include "platform/files.h"
 #include "save_failures.h"
+#include "theme/edit_text.h"
 #include "theme_fixture.h"
 
 namespace vemo {
@@ -156,20 +157,37 @@ TEST_F(ComponentEditor, EditSymbols_Save_LeavesTheThemeInMemory) {
   EXPECT_EQ(SymbolNames(), (test::Strings{"A", "FIN"}));
 }
 
-TEST_F(ComponentEditor, EditLists_LargestFile_OpensWhole) {
-  dir.Write("T.LST", std::string(65535, 'a'));
-  EXPECT_EQ(Run(EditLists, std::nullopt, DID_CANCEL).size(), 65535u);
-}
+// One limit for opening and saving: what opens can be saved unchanged.
+struct SizeCase {
+  const char* name;
+  std::string bytes;
+  bool opens;
+};
 
-TEST_F(ComponentEditor, EditLists_FileOver65535Bytes_IsRefusedAndLeftAlone) {
-  const std::string bytes(65536, 'a');
-  dir.Write("T.LST", bytes);
+class ComponentSize : public ComponentEditor, public ::testing::WithParamInterface<SizeCase> {};
+
+TEST_P(ComponentSize, OpensOnlyWhatSavesUnchangedAndLeavesTheRestAlone) {
+  dir.Write("T.LST", GetParam().bytes);
+  platform.dialog_scripts.push_back(Edit(nullptr, std::nullopt, DID_OK));
   EditLists(platform, SystemFiles(), store, options);
+  if (GetParam().opens) {
+    EXPECT_TRUE(platform.message_boxes.empty());
+    EXPECT_EQ(TempDir::Read(dir.File("T.LST")), std::string(MaxEditTextBytes, 'a') + '\0');
+    return;
+  }
   EXPECT_TRUE(platform.dialogs_run.empty());
   ASSERT_EQ(platform.message_boxes.size(), 1u);
   EXPECT_NE(platform.message_boxes[0].text.find(dir.File("T.LST")), std::string::npos);
-  EXPECT_EQ(TempDir::Read(dir.File("T.LST")), bytes);
+  EXPECT_EQ(TempDir::Read(dir.File("T.LST")), GetParam().bytes);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    EditLists, ComponentSize,
+    ::testing::Values(SizeCase{"LongestText", std::string(65534, 'a'), true},
+                      SizeCase{"LongestTextWithItsNul", std::string(65534, 'a') + '\0', true},
+                      SizeCase{"TextThatCouldNotBeSaved", std::string(65535, 'a'), false},
+                      SizeCase{"FileOverTheLimit", std::string(65534, 'a') + '\0' + 'b', false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ComponentEditor, EditLists_TextWhoseFileWouldNotOpenAgain_IsRefusedAndDialogStaysOpen) {
   dir.Write("T.LST", "FIN");
@@ -260,7 +278,7 @@ TEST_F(ComponentEditor, EditLists_FullFilesystem_ReportsAndKeepsTheFile) {
   EditLists(platform, SystemFiles(), store, options);
   const std::string kept = TempDir::Read(mount_point + "/T.LST");
   const bool backup_made = TempDir::Exists(mount_point + "/T.LAK");
-  const bool temporary_left = TempDir::Exists(mount_point + "/T.LST.vemo-tmp");
+  const bool temporary_left = std::distance(std::filesystem::directory_iterator(mount_point), {}) != 1;
   ::umount2(mount_point.c_str(), MNT_DETACH);
   ASSERT_EQ(platform.message_boxes.size(), 1u);
   EXPECT_NE(platform.message_boxes[0].text.find("le disque est plein"), std::string::npos)

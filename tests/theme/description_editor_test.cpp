@@ -83,12 +83,21 @@ TEST_F(ThemeFixture, EditDescription_FileShorterThanItsLength_ShowsWhatCouldBeRe
   EXPECT_EQ(TempDir::Read(dir.File("T")), "\x0A\0\0\0abc"s);  // Annuler touches nothing
 }
 
-TEST_F(ThemeFixture, EditDescription_LongestStoredLength_Opens) {
-  store.ThemePath = dir.Write("T", "\xFF\xFF\0\0"s + std::string(65535, 'a'));
+TEST_F(ThemeFixture, EditDescription_LongestStoredLength_OpensWhenItsTextCanBeSaved) {
+  store.ThemePath = dir.Write("T", "\xFF\xFF\0\0"s + std::string(65534, 'a') + '\0');
   std::string shown;
   platform.dialog_scripts.push_back(Edit(&shown, std::nullopt, DID_CANCEL));
   EditDescription(platform, SystemFiles(), store);
-  EXPECT_EQ(shown.size(), 65535u);
+  EXPECT_EQ(shown.size(), 65534u);
+
+  // The same length without its NUL: a text one byte too long to be saved unchanged.
+  const std::string unsavable = "\xFF\xFF\0\0"s + std::string(65535, 'a');
+  dir.Write("T", unsavable);
+  EditDescription(platform, SystemFiles(), store);
+  EXPECT_EQ(platform.dialogs_run.size(), 1u);
+  ASSERT_EQ(platform.message_boxes.size(), 1u);
+  EXPECT_NE(platform.message_boxes[0].text.find(dir.File("T")), std::string::npos);
+  EXPECT_EQ(TempDir::Read(dir.File("T")), unsavable);
 }
 
 TEST_F(ThemeFixture, EditDescription_LongestText_SavesALengthItOpensAgain) {

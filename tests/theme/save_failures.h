@@ -16,7 +16,8 @@ struct SaveFailure {
 };
 
 inline const SaveFailure SaveFailures[] = {
-    {"CreateFails", [](FailingFiles& f) { f.fail_create = true; }, "accès refusé"},
+    {"NoRoomForANewFile", [](FailingFiles& f) { f.fail_create = true, f.create_error = ENOSPC; },
+     "le disque est plein"},
     {"DiskFullAfterTwoBytes", [](FailingFiles& f) { f.bytes_before_failure = 2; }, "le disque est plein"},
     {"CloseFails", [](FailingFiles& f) { f.fail_close = true; }, "erreur d'entrée-sortie"},
     {"RenameFails", [](FailingFiles& f) { f.fail_rename = true; }, "accès refusé"},

@@ -1,0 +1,174 @@
+// The real file system behind the Files interface, over POSIX calls.
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/random.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/files.h"
+
+namespace vemo {
+namespace {
+
+// A temporary name: short, so that it fits wherever the file's own name does, and
+// random, so that nobody can plant a link under it beforehand.
+constexpr std::string_view TemporaryPrefix = "/.vemo-";
+constexpr std::size_t TemporaryRandomCharacters = 8;
+constexpr int TemporaryAttempts = 100;
+constexpr std::string_view NameAlphabet =
+    "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+
+int RandomName(std::string& name) {
+  unsigned char random[TemporaryRandomCharacters];
+  std::size_t got = 0;
+  while (got < sizeof random) {
+    const ssize_t n = ::getrandom(random + got, sizeof random - got, 0);
+    if (n < 0 && errno != EINTR) return errno;
+    if (n > 0) got += static_cast<std::size_t>(n);
+  }
+  name.clear();
+  for (const unsigned char r : random) name.push_back(NameAlphabet[r % NameAlphabet.size()]);
+  return 0;
+}
+
+class PosixFiles final : public Files {
+ public:
+  int Status(const std::string& path, FileStatus& status) override {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0) return errno;
+    status.IsLink = S_ISLNK(info.st_mode);
+    status.IsRegular = S_ISREG(info.st_mode);
+    status.Mode = info.st_mode & 07777;
+    status.Owner = info.st_uid;
+    status.Group = info.st_gid;
+    status.Links = info.st_nlink;
+    return 0;
+  }
+
+  int ReadLink(const std::string& path, std::string& target) override {
+    for (std::size_t size = 256;; size *= 2) {
+      target.resize(size);
+      const ssize_t n = ::readlink(path.c_str(), target.data(), size);
+      if (n < 0) return errno;
+      if (static_cast<std::size_t>(n) < size) {
+        target.resize(static_cast<std::size_t>(n));
+        return 0;
+      }
+    }
+  }
+
+  int CheckWritable(const std::string& path) override {
+    // The effective user's rights, as the writes will meet them.
+    return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0 ? 0 : errno;
+  }
+
+  int OpenForReading(const char* path, int& handle) override {
+    // O_NONBLOCK: opening a FIFO without a writer returns at once, and is then refused.
+    const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return errno;
+    struct stat info {};
+    const int error = ::fstat(fd, &info) != 0 ? errno : S_ISREG(info.st_mode) ? 0 : NotRegularFile;
+    if (error != 0) {
+      ::close(fd);
+      return error;
+    }
+    handle = fd;
+    return 0;
+  }
+
+  int Read(int handle, char* buffer, std::size_t size, std::size_t& done) override {
+    for (;;) {
+      const ssize_t n = ::read(handle, buffer, size);
+      if (n >= 0) {
+        done = static_cast<std::size_t>(n);
+        return 0;
+      }
+      if (errno != EINTR) return errno;
+    }
+  }
+
+  int CreateTemporary(const std::string& folder, std::string& path, int& handle) override {
+    std::string name;
+    for (int attempt = 0; attempt < TemporaryAttempts; ++attempt) {
+      if (const int error = RandomName(name)) return error;
+      path = folder;
+      path += TemporaryPrefix;
+      path += name;
+      const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+      if (fd >= 0) {
+        handle = fd;
+        return 0;
+      }
+      if (errno != EEXIST) return errno;
+    }
+    return EEXIST;
+  }
+
+  int OpenInPlace(const std::string& path, int& handle) override {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return errno;
+    struct stat info {};
+    const int error = ::fstat(fd, &info) != 0 ? errno : S_ISREG(info.st_mode) ? 0 : NotRegularFile;
+    if (error != 0) {
+      ::close(fd);
+      return error;
+    }
+    handle = fd;
+    return 0;
+  }
+
+  int WriteAt(int handle, std::uint64_t offset, const char* data, std::size_t size,
+              std::size_t& done) override {
+    for (;;) {
+      const ssize_t n = ::pwrite(handle, data, size, static_cast<off_t>(offset));
+      if (n >= 0) {
+        done = static_cast<std::size_t>(n);
+        return 0;
+      }
+      if (errno != EINTR) return errno;
+    }
+  }
+
+  int Truncate(int handle, std::uint64_t size) override {
+    return ::ftruncate(handle, static_cast<off_t>(size)) == 0 ? 0 : errno;
+  }
+
+  int CopyAttributes(int handle, const FileStatus& status) override {
+    // The owner first (changing it may clear the mode's set-id bits); a user may only
+    // give a file to himself, so a refusal keeps at least the group where possible.
+    if (::fchown(handle, status.Owner, status.Group) != 0 &&
+        ::fchown(handle, static_cast<uid_t>(-1), status.Group) != 0) {
+      // Neither can be kept: the file becomes this user's, as any file he creates.
+    }
+    return ::fchmod(handle, status.Mode) == 0 ? 0 : errno;
+  }
+
+  int Sync(int handle) override {
+    // EINVAL: a file system that cannot sync, where the data is as safe as it gets.
+    return ::fsync(handle) == 0 || errno == EINVAL ? 0 : errno;
+  }
+
+  int Close(int handle) override {
+    // Linux frees the descriptor even when close is interrupted.
+    return ::close(handle) == 0 || errno == EINTR ? 0 : errno;
+  }
+
+  int Link(const std::string& from, const std::string& to) override {
+    return ::link(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+  }
+
+  int Rename(const std::string& from, const std::string& to) override {
+    return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+  }
+
+  void Remove(const std::string& path) override { ::unlink(path.c_str()); }
+};
+
+}  // namespace
+
+Files& SystemFiles() {
+  static PosixFiles files;
+  return files;
+}
+
+}  // namespace vemo
