@@ -3,6 +3,8 @@
 #include "theme/component_editors.h"
 
 #include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -12,6 +14,7 @@
 #include "app/options.h"
 #include "platform/files.h"
 #include "save_failures.h"
+#include "support/as_nobody.h"
 #include "theme/edit_text.h"
 #include "theme_fixture.h"
 
@@ -228,6 +231,84 @@ TEST_F(ComponentEditor, EditLists_ThemePathTooLongForItsNames_TouchesNoFile) {
   ASSERT_EQ(platform.message_boxes.size(), 1u);
   EXPECT_NE(platform.message_boxes[0].text.find("255 caractères"), std::string::npos);
   EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+}
+
+TEST_F(ComponentEditor, NotARegularFile_IsNamedAndNoEditorOpens) {
+  ASSERT_EQ(::mkfifo(dir.File("T.LST").c_str(), 0644), 0);  // would block an open for ever
+  std::filesystem::create_directory(dir.File("T.EXP"));
+  EditLists(platform, SystemFiles(), store, options);
+  EditExamples(platform, SystemFiles(), store, options);
+  EXPECT_TRUE(platform.dialogs_run.empty());
+  ASSERT_EQ(platform.message_boxes.size(), 2u);
+  EXPECT_NE(platform.message_boxes[0].text.find(dir.File("T.LST") + " ne peut pas être ouvert : ce n'est pas un fichier ordinaire"),
+            std::string::npos) << platform.message_boxes[0].text;
+  EXPECT_NE(platform.message_boxes[1].text.find(dir.File("T.EXP")), std::string::npos);
+}
+
+TEST_F(ComponentEditor, EditLists_ReadFailure_IsNamedAndNoEditorOpens) {
+  dir.Write("T.LST", "A\r\n*\r\nFIN");
+  test::FailingFiles files;
+  files.bytes_before_read_failure = 2;
+  EditLists(platform, files, store, options);
+  EXPECT_TRUE(platform.dialogs_run.empty());
+  ASSERT_EQ(platform.message_boxes.size(), 1u);
+  EXPECT_NE(platform.message_boxes[0].text.find(dir.File("T.LST")), std::string::npos);
+  EXPECT_NE(platform.message_boxes[0].text.find("erreur d'entrée-sortie"), std::string::npos);
+}
+
+TEST_F(ComponentEditor, EditLists_ThroughASymbolicLink_SavesIntoItsTargetWithABackup) {
+  options.CreateBackups = 1;
+  std::filesystem::create_directory(dir.File("shared"));
+  const std::string target = dir.Write("shared/L.LST", "A\r\n*\r\nFIN");
+  ASSERT_EQ(::symlink("shared/L.LST", dir.File("T.LST").c_str()), 0);
+  EXPECT_EQ(Run(EditLists, "B\r\n*\r\nFIN"), "A\r\n*\r\nFIN");
+  EXPECT_EQ(TempDir::Read(target), "B\r\n*\r\nFIN\0"s);
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.File("T.LST")));
+  EXPECT_EQ(TempDir::Read(dir.File("T.LAK")), "A\r\n*\r\nFIN");
+  EXPECT_TRUE(platform.message_boxes.empty());
+}
+
+// 251 bytes and an extension: the longest file name the system takes, and a theme allows.
+TEST_F(ComponentEditor, EditLists_LongestThemeName_SavesWithItsBackup) {
+  const auto previous = std::filesystem::current_path();
+  std::filesystem::current_path(dir.path());
+  store.ThemePath = std::string(251, 'x');
+  options.CreateBackups = 1;
+  dir.Write(store.ThemePath + ".LST", "old");
+  Run(EditLists, "new");
+  std::filesystem::current_path(previous);
+  EXPECT_TRUE(platform.message_boxes.empty()) << platform.message_boxes[0].text;
+  EXPECT_EQ(TempDir::Read(dir.File(store.ThemePath + ".LST")), "new\0"s);
+  EXPECT_EQ(TempDir::Read(dir.File(store.ThemePath + ".LAK")), "old");
+}
+
+TEST_F(ComponentEditor, EditLists_ReadOnlyFileForANormalUser_IsRefusedAndTheTextStays) {
+  ::chmod(dir.path().c_str(), 0755);
+  const std::string path = dir.Write("T.LST", "A\r\n*\r\nFIN");
+  if (::geteuid() == 0) {
+    ASSERT_EQ(::chown(path.c_str(), test::NobodyId, test::NobodyId), 0);
+  }
+  ::chmod(path.c_str(), 0444);
+  std::string why;
+  const auto refused = test::AsNobody(
+      [&] {
+        bool kept_open = false;
+        platform.dialog_scripts.push_back({900, [&](FakeDialog& d) {
+                                             d.Type(768, "B\r\n*\r\nFIN");
+                                             d.Press(DID_OK);
+                                             kept_open = !d.dismissed() && d.ItemText(768) == "B\r\n*\r\nFIN";
+                                             d.Press(DID_CANCEL);
+                                           }});
+        EditLists(platform, SystemFiles(), store, options);
+        return kept_open && platform.message_boxes.size() == 1 &&
+               platform.message_boxes[0].text.find(path + " n'a pas été enregistré : accès refusé") !=
+                   std::string::npos;
+      },
+      why);
+  if (!refused) GTEST_SKIP() << why;
+  EXPECT_TRUE(*refused);
+  EXPECT_EQ(TempDir::Read(path), "A\r\n*\r\nFIN");
+  EXPECT_EQ(dir.Names(), test::Strings{"T.LST"});
 }
 
 class ComponentSaveFailure : public ComponentEditor,

@@ -1,6 +1,8 @@
 // The description editor: the file it shows and writes, and saves that fail.
 #include "theme/description_editor.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "platform/files.h"
@@ -116,6 +118,16 @@ TEST_F(ThemeFixture, EditDescription_LongestText_SavesALengthItOpensAgain) {
   platform.dialog_scripts.push_back(Edit(&shown, std::nullopt, DID_CANCEL));
   EditDescription(platform, SystemFiles(), store);
   EXPECT_EQ(shown.size(), 65534u);
+}
+
+TEST_F(ThemeFixture, EditDescription_NotARegularFile_IsNamedAndNoEditorOpens) {
+  store.ThemePath = dir.File("T");
+  ASSERT_EQ(::mkfifo(store.ThemePath.c_str(), 0644), 0);  // would block an open for ever
+  EditDescription(platform, SystemFiles(), store);
+  EXPECT_TRUE(platform.dialogs_run.empty());
+  ASSERT_EQ(platform.message_boxes.size(), 1u);
+  EXPECT_NE(platform.message_boxes[0].text.find(store.ThemePath + " ne peut pas être ouvert : ce n'est pas un fichier ordinaire"),
+            std::string::npos) << platform.message_boxes[0].text;
 }
 
 class DamagedDescription : public ThemeFixture, public ::testing::WithParamInterface<std::string> {};

@@ -1,8 +1,11 @@
 // The component file format to the byte, the loader's refusals, and the cursor.
 #include <dirent.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <string>
 
+#include "support/failing_files.h"
 #include "theme_fixture.h"
 
 namespace vemo {
@@ -172,6 +175,42 @@ TEST_F(PreviousTheme, LoadTheme_PathOver255Characters_KeepsPreviousTheme) {
   const std::string long_path = dir.path() + "/" + std::string(300 - dir.path().size(), 'x');
   EXPECT_FALSE(LoadTheme(store, status, long_path));
   EXPECT_NE(status.Line(2).find("255 caractères"), std::string::npos) << status.Line(2);
+  ExpectPreviousTheme();
+}
+
+// A FIFO would block an open for ever waiting for a writer; a folder has no tokens.
+TEST_F(PreviousTheme, LoadTheme_ComponentThatIsNotARegularFile_IsNamedAndKeepsPreviousTheme) {
+  LoadPrevious();
+  const int open_before = OpenFileCount();
+  const std::string base = WriteTheme("NEW", "X\r\nFIN", "FIN", "FIN");
+  std::filesystem::remove(base + ".LST");
+  ASSERT_EQ(::mkfifo((base + ".LST").c_str(), 0644), 0);
+  EXPECT_FALSE(LoadTheme(store, status, base));
+  EXPECT_NE(status.Line(2).find(base + ".LST n'est pas un fichier ordinaire"), std::string::npos)
+      << status.Line(2);
+  ExpectPreviousTheme();
+
+  std::filesystem::remove(base + ".EXP");
+  std::filesystem::create_directory(base + ".EXP");
+  EXPECT_FALSE(LoadTheme(store, status, base));
+  EXPECT_NE(status.Line(2).find(base + ".LST"), std::string::npos) << status.Line(2);
+  std::filesystem::remove(base + ".LST");
+  dir.Write("NEW.LST", "FIN");
+  EXPECT_FALSE(LoadTheme(store, status, base));
+  EXPECT_NE(status.Line(2).find(base + ".EXP n'est pas un fichier ordinaire"), std::string::npos)
+      << status.Line(2);
+  EXPECT_EQ(OpenFileCount(), open_before) << "a component file was left open";
+  ExpectPreviousTheme();
+}
+
+TEST_F(PreviousTheme, LoadTheme_ReadFailure_NamesTheFileAndKeepsPreviousTheme) {
+  LoadPrevious();
+  test::FailingFiles files;
+  files.bytes_before_read_failure = 3;
+  const std::string base = WriteTheme("NEW", "X\r\nY\r\nFIN", "FIN", "FIN");
+  EXPECT_FALSE(LoadTheme(store, status, base, files));
+  EXPECT_NE(status.Line(2).find("erreur de lecture de " + base + ".SYM"), std::string::npos)
+      << status.Line(2);
   ExpectPreviousTheme();
 }
 
