@@ -70,7 +70,7 @@ std::optional<std::string> EditableText(Platform& platform, std::string_view sto
   const std::string_view text = stored.substr(0, stored.find('\0'));
   if (text.size() > MaxEditTextBytes) {
     ShowThemeError(platform, "Le texte de " + path + " dépasse " + std::to_string(MaxEditTextBytes) +
-                                 " octets : l'éditeur ne pourrait pas l'enregistrer, il ne l'ouvre pas.");
+                                 " octets : l'éditeur ne pourrait pas l'enregistrer tel quel, il ne l'ouvre pas.");
     return std::nullopt;
   }
   return DecodeEditText(text);

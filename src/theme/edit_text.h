@@ -13,8 +13,8 @@ class Files;
 class Platform;
 
 // The one limit of both editors: a text of at most MaxEditTextBytes, which a save follows
-// with its NUL, so that every file an editor writes (MaxEditBytes at most, the size of
-// EditBuffer less its NUL) opens again, and every text it opens can be saved unchanged.
+// with its NUL (MaxEditBytes in all), so that every file an editor writes opens again and
+// every text it opens can be saved unchanged.
 inline constexpr std::size_t MaxEditBytes = 65535;
 inline constexpr std::size_t MaxEditTextBytes = MaxEditBytes - 1;
 
