@@ -3,12 +3,15 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 
 namespace vemo::qt {
 
 ApplicationSetup::ApplicationSetup(QApplication& application) {
+  // Lets the desktop match the windows with the installed desktop entry and its icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral(VEMO_APP_ID));
   QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
   translations_loaded_ =
       translator_.load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));

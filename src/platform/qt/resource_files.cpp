@@ -1,4 +1,4 @@
-// Looking up the program's resource files.
+// Looking up the program's resource files in its data folder.
 #include "platform/qt/resource_files.h"
 
 #include <QCoreApplication>
@@ -8,30 +8,17 @@
 namespace vemo::qt {
 namespace {
 
-QString FirstFile(std::initializer_list<QString> paths) {
-  for (const QString& path : paths) {
-    if (QFileInfo(path).isFile()) return path;
-  }
-  return {};
-}
-
-QString BesideExecutable(const QString& relative) {
-  return QDir(QCoreApplication::applicationDirPath()).filePath(relative);
-}
-
-QString InSources(const QString& relative) {
-  return QDir(QStringLiteral(VEMO_RESOURCE_DIR)).filePath(relative);
+// Relative to the executable, never an absolute path: a moved or unpacked tree works.
+QString InDataFolder(const QString& relative) {
+  const QDir data(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(VEMO_DATA_FROM_BIN)));
+  const QString path = data.filePath(relative);
+  return QFileInfo(path).isFile() ? QDir::cleanPath(path) : QString();
 }
 
 }  // namespace
 
-QString FindImage(const QString& name) {
-  return FirstFile({BesideExecutable(QStringLiteral("images/") + name),
-                    InSources(QStringLiteral("images/") + name)});
-}
+QString FindImage(const QString& name) { return InDataFolder(QStringLiteral("images/") + name); }
 
-QString FindHelpLibrary(const QString& name) {
-  return FirstFile({BesideExecutable(name), InSources(QStringLiteral("help/") + name)});
-}
+QString FindHelpLibrary(const QString& name) { return InDataFolder(name); }
 
 }  // namespace vemo::qt

@@ -1,13 +1,13 @@
-// Where the program's pictures and help library are found at run time: beside the
-// executable (where the build copies them), else in the source tree's resources/.
+// Where the program's pictures and help library are found at run time: in its data
+// folder, ../share/vemo from the executable's own folder, installed or in the build tree.
 #pragma once
 
 #include <QString>
 
 namespace vemo::qt {
 
-// Full paths, or empty when the file is in neither place.
+// Full paths, or empty when the file is not in the data folder.
 QString FindImage(const QString& name);        // images/<name>
-QString FindHelpLibrary(const QString& name);  // <name> beside the executable, resources/help/<name>
+QString FindHelpLibrary(const QString& name);  // <name>
 
 }  // namespace vemo::qt
