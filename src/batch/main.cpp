@@ -14,7 +14,8 @@ constexpr std::string_view Usage =
     "  vemo-batch learn THEME [--epsilon-divided]\n"
     "  vemo-batch demo THEME [--epsilon-divided]\n"
     "  vemo-batch stimulate THEME LISTE [--epsilon-divided]\n"
-    "  vemo-batch --help\n";
+    "  vemo-batch --help\n"
+    "  vemo-batch --version\n";
 
 constexpr std::string_view Help =
     "vemo-batch fait apprendre un thème au réseau de Vemo, sans fenêtre.\n"
@@ -35,6 +36,7 @@ constexpr std::string_view Help =
     "\n"
     "  --epsilon-divided  tolérance de 0.001 au lieu de 0.01.\n"
     "  --help             affiche cette aide.\n"
+    "  --version          affiche la version de Vemo.\n"
     "\n"
     "Code de sortie : 0 en cas de succès, 1 si le thème ne peut être chargé ou si\n"
     "THEME.STA ne peut être écrit, 2 si la commande est mal formée.\n";
@@ -50,6 +52,10 @@ int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   if (args.size() == 1 && args[0] == "--help") {
     std::cout << Help << '\n' << Usage;
+    return vemo::ExitSuccess;
+  }
+  if (args.size() == 1 && args[0] == "--version") {
+    std::cout << "vemo-batch " << VEMO_VERSION << '\n';
     return vemo::ExitSuccess;
   }
   bool epsilon_divided = false;
