@@ -1,7 +1,9 @@
 #!/bin/sh
-# Draws the program's pictures with ImageMagick: the About picture (bitmap 991,
-# 180 x 180, 24-bit, an outline drawing on black) and the window icon (512, 32 x 32).
-# Run from anywhere; it writes beside itself.
+# Draws the program's pictures: the About picture (bitmap 991, 180 x 180, 24-bit, an
+# outline drawing on black) with ImageMagick, and the icon's sizes from vemo.svg with
+# rsvg-convert (librsvg2-bin): the window icon (512, 32 x 32) and the desktop's 48 to 256.
+# Run from anywhere; it writes beside itself. The pictures are committed: building needs
+# neither tool.
 set -eu
 cd "$(dirname "$0")"
 
@@ -22,10 +24,8 @@ convert -size 180x180 xc:black -fill none -strokewidth 2 \
   -draw 'line 90,82 90,42' -draw 'line 90,98 90,138' \
   -type TrueColor -define png:color-type=2 -depth 8 -strip about.png
 
-# The icon: three neurons and their links, on black.
-convert -size 32x32 xc:black -fill none \
-  -stroke '#3fa9f5' -strokewidth 2 \
-  -draw 'line 16,6 6,24' -draw 'line 16,6 26,24' -draw 'line 6,24 26,24' \
-  -stroke '#ffd23f' -strokewidth 2 -fill black \
-  -draw 'circle 16,6 16,10' -draw 'circle 6,24 6,28' -draw 'circle 26,24 26,28' \
-  -type TrueColor -define png:color-type=2 -depth 8 -strip vemo.png
+# The icon, drawn once in vemo.svg: three neurons and their links, on black.
+rsvg-convert -w 32 -h 32 vemo.svg -o vemo.png
+for size in 48 64 128 256; do
+  rsvg-convert -w "$size" -h "$size" vemo.svg -o "vemo-$size.png"
+done
