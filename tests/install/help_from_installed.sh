@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# The installed vemo started as a user starts it, with no argument, on its own X server:
+# F1 opens the help found in the data folder beside the program, and the window carries
+# the icon found there; the same program copied where no data lies says that the help
+# could not be loaded, which shows the first case found the installed files.
+# Usage: help_from_installed.sh PREFIX
+set -euo pipefail
+prefix="$1"
+work="$(mktemp -d)"
+server=""
+program=""
+cleanup() {
+  [ -n "$program" ] && kill "$program" 2>/dev/null || true
+  [ -n "$server" ] && kill "$server" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# -displayfd picks a free display, so tests running side by side do not collide.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+server=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$(cat "$work/display")"
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+# Waits for a window whose name matches the regular expression; prints its id.
+window() {
+  for _ in $(seq 300); do
+    local id
+    id="$(xdotool search --name "$1" 2>/dev/null | tail -1 || true)"
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  echo "no window named $1" >&2
+  return 1
+}
+
+# start PROGRAM: starts it from an empty folder, waits for its main window, presses F1.
+start() {
+  mkdir -p "$work/cwd"
+  (cd "$work/cwd" && exec "$1") &
+  program=$!
+  main="$(window '^Vemo v2\.2s pour OS/2 - ')"
+  # Without a window manager, windowfocus is what gives the window the keyboard.
+  xdotool windowfocus --sync "$main"
+  sleep 0.3
+  xdotool key F1
+}
+
+stop() {
+  kill "$program"
+  wait "$program" 2>/dev/null || true
+  program=""
+}
+
+start "$prefix/bin/vemo"
+window '^Vemo v2\.2s pour OS/2$' >/dev/null
+if xdotool search --name '^aide sur Vemo$' >/dev/null 2>&1; then
+  echo "the installed program could not load its help" >&2
+  exit 1
+fi
+# icon WANTED: whether the main window carries an icon must be WANTED (yes or no).
+icon() {
+  local found=no
+  xprop -id "$main" _NET_WM_ICON | grep -q '^_NET_WM_ICON(CARDINAL) = ' && found=yes
+  [ "$found" = "$1" ] || { echo "window icon: $found, expected $1" >&2; exit 1; }
+}
+icon yes
+stop
+
+mkdir -p "$work/bare/bin"
+cp "$prefix/bin/vemo" "$work/bare/bin/vemo"
+start "$work/bare/bin/vemo"
+window '^aide sur Vemo$' >/dev/null
+icon no
+stop
+echo "help opened from $prefix"
