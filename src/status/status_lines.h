@@ -42,6 +42,14 @@ class StatusPanel {
   Colour ColourOf(int k) const { return StatusColours[k - 1]; }
   void SetColours(Colour c1, Colour c2, Colour c3, Colour c4) { StatusColours = {c1, c2, c3, c4}; }
 
+  // A report of something refused or wrong, on all four lines so that nothing of an
+  // earlier message stays beneath it: what and why in red, then the detail and what
+  // it leaves, in the neutral colour.
+  void ShowFault(StatusText what, StatusText why, StatusText detail, StatusText outcome) {
+    SetColours(CLR_RED, CLR_RED, CLR_NEUTRAL, CLR_NEUTRAL);
+    SetStatusLines(what, why, detail, outcome);
+  }
+
   Platform* ClientWindow;
   std::array<Colour, 4> StatusColours{0, 0, 0, 0};
 

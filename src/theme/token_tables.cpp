@@ -2,6 +2,7 @@
 // storage allocated once, a whole theme at a time.
 #include "theme/token_tables.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -22,6 +23,12 @@ constexpr const char* Extensions[3] = {".SYM", ".LST", ".EXP"};
 
 char* Slot(char* table, int k) { return table + static_cast<std::size_t>(k - 1) * TokenSlotBytes; }
 std::string_view SlotText(const char* slot) { return {slot, ::strnlen(slot, TokenSlotBytes)}; }
+
+// Why a load is refused: the reason and a hint for mending the file, in French.
+struct Refusal {
+  char Reason[MessageBytes];
+  char Hint[MessageBytes];
+};
 
 }  // namespace
 
@@ -49,7 +56,7 @@ struct ThemeStore::Storage {
   int Shown = 0;
   char ReadBuffer[ReadBufferBytes];
   char ComponentNames[3][ComponentNameBytes];
-  char Message[MessageBytes];
+  Refusal Refused;
 
   TableSet& Current() { return Sets[Shown]; }
   TableSet& Spare() { return Sets[1 - Shown]; }
@@ -127,10 +134,14 @@ enum class LineResult { Token, LineTooLong, ReadError };
 
 // Reads one line: the bytes before the carriage return, which is followed by one byte
 // that is discarded whatever it is. The end of the file ends a line too. The token is
-// stored as UTF-8 up to its first NUL.
-LineResult ReadToken(ComponentReader& reader, char* slot) {
+// stored as UTF-8 up to its first NUL. `bare_line_feed` tells whether a line feed stood
+// inside the line, the mark of a file whose lines end with LF alone; a line too long is
+// read on to its end for that.
+LineResult ReadToken(ComponentReader& reader, char* slot, bool& bare_line_feed) {
   unsigned char line[TokenFileBytes];
   std::size_t length = 0;
+  bool too_long = false;
+  bare_line_feed = false;
   for (;;) {
     const int byte = reader.Next();
     if (byte < 0) break;
@@ -138,34 +149,84 @@ LineResult ReadToken(ComponentReader& reader, char* slot) {
       reader.Next();
       break;
     }
-    if (length == TokenFileBytes) return LineResult::LineTooLong;
+    if (byte == '\n') bare_line_feed = true;
+    if (length == TokenFileBytes) {
+      too_long = true;
+      if (bare_line_feed) break;
+      continue;
+    }
     line[length++] = static_cast<unsigned char>(byte);
   }
   if (reader.failed()) return LineResult::ReadError;
+  if (too_long) return LineResult::LineTooLong;
   char* out = slot;
   for (std::size_t i = 0; i < length && line[i] != 0; ++i) out += Cp850ToUtf8(line[i], out);
   *out = '\0';
   return LineResult::Token;
 }
 
-// Fills one table from its file; false with the French reason in `message`.
-bool ReadTable(ComponentReader& reader, char* table, const char* name, char (&message)[MessageBytes]) {
+void LineFeedsAlone(Refusal& refusal, int line, const char* name) {
+  std::snprintf(refusal.Reason, MessageBytes,
+                "la ligne %d de %s se termine par LF seul, là où CR LF est attendu.", line, name);
+  std::snprintf(refusal.Hint, MessageBytes,
+                "Enregistrez ce fichier avec des fins de ligne CR LF (format DOS).");
+}
+
+// What reading one table found besides its tokens.
+struct TableRead {
+  bool Closed = false;        // a line "FIN" ended it
+  int FirstBareLineFeed = 0;  // the first line holding a lone LF, 0 for none
+};
+
+// Fills one table from its file; false with the reason in `refusal`.
+bool ReadTable(ComponentReader& reader, char* table, const char* name, Refusal& refusal,
+               TableRead& read) {
+  read = {};
   for (int k = 1; k <= TokenSlots; ++k) {
     char* slot = Slot(table, k);
-    switch (ReadToken(reader, slot)) {
+    bool bare_line_feed = false;
+    const LineResult result = ReadToken(reader, slot, bare_line_feed);
+    if (bare_line_feed && read.FirstBareLineFeed == 0) read.FirstBareLineFeed = k;
+    switch (result) {
       case LineResult::LineTooLong:
-        std::snprintf(message, MessageBytes, "Chargement refusé : la ligne %d de %s dépasse %zu octets.",
-                      k, name, TokenFileBytes);
+        if (read.FirstBareLineFeed != 0) {
+          LineFeedsAlone(refusal, read.FirstBareLineFeed, name);
+        } else {
+          std::snprintf(refusal.Reason, MessageBytes, "la ligne %d de %s dépasse %zu octets.", k,
+                        name, TokenFileBytes);
+          std::snprintf(refusal.Hint, MessageBytes,
+                        "Un élément tient en %zu octets au plus, sur une ligne terminée par CR LF.",
+                        TokenFileBytes);
+        }
         return false;
       case LineResult::ReadError:
-        std::snprintf(message, MessageBytes, "Chargement refusé : erreur de lecture de %s.", name);
+        std::snprintf(refusal.Reason, MessageBytes, "erreur de lecture de %s.", name);
+        refusal.Hint[0] = '\0';
         return false;
       case LineResult::Token:
         break;
     }
-    if (SlotText(slot) == ClosingToken) break;
+    if (SlotText(slot) == ClosingToken) {
+      read.Closed = true;
+      break;
+    }
   }
   return true;
+}
+
+// The reason a component file cannot be opened, from the Files layer's error.
+void OpeningFailed(Refusal& refusal, const char* name, int error) {
+  if (error == NotRegularFile) {
+    std::snprintf(refusal.Reason, MessageBytes, "%s n'est pas un fichier ordinaire.", name);
+    std::snprintf(refusal.Hint, MessageBytes,
+                  "Un fichier de thème ne peut être ni un tube ni un dossier.");
+    return;
+  }
+  std::snprintf(refusal.Reason, MessageBytes, "erreur d'ouverture des fichiers");
+  const char* why = error == ENOENT                     ? "n'existe pas"
+                    : error == EACCES || error == EPERM ? "ne peut être lu : accès refusé"
+                                                        : "ne peut être ouvert";
+  std::snprintf(refusal.Hint, MessageBytes, "Le fichier %s %s.", name, why);
 }
 
 void CloseAll(Files& files, const int (&fds)[3]) {
@@ -177,17 +238,20 @@ void CloseAll(Files& files, const int (&fds)[3]) {
 }  // namespace
 
 bool LoadTheme(ThemeStore& store, StatusPanel& status, const std::string& path, Files& files) {
-  const auto refuse = [&](std::string_view reason) {
-    status.SetStatusLines(NoLine, reason, NoLine, NoLine);
+  // Every line is set, so that no line of an earlier message stays beneath the refusal.
+  const auto refuse = [&](std::string_view reason, std::string_view hint) {
+    status.ShowFault("Le thème n'a pas été chargé :", reason, hint.empty() ? " " : hint,
+                     store.NeuronCount > 0 ? "Le thème chargé auparavant reste en mémoire."
+                                           : "Aucun thème n'est chargé.");
     return false;
   };
-  if (!store.storage_) return refuse("mémoire insuffisante");
+  if (!store.storage_) return refuse("mémoire insuffisante", {});
   ThemeStore::Storage& storage = *store.storage_;
+  Refusal& refusal = storage.Refused;
   if (Utf8CharacterCount(path) > MaxThemePathCharacters) {
-    std::snprintf(storage.Message, MessageBytes,
-                  "Chargement refusé : le nom du thème %.*s… dépasse %zu caractères.",
+    std::snprintf(refusal.Reason, MessageBytes, "le nom du thème %.*s… dépasse %zu caractères.",
                   static_cast<int>(Utf8Prefix(path, 60).size()), path.data(), MaxThemePathCharacters);
-    return refuse(storage.Message);
+    return refuse(refusal.Reason, {});
   }
   const char* names[3];
   int fds[3] = {-1, -1, -1};
@@ -197,36 +261,46 @@ bool LoadTheme(ThemeStore& store, StatusPanel& status, const std::string& path, 
     names[t] = storage.ComponentNames[t];
     errors[t] = files.OpenForReading(names[t], fds[t]);
   }
-  if (errors[0] != 0 || errors[1] != 0 || errors[2] != 0) {
+  for (int t = 0; t < 3; ++t) {
+    if (errors[t] == 0) continue;
     CloseAll(files, fds);
-    for (int t = 0; t < 3; ++t) {
-      if (errors[t] == NotRegularFile) {
-        std::snprintf(storage.Message, MessageBytes,
-                      "Chargement refusé : %s n'est pas un fichier ordinaire.", names[t]);
-        return refuse(storage.Message);
-      }
-    }
-    return refuse("erreur d'ouverture des fichiers");
+    OpeningFailed(refusal, names[t], errors[t]);
+    return refuse(refusal.Reason, refusal.Hint);
   }
 
   TableSet& spare = storage.Spare();
   bool good = true;
+  TableRead symbols;
   for (int t = 0; t < 3 && good; ++t) {
     ComponentReader reader(files, fds[t], storage.ReadBuffer);
-    good = ReadTable(reader, spare.Tables[t].get(), names[t], storage.Message);
+    TableRead read;
+    good = ReadTable(reader, spare.Tables[t].get(), names[t], refusal, read);
+    if (t == SymbolsTable) symbols = read;
   }
   CloseAll(files, fds);
-  if (!good) return refuse(storage.Message);
+  if (!good) return refuse(refusal.Reason, refusal.Hint);
 
   // SymbolNames: the symbols up to and including "FIN", which the network must hold.
+  if (!symbols.Closed) {
+    if (symbols.FirstBareLineFeed != 0) {
+      LineFeedsAlone(refusal, symbols.FirstBareLineFeed, names[SymbolsTable]);
+    } else {
+      std::snprintf(refusal.Reason, MessageBytes,
+                    "%s ne contient pas la ligne FIN qui termine les symboles.", names[SymbolsTable]);
+      std::snprintf(refusal.Hint, MessageBytes,
+                    "Ajoutez une ligne FIN, en majuscules, après le dernier symbole.");
+    }
+    return refuse(refusal.Reason, refusal.Hint);
+  }
   int count = 0;
   for (int k = 1; k <= TokenSlots; ++k) {
     const char* token = Slot(spare.Tables[SymbolsTable].get(), k);
     if (count == MaxNeurons) {
-      std::snprintf(storage.Message, MessageBytes,
-                    "Chargement refusé : %s contient plus de %d symboles (FIN compris).",
+      std::snprintf(refusal.Reason, MessageBytes, "%s contient plus de %d symboles (FIN compris).",
                     names[SymbolsTable], MaxNeurons);
-      return refuse(storage.Message);
+      std::snprintf(refusal.Hint, MessageBytes,
+                    "Le réseau compte au plus %d neurones, un par symbole.", MaxNeurons);
+      return refuse(refusal.Reason, refusal.Hint);
     }
     ++count;
     std::memcpy(Slot(spare.Names.get(), count), token, TokenSlotBytes);

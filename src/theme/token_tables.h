@@ -64,7 +64,8 @@ class ThemeStore {
 };
 
 // Reads the theme's three component files into the tables, through `files`. On failure
-// the French reason is on status line 2 and the theme in memory is exactly as it was.
+// the four status lines say in French what was refused (the reason on line 2, naming
+// the file and line where there is one) and the theme in memory is exactly as it was.
 bool LoadTheme(ThemeStore& store, StatusPanel& status, const std::string& path,
                Files& files = SystemFiles());
 

@@ -2,6 +2,7 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include <array>
 #include <filesystem>
 #include <string>
 
@@ -107,12 +108,13 @@ TEST_F(ThemeFixture, LoadTheme_SecondThemeWithFewerTokens_ReadersSeeOnlyTheSecon
   EXPECT_EQ(Tokens(ExamplesTable), (Strings{"FIN"}));
 }
 
-// Refusals: status line 2 says why; the theme in memory and the other lines stay.
+// Refusals: status line 2 says why, every line is replaced, the theme in memory stays.
 struct Refusal {
   const char* name;
   std::string symbols, lists, examples;
   Strings message_parts;  // each must appear in status line 2
   bool exact = false;     // line 2 is exactly the single part
+  std::string absent = "";  // a wrong reason that line 2 must not give
 };
 
 class PreviousTheme : public ThemeFixture {
@@ -128,9 +130,10 @@ class PreviousTheme : public ThemeFixture {
     EXPECT_EQ(Tokens(SymbolsTable), (Strings{"A", "B", "FIN"}));
     EXPECT_EQ(Tokens(ListsTable), (Strings{"A", "*", "FIN"}));
     EXPECT_EQ(Tokens(ExamplesTable), (Strings{"B", "*", "FIN"}));
-    EXPECT_EQ(status.Line(1), "un");
-    EXPECT_EQ(status.Line(3), "trois");
-    EXPECT_EQ(status.Line(4), "quatre");
+    EXPECT_EQ(status.Line(1), "Le thème n'a pas été chargé :");
+    EXPECT_NE(status.Line(3), "trois");
+    EXPECT_EQ(status.Line(4), "Le thème chargé auparavant reste en mémoire.");
+    EXPECT_EQ(status.StatusColours, (std::array<Colour, 4>{CLR_RED, CLR_RED, CLR_NEUTRAL, CLR_NEUTRAL}));
   }
 };
 
@@ -157,6 +160,9 @@ TEST_P(LoadThemeRefusal, KeepsPreviousTheme) {
     EXPECT_EQ(line2, r.message_parts.at(0));
   }
   for (const std::string& part : r.message_parts) EXPECT_NE(line2.find(part), std::string::npos) << line2;
+  if (!r.absent.empty()) {
+    EXPECT_EQ(line2.find(r.absent), std::string::npos) << line2;
+  }
   ExpectPreviousTheme();
 }
 
@@ -165,10 +171,27 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Refusal{"MissingExamplesFile", "X\r\nFIN", "FIN", "", {"erreur d'ouverture des fichiers"}, true},
         Refusal{"LineOver24Bytes", "X\r\nFIN", "FIN", "X\r\n*\r\n0123456789012345678901234\r\nFIN",
-                {"NEW.EXP", "ligne 3", "24 octets"}},
+                {"NEW.EXP", "ligne 3", "24 octets"}, false, "LF"},
         Refusal{"MoreThan120Symbols", ManySymbols(120) + "FIN", "FIN", "FIN", {"NEW.SYM", "120 symboles"}},
-        Refusal{"SymbolsWithoutFin", "X\r\nY\r\n", "FIN", "FIN", {"NEW.SYM", "120 symboles"}}),
+        Refusal{"SymbolsWithoutFin", "X\r\nY\r\n", "FIN", "FIN", {"NEW.SYM", "FIN"}, false, "120"},
+        Refusal{"ManySymbolsWithoutFin", ManySymbols(200), "FIN", "FIN", {"NEW.SYM", "FIN"}, false, "120"},
+        Refusal{"LineFeedsAloneInALongFile", "X\r\nFIN", "A\nB\n*\nC\nD\n*\nE\nF\n*\nG\nH\n*\nFIN\n", "FIN",
+                {"ligne 1 de", "NEW.LST", "LF seul", "CR LF"}, false, "octets"},
+        Refusal{"LineFeedsAloneAfterGoodLines", "X\r\nY\r\nZ\nFIN\n", "FIN", "FIN",
+                {"ligne 3 de", "NEW.SYM", "LF seul"}, false, "FIN"},
+        Refusal{"LineFeedsAloneInALongSymbolsFile", ManySymbols(2) + "FIRST SYMBOL WITH A LONG NAME\nFIN\n", "FIN",
+                "FIN", {"ligne 3 de", "NEW.SYM", "LF seul"}, false, "octets"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ThemeFixture, LoadTheme_MissingFileWithNoThemeBefore_NamesTheFileAndSaysNoneIsLoaded) {
+  status.SetStatusLines("un", "deux", "trois", "quatre");
+  const std::string base = WriteTheme("NEW", "X\r\nFIN", "FIN", "FIN");
+  std::remove((base + ".LST").c_str());
+  EXPECT_FALSE(LoadTheme(store, status, base));
+  EXPECT_EQ(status.Line(2), "erreur d'ouverture des fichiers");
+  EXPECT_EQ(status.Line(3), "Le fichier " + base + ".LST n'existe pas.");
+  EXPECT_EQ(status.Line(4), "Aucun thème n'est chargé.");
+}
 
 TEST_F(PreviousTheme, LoadTheme_PathOver255Characters_KeepsPreviousTheme) {
   LoadPrevious();
