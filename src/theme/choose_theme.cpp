@@ -13,10 +13,11 @@ ThemeChoice ChooseTheme(Platform& platform, ThemeStore& store, StatusPanel& stat
   ThemeChoice choice = ThemeChoice::Cancelled;
   if (chosen) {
     if (Utf8CharacterCount(*chosen) > MaxThemePathCharacters) {
-      status.SetStatusLines(NoLine,
-                            "Nom de thème refusé : " + *chosen + " dépasse " +
-                                std::to_string(MaxThemePathCharacters) + " caractères.",
-                            NoLine, NoLine);
+      status.ShowFault("Nom de thème refusé :",
+                       *chosen + " dépasse " + std::to_string(MaxThemePathCharacters) +
+                           " caractères.",
+                       "Choisissez un thème dont le nom complet est plus court.",
+                       ThemeKeptText(store));
       choice = ThemeChoice::Refused;
     } else {
       store.ThemePath = *chosen;

@@ -237,12 +237,16 @@ void CloseAll(Files& files, const int (&fds)[3]) {
 
 }  // namespace
 
+std::string_view ThemeKeptText(const ThemeStore& store) {
+  return store.NeuronCount > 0 ? "Le thème chargé auparavant reste en mémoire."
+                               : "Aucun thème n'est chargé.";
+}
+
 bool LoadTheme(ThemeStore& store, StatusPanel& status, const std::string& path, Files& files) {
   // Every line is set, so that no line of an earlier message stays beneath the refusal.
   const auto refuse = [&](std::string_view reason, std::string_view hint) {
     status.ShowFault("Le thème n'a pas été chargé :", reason, hint.empty() ? " " : hint,
-                     store.NeuronCount > 0 ? "Le thème chargé auparavant reste en mémoire."
-                                           : "Aucun thème n'est chargé.");
+                     ThemeKeptText(store));
     return false;
   };
   if (!store.storage_) return refuse("mémoire insuffisante", {});

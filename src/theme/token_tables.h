@@ -69,4 +69,7 @@ class ThemeStore {
 bool LoadTheme(ThemeStore& store, StatusPanel& status, const std::string& path,
                Files& files = SystemFiles());
 
+// The last line of a refused load or name: what the store still holds, in French.
+std::string_view ThemeKeptText(const ThemeStore& store);
+
 }  // namespace vemo

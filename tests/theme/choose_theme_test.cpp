@@ -27,12 +27,17 @@ TEST_F(ThemeFixture, ChooseTheme_Cancel_KeepsThemePathAndRepaints) {
 
 TEST_F(ThemeFixture, ChooseTheme_NameOver255Characters_IsRefusedAndThemePathKept) {
   store.ThemePath = "/old/THEME";
+  status.SetStatusLines("un", "deux", "trois", "quatre");
   std::string accented;  // 256 characters, 512 bytes: the limit counts characters
   for (int k = 0; k < 255; ++k) accented += "é";
   platform.file_choices.push_back("/" + accented);
   EXPECT_EQ(ChooseTheme(platform, store, status), ThemeChoice::Refused);
   EXPECT_EQ(store.ThemePath, "/old/THEME");
   EXPECT_NE(status.Line(2).find("255 caractères"), std::string::npos) << status.Line(2);
+  EXPECT_EQ(status.Line(1), "Nom de thème refusé :");  // no line of the earlier message stays
+  EXPECT_NE(status.Line(3), "trois");
+  EXPECT_EQ(status.Line(4), "Aucun thème n'est chargé.");
+  EXPECT_EQ(status.ColourOf(2), CLR_RED);
 
   platform.file_choices.push_back(accented);  // 255 characters fit
   ChooseTheme(platform, store, status);
