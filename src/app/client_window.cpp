@@ -3,6 +3,7 @@
 #include "app/client_window.h"
 
 #include <array>
+#include <string>
 
 #include "app/button_row.h"
 #include "app/command_ids.h"
@@ -13,6 +14,7 @@
 #include "app/dialogs/personalisation_dialog.h"
 #include "app/main_window_paint.h"
 #include "app/program.h"
+#include "app/unknown_symbol_report.h"
 #include "app/window_title.h"
 #include "engine/unknown_token.h"
 #include "platform/platform.h"
@@ -149,6 +151,7 @@ void ClientWindowProc::Command(int id) {
 
 void ClientWindowProc::LoadThemeCommand() {
   Program& p = program_;
+  const std::string previous = p.theme.ThemePath;
   // A refused name keeps its message in view instead of reloading the previous theme.
   if (ChooseTheme(p.platform, p.theme, p.status) == ThemeChoice::Refused) return;
   // Tested on ThemePath, not on the dialog's answer: cancelling with a theme
@@ -157,13 +160,17 @@ void ClientWindowProc::LoadThemeCommand() {
     p.status.Repaint();
     return;
   }
+  if (!LoadTheme(p.theme, p.status, p.theme.ThemePath, p.files)) {
+    // The previous theme stays whole: its path, title, tables and cycles go together,
+    // so that learning and the statistics file still concern one theme.
+    p.theme.ThemePath = previous;
+    return;
+  }
   p.platform.SetWindowTitle(ThemeWindowTitle(p.theme.ThemePath));
-  const bool loaded = LoadTheme(p.theme, p.status, p.theme.ThemePath, p.files);
   p.window.ThemeLoaded = 1;
   ClearCycleTable(p.cycles);
-  if (!loaded) return;  // LoadTheme's reason stays on line 2
   if (const auto unknown = FirstUnknownToken(p.theme)) {
-    p.status.SetStatusLines(" ", "Symbole ", *unknown, " illégal.");
+    ShowUnknownSymbol(p.status, p.theme.ThemePath, *unknown);
   } else {
     Blanks(p.status);
   }

@@ -8,18 +8,24 @@
 
 namespace vemo {
 
-std::optional<std::string> FirstUnknownToken(ThemeStore& theme) {
+std::optional<UnknownToken> FirstUnknownToken(ThemeStore& theme) {
   const int size = NetworkSize(theme);
+  std::optional<UnknownToken> first;
+  int count = 0;
   for (const int table : {ListsTable, ExamplesTable}) {
     theme.SelectTable(table);
-    for (std::string_view token = theme.NextToken(); token != "FIN"; token = theme.NextToken()) {
+    int line = 1;
+    for (std::string_view token = theme.NextToken(); token != "FIN"; token = theme.NextToken(), ++line) {
       if (token == "*") continue;
       bool known = false;
       for (int k = 1; k <= size && !known; ++k) known = token == theme.SymbolName(k);
-      if (!known) return std::string(token);
+      if (known) continue;
+      ++count;
+      if (!first) first = UnknownToken{std::string(token), table, line, 0};
     }
   }
-  return std::nullopt;
+  if (first) first->Count = count;
+  return first;
 }
 
 }  // namespace vemo

@@ -8,9 +8,16 @@ namespace vemo {
 
 class ThemeStore;
 
+struct UnknownToken {
+  std::string Token;  // UTF-8, as the file holds it
+  int Table;          // ListsTable or ExamplesTable
+  int Line;           // its line in that file, 1-based: a file holds one token a line
+  int Count;          // the tokens of both files that name no symbol, this one included
+};
+
 // Looks through the lists table, then the examples table, up to their "FIN", skipping
 // "*". Moves the cursor (every reader selects its table first). Nothing when every
 // token names a symbol.
-std::optional<std::string> FirstUnknownToken(ThemeStore& theme);
+std::optional<UnknownToken> FirstUnknownToken(ThemeStore& theme);
 
 }  // namespace vemo

@@ -1,6 +1,8 @@
 // The client window's behaviour through the fake platform: creation, every command,
 // the confirmations, menu enabling and the confirmed close.
 #include <algorithm>
+#include <array>
+#include <filesystem>
 #include <functional>
 #include <vector>
 
@@ -201,12 +203,13 @@ TEST_F(AppFixture, LoadTheme_CancelWithAThemeDesignated_ReloadsThatTheme) {
   EXPECT_EQ(program->theme.NeuronCount, 4);
 }
 
-TEST_F(AppFixture, LoadTheme_FilesMissing_KeepsTheReasonYetCountsTheThemeAsLoaded) {
-  const std::string path = dir.File("ABSENT");
-  Load(path);
+TEST_F(AppFixture, LoadTheme_FilesMissingAtTheFirstLoad_ReportsAndDesignatesNothing) {
+  Load(dir.File("ABSENT"));
   EXPECT_EQ(program->status.Line(2), "erreur d'ouverture des fichiers");
-  EXPECT_EQ(program->window.ThemeLoaded, 1);
-  EXPECT_EQ(platform.titles, std::vector<std::string>{"Vemo v2.2s -[" + path + "]"});
+  EXPECT_NE(program->status.Line(3).find(dir.File("ABSENT.SYM")), std::string::npos);
+  EXPECT_TRUE(program->theme.ThemePath.empty());
+  EXPECT_TRUE(platform.titles.empty());
+  EXPECT_EQ(program->window.ThemeLoaded, 0);
   for (const int id : {264, 265, 272}) {
     Forget();
     window.Command(id);
@@ -215,12 +218,42 @@ TEST_F(AppFixture, LoadTheme_FilesMissing_KeepsTheReasonYetCountsTheThemeAsLoade
   }
 }
 
-TEST_F(AppFixture, LoadTheme_TokenNamingNoSymbol_IsShownAsIllegal) {
-  Load(WriteTheme("T", "CHAT\r\nFIN\r\n", "CHAT\r\nOISEAU\r\n*\r\nFIN\r\n", "CHAT\r\n*\r\nFIN\r\n"));
-  EXPECT_EQ(program->status.Line(1), " ");
-  EXPECT_EQ(program->status.Line(2), "Symbole ");
-  EXPECT_EQ(program->status.Line(3), "OISEAU");
-  EXPECT_EQ(program->status.Line(4), " illégal.");
+// A refused load after a good one: F9 would learn the old theme and F11 write its
+// statistics, so its path, title, tables and cycles all stay.
+TEST_F(AppFixture, LoadTheme_RefusedAfterAGoodTheme_KeepsPathTitleTablesAndCycles) {
+  const std::string path = LoadSmallTheme();
+  FillCycleTable(3);
+  Load(WriteTheme("CASSE", "A\nB\nFIN\n", "A\r\n*\r\nFIN\r\n", "FIN\r\n"));
+  EXPECT_NE(program->status.Line(2).find("LF seul"), std::string::npos) << program->status.Line(2);
+  EXPECT_EQ(program->status.Line(4), "Le thème chargé auparavant reste en mémoire.");
+  EXPECT_EQ(program->theme.ThemePath, path);
+  EXPECT_TRUE(platform.titles.empty());
+  EXPECT_EQ(program->theme.NeuronCount, 4);
+  EXPECT_FALSE(CycleTableIsEmpty());
+
+  platform.dialog_scripts.push_back(Close(902));
+  window.Command(269);  // the statistics go under the theme in memory
+  EXPECT_TRUE(std::filesystem::exists(path + ".STA"));
+  EXPECT_FALSE(std::filesystem::exists(dir.File("CASSE.STA")));
+}
+
+TEST_F(AppFixture, LoadTheme_TokenNamingNoSymbol_IsQuotedWithItsFileLineAndColours) {
+  program->status.SetColours(CLR_DARKGREEN, CLR_DARKGREEN, CLR_DARKGREEN, CLR_DARKGREEN);
+  const std::string path =
+      WriteTheme("T", "CHAT\r\nFIN\r\n", "CHAT\r\nOISEAU\r\n*\r\nFIN\r\n", "CHAT\r\n*\r\nFIN\r\n");
+  Load(path);
+  EXPECT_EQ(program->status.Line(1), "Thème chargé, mais un élément ne nomme aucun symbole :");
+  EXPECT_EQ(program->status.Line(2), "Symbole « OISEAU » illégal.");
+  EXPECT_EQ(program->status.Line(3), "ligne 2 de " + path + ".LST : cet élément n'allume aucune entrée du réseau.");
+  EXPECT_EQ(program->status.Line(4), "Majuscules, accents et espaces comptent.");
+  EXPECT_EQ(program->status.StatusColours, (std::array<Colour, 4>{CLR_NEUTRAL, CLR_RED, CLR_NEUTRAL, CLR_NEUTRAL}));
+  EXPECT_EQ(program->theme.NeuronCount, 2);  // loaded all the same
+
+  Load(WriteTheme("U", "CHAT\r\nFIN\r\n", "CHAT\r\n*\r\nFIN\r\n", "CHAT \r\nchat\r\n*\r\nFIN\r\n"));
+  EXPECT_EQ(program->status.Line(2), "Symbole « CHAT  » illégal.");
+  EXPECT_EQ(program->status.Line(3).substr(0, 11), "ligne 1 de ");
+  EXPECT_NE(program->status.Line(3).find("U.EXP"), std::string::npos);
+  EXPECT_EQ(program->status.Line(4).substr(0, 11), "En tout, 2 ");
 }
 
 TEST_F(AppFixture, LoadTheme_NameRefused_KeepsTheRefusalInViewWithoutReloading) {
@@ -234,7 +267,18 @@ TEST_F(AppFixture, LoadTheme_NameRefused_KeepsTheRefusalInViewWithoutReloading) 
 }
 
 TEST_F(AppFixture, LoadTheme_LongestPath_TitleHoldsItWhole) {
-  const std::string path = "/" + std::string(254, 'p');
+  // A theme path of 255 characters: folders under the test's own, then the name.
+  std::string folder = dir.path();
+  while (folder.size() < 255 - 60) {
+    folder += "/" + std::string(50, 'd');
+    std::filesystem::create_directory(folder);
+  }
+  const std::string name = std::string(255 - folder.size() - 1, 'p');
+  for (const char* suffix : {"", ".SYM", ".LST", ".EXP"}) {
+    dir.Write(folder.substr(dir.path().size() + 1) + "/" + name + suffix, suffix[0] ? "FIN" : std::string(4, '\0'));
+  }
+  const std::string path = folder + "/" + name;
+  ASSERT_EQ(path.size(), 255u);
   Load(path);
   ASSERT_EQ(program->theme.ThemePath, path);
   ASSERT_EQ(platform.titles.size(), 1u);
@@ -247,7 +291,7 @@ TEST_F(AppFixture, ItemEnabled_ThemeItemsWaitForTheFirstLoad) {
   const std::vector<int> other_items = {256, 257, 258, 259, 266, 268, 270, 271};
   for (const int id : theme_items) EXPECT_FALSE(window.ItemEnabled(id)) << id;
   for (const int id : other_items) EXPECT_TRUE(window.ItemEnabled(id)) << id;
-  Load(dir.File("ABSENT"));  // any theme-loading command that found a theme designated
+  LoadSmallTheme();
   for (const int id : theme_items) EXPECT_TRUE(window.ItemEnabled(id)) << id;
   for (const int id : other_items) EXPECT_TRUE(window.ItemEnabled(id)) << id;
 }

@@ -1,4 +1,4 @@
-// The first token of the lists or examples that names no symbol.
+// The first token of the lists or examples that names no symbol, with its place.
 #include <gtest/gtest.h>
 
 #include "engine/unknown_token.h"
@@ -7,21 +7,35 @@
 namespace vemo::test {
 namespace {
 
-TEST_F(EngineFixture, FirstUnknownToken_FindsTheFirstInListsThenExamples) {
+TEST_F(EngineFixture, FirstUnknownToken_FindsTheFirstInListsThenExamplesWithItsLine) {
   WriteTheme({"A", "B"}, {"A", "*", "B", "*"}, {"A", "c", "*", "d", "*"});
-  EXPECT_EQ(FirstUnknownToken(theme), "c");
-  WriteTheme({"A", "B"}, {"A", "é", "*", "", "*"}, {"x", "*"});
-  EXPECT_EQ(FirstUnknownToken(theme), "é");
+  auto unknown = FirstUnknownToken(theme);
+  ASSERT_TRUE(unknown);
+  EXPECT_EQ(unknown->Token, "c");
+  EXPECT_EQ(unknown->Table, ExamplesTable);
+  EXPECT_EQ(unknown->Line, 2);
+  EXPECT_EQ(unknown->Count, 2);
+
+  WriteTheme({"A", "B"}, {"A", "*", "A", "é", "*", "", "*"}, {"x", "*"});
+  unknown = FirstUnknownToken(theme);
+  ASSERT_TRUE(unknown);
+  EXPECT_EQ(unknown->Token, "é");
+  EXPECT_EQ(unknown->Table, ListsTable);
+  EXPECT_EQ(unknown->Line, 4);
+  EXPECT_EQ(unknown->Count, 3);  // "é", the empty token and "x"
 }
 
 TEST_F(EngineFixture, FirstUnknownToken_StarsAndKnownSymbols_GiveNothing) {
   WriteTheme({"A", "B"}, {"A", "*", "*", "B"}, {"B", "A", "*"});
-  EXPECT_EQ(FirstUnknownToken(theme), std::nullopt);
+  EXPECT_FALSE(FirstUnknownToken(theme));
 }
 
 TEST_F(EngineFixture, FirstUnknownToken_EmptyToken_IsUnknown) {
   WriteTheme({"A"}, {"A", "", "*"}, {});
-  EXPECT_EQ(FirstUnknownToken(theme), "");
+  const auto unknown = FirstUnknownToken(theme);
+  ASSERT_TRUE(unknown);
+  EXPECT_EQ(unknown->Token, "");
+  EXPECT_EQ(unknown->Line, 2);
 }
 
 }  // namespace

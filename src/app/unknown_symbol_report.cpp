@@ -1,0 +1,26 @@
+// The report of a token of the lists or examples that names no symbol.
+#include "app/unknown_symbol_report.h"
+
+#include <string>
+
+#include "engine/unknown_token.h"
+#include "status/status_lines.h"
+#include "theme/token_tables.h"
+
+namespace vemo {
+
+void ShowUnknownSymbol(StatusPanel& status, std::string_view theme_path, const UnknownToken& unknown) {
+  const std::string symbol = "Symbole « " + unknown.Token + " » illégal.";
+  std::string place = "ligne " + std::to_string(unknown.Line) + " de ";
+  place += theme_path;
+  place += unknown.Table == ListsTable ? ".LST" : ".EXP";
+  place += " : cet élément n'allume aucune entrée du réseau.";
+  const std::string advice =
+      unknown.Count > 1 ? "En tout, " + std::to_string(unknown.Count) +
+                              " éléments ne nomment aucun symbole ; majuscules, accents et espaces comptent."
+                        : std::string("Majuscules, accents et espaces comptent.");
+  status.SetColours(CLR_NEUTRAL, CLR_RED, CLR_NEUTRAL, CLR_NEUTRAL);
+  status.SetStatusLines("Thème chargé, mais un élément ne nomme aucun symbole :", symbol, place, advice);
+}
+
+}  // namespace vemo
