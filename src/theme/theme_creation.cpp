@@ -40,21 +40,31 @@ class ThemeCreation final : public DialogProc {
     if (!EncodeEditText(platform_, dialog.ItemText(DescriptionField), name, lines)) return;
     // One CP850 byte per character: the first 199 bytes are the first 199 characters.
     const std::string description = lines.substr(0, FieldCharacters);
-    ThemeCreated = true;
-    store_.ThemePath = name.ends_with('.') ? name.substr(0, name.size() - 1) : name;
+    const std::string path = name.ends_with('.') ? name.substr(0, name.size() - 1) : name;
 
     std::string failures;
-    const auto write = [&](const std::string& path, const std::string& bytes) {
-      if (const std::optional<std::string> failure = ReplaceFile(files_, path, bytes)) {
-        failures += "\n" + path + " : " + *failure;
+    int written = 0;
+    const auto write = [&](const std::string& file, const std::string& bytes) {
+      if (const std::optional<std::string> failure = ReplaceFile(files_, file, bytes)) {
+        failures += "\n" + file + " : " + *failure;
+      } else {
+        ++written;
       }
     };
     // The preset "." alone designates no theme: there is no description file to name.
-    if (!store_.ThemePath.empty()) {
-      write(store_.ThemePath,
-            DescriptionHeader(static_cast<std::int32_t>(description.size())) + description);
+    if (!path.empty()) {
+      write(path, DescriptionHeader(static_cast<std::int32_t>(description.size())) + description);
     }
     for (const char* component : {"SYM", "LST", "EXP"}) write(name + component, "FIN");
+    if (written == 0) {
+      // Nothing exists of the theme: it is not designated, and the dialog stays open
+      // with what the user typed, so that the name can be mended.
+      ShowThemeError(platform_, "Le thème n'a pas été créé : aucun de ses fichiers n'a pu être écrit :" +
+                                    failures);
+      return;
+    }
+    ThemeCreated = true;
+    store_.ThemePath = path;
     if (!failures.empty()) {
       ShowThemeError(platform_, "Le thème est créé, mais ces fichiers n'ont pas pu être écrits :" +
                                     failures);

@@ -7,9 +7,11 @@ class Files;
 class Platform;
 class ThemeStore;
 
-// Runs dialog 903. Returns ThemeCreated: true once OK was pressed, and ThemePath is then
-// the entered name without its final "." (empty for the preset "." alone). A file that
-// cannot be written is named in a French message box; creation goes on with the next.
+// Runs dialog 903. Returns ThemeCreated: true once OK was pressed and at least one file
+// written, and ThemePath is then the entered name without its final "." (empty for the
+// preset "." alone). A file that cannot be written is named in a French message box;
+// creation goes on with the next. When none could be written, the box says the theme
+// was not created and the dialog stays open, ThemePath unchanged.
 bool CreateTheme(Platform& platform, Files& files, ThemeStore& store);
 
 }  // namespace vemo

@@ -103,19 +103,43 @@ TEST_F(ThemeFixture, CreateTheme_ExistingTheme_IsReplaced) {
   EXPECT_EQ(test::TempDir::Read(dir.File("T.SYM")), "FIN");
 }
 
-TEST_F(ThemeFixture, CreateTheme_UnwritableFiles_AreNamedInAMessageAndCreationEnds) {
+TEST_F(ThemeFixture, CreateTheme_NoFileWritten_SaysSoAndKeepsTheDialogAndThemePath) {
   test::FailingFiles files;
   files.fail_create = true;
-  platform.dialog_scripts.push_back(Fill(dir.File("T."), "abc"));
-  EXPECT_TRUE(CreateTheme(platform, files, store));
-  EXPECT_EQ(store.ThemePath, dir.File("T"));
+  store.ThemePath = "/old/THEME";
+  platform.dialog_scripts.push_back({903, [&](FakeDialog& d) {
+                                       d.Type(930, dir.File("T."));
+                                       d.Type(931, "abc");
+                                       d.Press(DID_OK);
+                                       EXPECT_FALSE(d.dismissed());
+                                       EXPECT_EQ(d.ItemText(931), "abc");
+                                       d.Escape();
+                                     }});
+  EXPECT_FALSE(CreateTheme(platform, files, store));
+  EXPECT_EQ(store.ThemePath, "/old/THEME");
   ASSERT_EQ(platform.message_boxes.size(), 1u);
   const std::string& text = platform.message_boxes[0].text;
+  EXPECT_TRUE(text.starts_with("Le thème n'a pas été créé")) << text;
+  EXPECT_EQ(text.find("Le thème est créé"), std::string::npos) << text;
   for (const char* name : {"T ", "T.SYM", "T.LST", "T.EXP"}) {
     EXPECT_NE(text.find(dir.File(name)), std::string::npos) << text;
   }
   EXPECT_NE(text.find("accès refusé"), std::string::npos) << text;
   EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+}
+
+TEST_F(ThemeFixture, CreateTheme_SomeFilesUnwritable_CreatesTheRestAndNamesTheFailures) {
+  // A description name the system refuses (a folder stands there), components that fit.
+  std::filesystem::create_directory(dir.File("T"));
+  platform.dialog_scripts.push_back(Fill(dir.File("T."), "abc"));
+  EXPECT_TRUE(CreateTheme(platform, SystemFiles(), store));
+  EXPECT_EQ(store.ThemePath, dir.File("T"));
+  ASSERT_EQ(platform.message_boxes.size(), 1u);
+  const std::string& text = platform.message_boxes[0].text;
+  EXPECT_TRUE(text.starts_with("Le thème est créé, mais ces fichiers n'ont pas pu être écrits :")) << text;
+  EXPECT_NE(text.find(dir.File("T") + " : "), std::string::npos) << text;
+  EXPECT_EQ(text.find("T.SYM"), std::string::npos) << text;
+  EXPECT_EQ(test::TempDir::Read(dir.File("T.SYM")), "FIN");
 }
 
 TEST_F(ThemeFixture, CreateTheme_CharacterOutsideCp850_KeepsTheDialogOpenAndWritesNothing) {
