@@ -12,12 +12,12 @@
 #include <string_view>
 #include <vector>
 
+#include "app/stimulation_command.h"
 #include "fuzz_check.h"
 #include "engine/cycle_table.h"
 #include "engine/engine.h"
 #include "engine/example_encoding.h"
 #include "engine/network_state.h"
-#include "engine/stimulation.h"
 #include "fuzz_folder.h"
 #include "fuzz_platform.h"
 #include "platform/utf8.h"
@@ -83,7 +83,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   vemo::StimulationState state;
   theme.platform.item = vemo::DescriptorListItem;
   theme.platform.answer = typed;
-  const int result = vemo::EnterStimulus(theme.engine, state);
+  const vemo::StimulationContext context{theme.platform, theme.status, theme.store, *theme.net, state};
+  const int result = vemo::EnterStimulus(context);
 
   // The plain reading: the text cut to 199 characters must end with ";"; each
   // descriptor switches on the first symbol before "FIN" that equals it.
@@ -123,7 +124,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   FUZZ_REQUIRE((theme.status.Line(4) == " inconnu. Il va être ignoré") == unknown);
 
-  vemo::Generalise(theme.engine);
+  vemo::Generalise(context);
   std::string recalled;
   for (int i = 1; i <= neurons; ++i) {
     if (theme.net->Outputs[static_cast<std::size_t>(i)] == vemo::ActiveValue) {

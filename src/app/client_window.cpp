@@ -8,12 +8,14 @@
 #include "app/button_row.h"
 #include "app/command_ids.h"
 #include "app/confirm_quit.h"
+#include "app/demonstration.h"
 #include "app/dialogs/about_dialog.h"
 #include "app/dialogs/help.h"
 #include "app/dialogs/options_dialog.h"
 #include "app/dialogs/personalisation_dialog.h"
 #include "app/main_window_paint.h"
 #include "app/program.h"
+#include "app/stimulation_command.h"
 #include "app/unknown_symbol_report.h"
 #include "app/window_title.h"
 #include "engine/unknown_token.h"
@@ -108,8 +110,8 @@ void ClientWindowProc::Command(int id) {
     case ButtonStimulate:
       p.network.LearningMode = 0;
       if (!p.theme.ThemePath.empty() && p.theme.NeuronCount >= 1) {
-        Engine engine = p.EngineContext();
-        if (EnterStimulus(engine, p.stimulation) == 1) Generalise(engine);
+        const StimulationContext stimulation{p.platform, p.status, p.theme, p.network, p.stimulation};
+        if (EnterStimulus(stimulation) == 1) Generalise(stimulation);
       }
       break;
     case CmdOptions:
@@ -134,11 +136,7 @@ void ClientWindowProc::Command(int id) {
       break;
     case CmdDemonstrate:
       p.network.LearningMode = 0;
-      if (p.theme.NeuronCount >= 1) {
-        p.theme.SelectTable(ExamplesTable);
-        Engine engine = p.EngineContext();
-        RunExamplePass(engine);
-      }
+      if (p.theme.NeuronCount >= 1) RunDemonstration(p.platform, p.theme, p.network);
       break;
     case CmdDescription:
       EditDescription(p.platform, p.files, p.theme);

@@ -4,10 +4,10 @@
 #include "app/dialogs/help.h"
 #include "app/main_window_state.h"
 #include "app/options.h"
+#include "app/stimulation_command.h"
 #include "engine/cycle_table.h"
 #include "engine/engine.h"
 #include "engine/network_state.h"
-#include "engine/stimulation.h"
 #include "status/status_lines.h"
 #include "theme/token_tables.h"
 

@@ -1,7 +1,8 @@
 // The commands of vemo-batch over the program's own engine.
 #include "batch/batch_session.h"
 
-#include "engine/stimulation.h"
+#include "app/demonstration.h"
+#include "app/stimulation_command.h"
 #include "platform/files.h"
 #include "stats/statistics_file.h"
 
@@ -48,9 +49,7 @@ int BatchSession::Learn() {
 
 int BatchSession::Demonstrate() {
   RunLearning(engine_);
-  net_->LearningMode = 0;
-  theme_.SelectTable(ExamplesTable);
-  RunExamplePass(engine_);
+  RunDemonstration(platform_, theme_, *net_);
   return ExitSuccess;
 }
 
@@ -59,7 +58,8 @@ int BatchSession::Stimulate(const std::string& list) {
   net_->LearningMode = 0;
   StimulationState state;
   platform_.DialogAnswers[DescriptorListItem] = list;
-  if (EnterStimulus(engine_, state) == 1) Generalise(engine_);
+  const StimulationContext stimulation{platform_, status_, theme_, *net_, state};
+  if (EnterStimulus(stimulation) == 1) Generalise(stimulation);
   status_.Repaint();
   PrintStatusLines();
   return ExitSuccess;

@@ -1,5 +1,4 @@
-// The network engine's commands: learning run, evaluation and demonstration pass,
-// stimulation, and the check for tokens that name no symbol.
+// The learning run over the engine's state, and the recording of its propagations.
 #pragma once
 
 #include <cstdint>
@@ -31,10 +30,5 @@ void RunLearning(Engine& engine);
 
 // CycleTable[CycleNumber][ExampleIndex] := PropagationCount, when that cell exists.
 void RecordPropagations(const NetworkState& net, CycleTable& cycles);
-
-// Runs every example of the selected table once through the network. LearningMode 1:
-// counts the recalled examples. LearningMode 0: shows each example's generalisation
-// in a message box; Cancel stops.
-void RunExamplePass(Engine& engine);
 
 }  // namespace vemo

@@ -1,13 +1,11 @@
-// The evaluation pass after each learning cycle, and the demonstration pass through
-// message boxes. Neither changes a weight.
-#include <string>
+// The evaluation pass after each learning cycle, and the demonstration pass, which
+// calls back for each example. Neither changes a weight.
+#include "engine/example_pass.h"
+
 #include <string_view>
 
-#include "engine/engine.h"
 #include "engine/example_encoding.h"
 #include "engine/learning_rule.h"
-#include "platform/platform.h"
-#include "status/status_lines.h"
 #include "theme/token_tables.h"
 
 namespace vemo {
@@ -32,9 +30,8 @@ void CollectRecall(NetworkState& net, const ThemeStore& theme, int size) {
 
 }  // namespace
 
-void RunExamplePass(Engine& engine) {
-  NetworkState& net = engine.net;
-  const int size = NetworkSize(engine.theme);
+void RunExamplePass(ThemeStore& theme, NetworkState& net, const DemonstrationView& show) {
+  const int size = NetworkSize(theme);
   net.ExamplesRecalled = 0;
   net.ExamplesTested = 0;
   net.CurrentToken.Clear();
@@ -42,25 +39,16 @@ void RunExamplePass(Engine& engine) {
     ClearInputs(net, size);
     ClearOutputs(net, size);
     ClearTargets(net, size);
-    DecodeExample(net, engine.theme);
+    DecodeExample(net, theme);
     if (net.CurrentToken.View() == TableEnd) break;
     ++net.ExamplesTested;
+    Propagate(net, size);
     if (net.LearningMode == 1) {
-      engine.status.Repaint();
-      Propagate(net, size);
       if (Recalled(net, size)) ++net.ExamplesRecalled;
       continue;
     }
-    Propagate(net, size);
-    CollectRecall(net, engine.theme, size);
-    // Title and text are kept whole: the message box shows them in full.
-    std::string title = "exemple " + std::to_string(net.ExamplesTested) + " : ";
-    title += net.ExampleText.View();
-    std::string text = "Généralisation ";
-    text += net.RecallText.View();
-    const int answer = engine.platform.MessageBox(text, title, MessageBoxId,
-                                                  MB_MOVEABLE | MB_INFORMATION | MB_OKCANCEL);
-    if (answer == MBID_CANCEL) return;
+    CollectRecall(net, theme, size);
+    if (show && !show({net.ExamplesTested, net.ExampleText.View(), net.RecallText.View()})) return;
   }
 }
 

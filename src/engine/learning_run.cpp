@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/example_encoding.h"
+#include "engine/example_pass.h"
 #include "engine/learning_rule.h"
 #include "platform/utf8.h"
 #include "status/status_lines.h"
@@ -148,7 +149,7 @@ void RunLearning(Engine& engine) {
       ++net.ExampleIndex;
     }
     theme.SelectTable(ListsTable);
-    RunExamplePass(engine);
+    RunExamplePass(theme, net);
   }
   problems.Report(engine.status);
 }

@@ -1,37 +1,36 @@
-// Stimulation: the user's own list of descriptors (dialog 100) switched on as inputs,
-// and the generalisation the network answers.
+// Stimulation, as the engine computes it: a list of descriptors turned into the inputs
+// it names, and the generalisation the network answers.
 #pragma once
 
-#include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
-#include "engine/engine.h"
-#include "platform/dialog.h"
+#include "engine/network_state.h"
 
 namespace vemo {
 
-inline constexpr int DescriptorListItem = 101;
-inline constexpr std::size_t DescriptorListCharacters = 199;
+class ThemeStore;
 
-struct StimulationState {
-  std::string DescriptorListText;  // UTF-8, at most 199 characters; kept between stimulations
-  std::int32_t DescriptorListConfirmed = 0;
+// Every symbol before "FIN", each followed by ";", cut to EngineTextCharacters.
+std::string AllowedDescriptors(ThemeStore& theme);
+
+// What a descriptor list names. Moves the cursor of the symbols table.
+struct DescriptorParse {
+  bool WellFormed = false;           // not empty and ending with ";": the list was read
+  std::vector<int> Inputs;           // positions of the recognised symbols, in list order
+  std::vector<std::string> Unknown;  // descriptors naming no symbol ("FIN" too), in order
 };
+// Each descriptor runs up to the next ";" with its blanks and line breaks, and names the
+// first symbol equal to it byte for byte. An empty descriptor names nothing and is not
+// unknown. A list that is empty or does not end with ";" is not read at all.
+DescriptorParse ParseDescriptorList(ThemeStore& theme, std::string_view list);
 
-// Dialog 100's procedure: OK copies item 101 (cut to 199 characters) and confirms.
-class DescriptorListDlgProc final : public DialogProc {
- public:
-  explicit DescriptorListDlgProc(StimulationState& state) : state_(state) {}
-  void Command(DialogWindow& dialog, int id) override;
+// Switches on the inputs the parse names (the others keep their value).
+void ApplyDescriptors(NetworkState& net, const DescriptorParse& parse);
 
- private:
-  StimulationState& state_;
-};
-
-// Shows the prompt, asks for the list and sets the inputs it names. Returns 1 when a
-// confirmed list ending with ";" was parsed, 0 otherwise.
-int EnterStimulus(Engine& engine, StimulationState& state);
-// One propagation over the current inputs; the symbols switched on go to the status lines.
-void Generalise(Engine& engine);
+// One propagation over the current inputs; RecallText receives the names of the
+// symbols switched on, each after a blank.
+void GeneraliseInputs(NetworkState& net, ThemeStore& theme);
 
 }  // namespace vemo

@@ -1,0 +1,72 @@
+// The stimulation command: prompt, dialog 100, reports and generalisation, over the
+// engine's parse.
+#include "app/stimulation_command.h"
+
+#include "engine/example_encoding.h"
+#include "engine/stimulation.h"
+#include "platform/platform.h"
+#include "platform/utf8.h"
+#include "resources/templates.h"
+#include "status/status_lines.h"
+#include "theme/token_tables.h"
+
+namespace vemo {
+namespace {
+
+void AskDescriptorList(Platform& platform, StimulationState& state) {
+  state.DescriptorListConfirmed = 0;
+  DescriptorListDlgProc procedure(state);
+  platform.RunDialog(DescriptorListDialog, procedure);
+}
+
+}  // namespace
+
+void DescriptorListDlgProc::Command(DialogWindow& dialog, int id) {
+  if (id == DID_OK) {
+    state_.DescriptorListText =
+        std::string(Utf8Prefix(dialog.ItemText(DescriptorListItem), DescriptorListCharacters));
+    state_.DescriptorListConfirmed = 1;
+    dialog.Dismiss(1);
+  } else if (id == DID_CANCEL) {
+    dialog.Dismiss(1);
+  }
+}
+
+int EnterStimulus(const StimulationContext& c) {
+  const int size = NetworkSize(c.theme);
+  const std::string allowed = AllowedDescriptors(c.theme);
+  c.status.SetColours(CLR_NEUTRAL, CLR_NEUTRAL, CLR_NEUTRAL, CLR_DARKRED);
+  c.status.SetStatusLines(
+      "Saisie et exécution de votre propre programme",
+      "Entrez votre exemple sous forme d'une liste de descripteurs séparés",
+      "par des points virgules. par exemple      /2;/3;        Les descripteurs doivent être choisis parmi",
+      allowed);
+  ClearInputs(c.net, size);
+  ClearOutputs(c.net, size);
+
+  AskDescriptorList(c.platform, c.state);
+  if (c.state.DescriptorListConfirmed == 0) return 0;
+
+  const std::string example = c.state.DescriptorListText;
+  c.status.Repaint();
+  const DescriptorParse parse = ParseDescriptorList(c.theme, example);
+  if (!parse.WellFormed) {
+    c.status.SetStatusLines(NoLine, "il manque un point virgule à la fin", NoLine, NoLine);
+    return 0;
+  }
+  ApplyDescriptors(c.net, parse);
+  // Each report replaces the one before: only the last stays.
+  if (!parse.Unknown.empty()) {
+    c.status.SetColours(CLR_NEUTRAL, CLR_NEUTRAL, CLR_NEUTRAL, CLR_NEUTRAL);
+    c.status.SetStatusLines(NoLine, "symbole ", parse.Unknown.back(), " inconnu. Il va être ignoré");
+  }
+  return 1;
+}
+
+void Generalise(const StimulationContext& c) {
+  GeneraliseInputs(c.net, c.theme);
+  c.status.SetColours(CLR_NEUTRAL, CLR_DARKGREEN, CLR_NEUTRAL, CLR_NEUTRAL);
+  c.status.SetStatusLines("Généralisation des résultats : ", c.net.RecallText.View(), " ", NoLine);
+}
+
+}  // namespace vemo

@@ -1,0 +1,51 @@
+// The stimulation command: the prompt on the status lines, dialog 100 for the user's
+// list of descriptors, the reports, and the generalisation shown on the status lines.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/dialog.h"
+
+namespace vemo {
+
+class Platform;
+class StatusPanel;
+class ThemeStore;
+struct NetworkState;
+
+inline constexpr int DescriptorListItem = 101;
+inline constexpr std::size_t DescriptorListCharacters = 199;
+
+struct StimulationState {
+  std::string DescriptorListText;  // UTF-8, at most 199 characters; kept between stimulations
+  std::int32_t DescriptorListConfirmed = 0;
+};
+
+// Dialog 100's procedure: OK copies item 101 (cut to 199 characters) and confirms.
+class DescriptorListDlgProc final : public DialogProc {
+ public:
+  explicit DescriptorListDlgProc(StimulationState& state) : state_(state) {}
+  void Command(DialogWindow& dialog, int id) override;
+
+ private:
+  StimulationState& state_;
+};
+
+// What the stimulation works on.
+struct StimulationContext {
+  Platform& platform;
+  StatusPanel& status;
+  ThemeStore& theme;
+  NetworkState& net;
+  StimulationState& state;
+};
+
+// Shows the prompt, asks for the list and sets the inputs it names; the last unknown
+// descriptor is reported. Returns 1 when a confirmed list ending with ";" was parsed,
+// 0 otherwise (then the status lines say why, or keep the prompt after a cancel).
+int EnterStimulus(const StimulationContext& context);
+// One propagation over the current inputs; the symbols switched on go to the status lines.
+void Generalise(const StimulationContext& context);
+
+}  // namespace vemo

@@ -1,0 +1,134 @@
+// The stimulation command through dialog 100: the prompt, the parse, the reports, the
+// generalisation on the status lines.
+#include "app/stimulation_command.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/engine_fixture.h"
+#include "platform/utf8.h"
+
+namespace vemo::test {
+namespace {
+
+constexpr std::string_view PromptLine1 = "Saisie et exécution de votre propre programme";
+constexpr std::string_view PromptLine2 = "Entrez votre exemple sous forme d'une liste de descripteurs séparés";
+constexpr std::string_view PromptLine3 =
+    "par des points virgules. par exemple      /2;/3;        Les descripteurs doivent être choisis parmi";
+
+class Stimulation : public EngineFixture {
+ protected:
+  void SetUp() override { WriteTheme({"/1", "/2", "/3"}, {}, {}); }
+
+  // Types `text` into item 101 and presses `button`.
+  void Answer(std::string text, int button = DID_OK) {
+    platform.dialog_scripts.push_back({100, [text, button](FakeDialog& dialog) {
+                                         EXPECT_EQ(dialog.ItemText(101), ";");
+                                         dialog.Type(101, text);
+                                         dialog.Press(button);
+                                       }});
+  }
+  int Stimulate(std::string text, int button = DID_OK) {
+    Answer(std::move(text), button);
+    return EnterStimulus(context);
+  }
+  void ExpectInputs(std::vector<float> expected) {
+    for (std::size_t k = 0; k < expected.size(); ++k) EXPECT_EQ(net.Inputs[k + 1], expected[k]) << k + 1;
+  }
+
+  StimulationState state;
+  StimulationContext context{platform, status, theme, net, state};
+};
+
+TEST_F(Stimulation, ListOfKnownDescriptors_SetsTheirInputsAndKeepsThePrompt) {
+  net.Inputs[1] = ActiveValue;
+  EXPECT_EQ(Stimulate("/2;/3;"), 1);
+  ExpectInputs({0.0f, 1.0f, 1.0f, 0.0f});
+  EXPECT_EQ(state.DescriptorListConfirmed, 1);
+  EXPECT_EQ(state.DescriptorListText, "/2;/3;");
+  EXPECT_EQ(status.Line(1), PromptLine1);
+  EXPECT_EQ(status.Line(2), PromptLine2);
+  EXPECT_EQ(status.Line(3), PromptLine3);
+  EXPECT_EQ(status.Line(4), "/1;/2;/3;");
+  EXPECT_EQ(status.StatusColours, (std::array<Colour, 4>{7, 7, 7, 10}));
+}
+
+TEST_F(Stimulation, Cancel_ReturnsZeroWithThePromptAndClearedInputs) {
+  net.Inputs[2] = ActiveValue;
+  net.Outputs[2] = ActiveValue;
+  EXPECT_EQ(Stimulate("/2;", DID_CANCEL), 0);
+  EXPECT_EQ(state.DescriptorListConfirmed, 0);
+  ExpectInputs({0.0f, 0.0f, 0.0f, 0.0f});
+  EXPECT_EQ(net.Outputs[2], -1.0f);
+  EXPECT_EQ(status.Line(2), PromptLine2);
+}
+
+TEST_F(Stimulation, TextNotEndingWithSemicolon_IsRejectedWhole) {
+  for (const std::string text : {"", "/2;/3"}) {
+    EXPECT_EQ(Stimulate(text), 0) << text;
+    ExpectInputs({0.0f, 0.0f, 0.0f});
+    EXPECT_EQ(status.Line(2), "il manque un point virgule à la fin");
+    EXPECT_EQ(status.Line(1), PromptLine1);
+    EXPECT_EQ(status.ColourOf(4), CLR_DARKRED);
+  }
+}
+
+TEST_F(Stimulation, PresetSemicolonAlone_SetsNothingAndReportsNothing) {
+  EXPECT_EQ(Stimulate(";"), 1);
+  ExpectInputs({0.0f, 0.0f, 0.0f, 0.0f});
+  EXPECT_EQ(status.Line(2), PromptLine2);
+}
+
+struct UnknownCase {
+  std::string text;
+  std::string descriptor;
+  std::vector<float> inputs;
+};
+
+class StimulationUnknown : public Stimulation, public ::testing::WithParamInterface<UnknownCase> {};
+
+TEST_P(StimulationUnknown, UnrecognisedDescriptor_IsReportedAndIgnored) {
+  EXPECT_EQ(Stimulate(GetParam().text), 1);
+  ExpectInputs(GetParam().inputs);
+  EXPECT_EQ(status.Line(2), "symbole ");
+  EXPECT_EQ(status.Line(3), GetParam().descriptor);
+  EXPECT_EQ(status.Line(4), " inconnu. Il va être ignoré");
+  EXPECT_EQ(status.StatusColours, (std::array<Colour, 4>{7, 7, 7, 7}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StimulationUnknown,
+                         ::testing::Values(UnknownCase{"/2; /3;", " /3", {0, 1, 0, 0}},
+                                           UnknownCase{"FIN;/1;", "FIN", {1, 0, 0, 0}},
+                                           UnknownCase{"/1;\n/3;", "\n/3", {1, 0, 0, 0}},
+                                           UnknownCase{"x;/3;y;", "y", {0, 0, 1, 0}}));
+
+TEST_F(Stimulation, LongText_IsCutTo199CharactersByTheDialog) {
+  std::string text(180, 'a');
+  text += "é;/2;/3;/1;/2;/3;/1;/2;";  // 203 characters: the cut ends on "/1"
+  EXPECT_EQ(Stimulate(text), 0);
+  EXPECT_EQ(Utf8CharacterCount(state.DescriptorListText), 199u);
+  EXPECT_EQ(status.Line(2), "il manque un point virgule à la fin");
+}
+
+TEST_F(Stimulation, Generalise_ShowsTheSymbolsSwitchedOnInDarkGreen) {
+  EXPECT_EQ(Stimulate("/2;xx;"), 1);
+  net.LearningMode = 0;
+  net.SetWeight(2, 2, 1.0f);
+  net.SetWeight(4, 2, 0.5f);  // "FIN" takes part like any other
+  Generalise(context);
+  EXPECT_EQ(net.RecallText, " /2 FIN");
+  EXPECT_EQ(status.Line(1), "Généralisation des résultats : ");
+  EXPECT_EQ(status.Line(2), " /2 FIN");
+  EXPECT_EQ(status.Line(3), " ");
+  EXPECT_EQ(status.Line(4), " inconnu. Il va être ignoré");
+  EXPECT_EQ(status.StatusColours, (std::array<Colour, 4>{7, 12, 7, 7}));
+}
+
+TEST_F(Stimulation, Generalise_NothingOn_GivesAnEmptyLine) {
+  EXPECT_EQ(Stimulate("/1;"), 1);
+  Generalise(context);
+  EXPECT_EQ(status.Line(2), "");
+  EXPECT_EQ(status.Line(4), "/1;/2;/3;");
+}
+
+}  // namespace
+}  // namespace vemo::test
