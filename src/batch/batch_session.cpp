@@ -3,7 +3,10 @@
 
 #include "app/demonstration.h"
 #include "app/stimulation_command.h"
+#include "app/unknown_symbol_report.h"
+#include "engine/unknown_token.h"
 #include "platform/files.h"
+#include "platform/utf8.h"
 #include "stats/statistics_file.h"
 
 namespace vemo {
@@ -20,11 +23,17 @@ bool BatchSession::Load(const std::string& theme_path, bool epsilon_divided) {
     return false;
   }
   if (!LoadTheme(theme_, status_, theme_path)) {
-    errors_ << status_.Line(2) << '\n';
+    // The reason, and the file it concerns; what stays in memory means nothing here.
+    ReportStatusLines(2, 3);
     return false;
   }
   theme_path_ = theme_path;
   theme_.ThemePath = theme_path;
+  // The same check as the window's after a load: a warning, the run goes on.
+  if (const auto unknown = FirstUnknownToken(theme_)) {
+    ShowUnknownSymbol(status_, theme_path, *unknown);
+    ReportStatusLines(1, 4);
+  }
   status_.SetStatusLines(" ", " ", " ", " ");
   net_->Epsilon = epsilon_divided ? DividedEpsilon : StartEpsilon;
   return true;
@@ -34,6 +43,18 @@ void BatchSession::PrintStatusLines() {
   for (int k = 1; k <= 4; ++k) out_ << status_.Line(k) << '\n';
 }
 
+void BatchSession::ReportStatusLines(int first, int last) {
+  for (int k = first; k <= last; ++k) {
+    if (status_.Line(k) != " ") errors_ << status_.Line(k) << '\n';
+  }
+}
+
+void BatchSession::LearnReportingProblems() {
+  RunLearning(engine_);
+  // Lines 2 to 4 hold the examples that could not be learnt or recorded, if any.
+  ReportStatusLines(2, 4);
+}
+
 int BatchSession::Learn() {
   RunLearning(engine_);
   PrintStatusLines();
@@ -41,25 +62,33 @@ int BatchSession::Learn() {
        << "Exemples testés : " << net_->ExamplesTested << '\n'
        << "Exemples reconnus : " << net_->ExamplesRecalled << '\n';
   if (const auto error = WriteStatisticsFile(SystemFiles(), cycles_, theme_path_)) {
-    errors_ << *error << '\n';
+    errors_ << StatisticsFileName(theme_path_) << " : " << *error << '\n';
     return ExitFailure;
   }
   return ExitSuccess;
 }
 
 int BatchSession::Demonstrate() {
-  RunLearning(engine_);
+  LearnReportingProblems();
   RunDemonstration(platform_, theme_, *net_);
   return ExitSuccess;
 }
 
 int BatchSession::Stimulate(const std::string& list) {
-  RunLearning(engine_);
+  LearnReportingProblems();
   net_->LearningMode = 0;
   StimulationState state;
   platform_.DialogAnswers[DescriptorListItem] = list;
   const StimulationContext stimulation{platform_, status_, theme_, *net_, state};
-  if (EnterStimulus(stimulation) == 1) Generalise(stimulation);
+  if (EnterStimulus(stimulation) != 1) {
+    errors_ << status_.Line(2) << '\n';
+    if (Utf8CharacterCount(list) > DescriptorListCharacters) {
+      errors_ << "La liste a été coupée à ses " << DescriptorListCharacters
+              << " premiers caractères, comme dans la boîte de dialogue.\n";
+    }
+    return ExitFailure;
+  }
+  Generalise(stimulation);
   status_.Repaint();
   PrintStatusLines();
   return ExitSuccess;

@@ -15,14 +15,17 @@ namespace vemo {
 
 // Exit codes of vemo-batch.
 inline constexpr int ExitSuccess = 0;
-inline constexpr int ExitFailure = 1;  // the theme cannot be loaded, or its statistics not written
+// The theme cannot be loaded, its statistics not written, or the list to stimulate with
+// is rejected.
+inline constexpr int ExitFailure = 1;
 inline constexpr int ExitUsage = 2;
 
 class BatchSession {
  public:
   BatchSession(std::ostream& out, std::ostream& errors);
 
-  // Loads the theme as the load command does; false with the reason on `errors`.
+  // Loads the theme as the load command does; false with the reason and the file on
+  // `errors`. A token naming no symbol is reported there as the window reports it.
   bool Load(const std::string& theme_path, bool epsilon_divided);
 
   int Learn();                                  // learn, write THEME.STA, report
@@ -30,7 +33,12 @@ class BatchSession {
   int Stimulate(const std::string& list);       // learn, then one stimulation
 
  private:
+  // The four status lines on `out_`, one a line.
   void PrintStatusLines();
+  // Status lines first..last on `errors_`, leaving out the blank ones.
+  void ReportStatusLines(int first, int last);
+  // The learning run, with the examples it could not learn reported on `errors_`.
+  void LearnReportingProblems();
 
   std::ostream& out_;
   std::ostream& errors_;

@@ -14,7 +14,7 @@ constexpr std::string_view Usage =
     "  vemo-batch learn THEME [--epsilon-divided]\n"
     "  vemo-batch demo THEME [--epsilon-divided]\n"
     "  vemo-batch stimulate THEME LISTE [--epsilon-divided]\n"
-    "  vemo-batch --help\n"
+    "  vemo-batch --help | -h\n"
     "  vemo-batch --version\n";
 
 constexpr std::string_view Help =
@@ -35,11 +35,16 @@ constexpr std::string_view Help =
     "             les quatre lignes d'état qui en résultent.\n"
     "\n"
     "  --epsilon-divided  tolérance de 0.001 au lieu de 0.01.\n"
-    "  --help             affiche cette aide.\n"
+    "  --help, -h         affiche cette aide, avant ou après la commande.\n"
     "  --version          affiche la version de Vemo.\n"
     "\n"
-    "Code de sortie : 0 en cas de succès, 1 si le thème ne peut être chargé ou si\n"
-    "THEME.STA ne peut être écrit, 2 si la commande est mal formée.\n";
+    "Les erreurs et les avertissements vont sur la sortie d'erreur : le fichier\n"
+    "en cause, un élément des listes ou des exemples qui ne nomme aucun symbole,\n"
+    "les exemples qui n'ont pas pu être appris.\n"
+    "\n"
+    "Code de sortie : 0 en cas de succès, 1 si le thème ne peut être chargé, si\n"
+    "THEME.STA ne peut être écrit ou si LISTE est refusée (vide, sans point-virgule\n"
+    "final), 2 si la commande est mal formée.\n";
 
 int UsageError(std::string_view reason) {
   std::cerr << reason << '\n' << Usage;
@@ -50,9 +55,11 @@ int UsageError(std::string_view reason) {
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  if (args.size() == 1 && args[0] == "--help") {
-    std::cout << Help << '\n' << Usage;
-    return vemo::ExitSuccess;
+  for (const std::string& arg : args) {
+    if (arg == "--help" || arg == "-h") {
+      std::cout << Help << '\n' << Usage;
+      return vemo::ExitSuccess;
+    }
   }
   if (args.size() == 1 && args[0] == "--version") {
     std::cout << "vemo-batch " << VEMO_VERSION << '\n';

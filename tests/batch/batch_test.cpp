@@ -161,21 +161,59 @@ TEST_F(Batch, GeneratedThemes_AgreeWithTheReferenceEngine) {
   }
 }
 
-TEST_F(Batch, StimulationWithoutFinalSemicolon_PrintsTheMessage) {
+TEST_F(Batch, RejectedStimulationList_ExitsWithOneAndTheMessageOnStderr) {
   const std::string base = Write({{"A", "B"}, {{"A"}}}, {});
-  const Result result = Run({"stimulate", base, "A;B"});
-  EXPECT_EQ(result.exit_code, 0);
-  EXPECT_EQ(result.out,
-            "Saisie et exécution de votre propre programme\nil manque un point virgule à la fin\n"
-            "par des points virgules. par exemple      /2;/3;        Les descripteurs doivent être choisis parmi\n"
-            "A;B;\n");
+  struct Case {
+    std::string list;
+    bool cut;
+  };
+  for (const Case& c : {Case{"A;B", false}, Case{"", false}, Case{std::string(197, 'x') + ";A;B;", true}}) {
+    const Result result = Run({"stimulate", base, c.list});
+    EXPECT_EQ(result.exit_code, 1) << c.list;
+    EXPECT_TRUE(result.out.empty()) << result.out;
+    EXPECT_TRUE(result.errors.starts_with("il manque un point virgule à la fin\n")) << result.errors;
+    EXPECT_EQ(result.errors.find("199 premiers caractères") != std::string::npos, c.cut) << result.errors;
+  }
 }
 
-TEST_F(Batch, MissingTheme_ExitsWithOneAndTheReason) {
+TEST_F(Batch, ExampleThatCannotBeLearnt_IsReportedOnStderrByEveryCommand) {
+  folder.Write("T", std::string(4, '\0'));
+  folder.Write("T.SYM", "A\r\nB\r\nFIN\r\n");
+  folder.Write("T.LST", "*\r\nA\r\n*\r\nFIN\r\n");  // the first example is empty
+  folder.Write("T.EXP", "A\r\n*\r\nFIN\r\n");
+  const std::string base = folder.File("T");
+  for (const std::vector<std::string>& args :
+       std::vector<std::vector<std::string>>{{"demo", base}, {"stimulate", base, "A;"}}) {
+    const Result result = Run(args);
+    EXPECT_EQ(result.exit_code, 0) << args[0] << result.errors;
+    EXPECT_NE(result.errors.find("n° 1"), std::string::npos) << args[0] << ": " << result.errors;
+    EXPECT_NE(result.errors.find("aucun symbole"), std::string::npos) << args[0] << ": " << result.errors;
+  }
+}
+
+TEST_F(Batch, TokenNamingNoSymbol_IsReportedOnStderrAndTheRunGoesOn) {
+  const std::string base = Write({{"A", "B"}, {{"A", "C"}}}, {{"B"}});
+  const Result result = Run({"learn", base});
+  EXPECT_EQ(result.exit_code, 0) << result.errors;
+  EXPECT_NE(result.errors.find("Symbole « C » illégal."), std::string::npos) << result.errors;
+  EXPECT_NE(result.errors.find("ligne 2 de " + base + ".LST"), std::string::npos) << result.errors;
+  EXPECT_TRUE(result.out.starts_with("Apprentissage terminé.")) << result.out;
+}
+
+TEST_F(Batch, MissingTheme_ExitsWithOneNamingTheFile) {
   const Result result = Run({"learn", folder.File("ABSENT")});
   EXPECT_EQ(result.exit_code, 1);
   EXPECT_TRUE(result.out.empty());
-  EXPECT_NE(result.errors.find("erreur d'ouverture des fichiers"), std::string::npos) << result.errors;
+  EXPECT_EQ(result.errors,
+            "erreur d'ouverture des fichiers\nLe fichier " + folder.File("ABSENT.SYM") + " n'existe pas.\n");
+}
+
+TEST_F(Batch, UnwritableStatistics_ExitsWithOneNamingTheFile) {
+  const std::string base = Write({{"A"}, {{"A"}}}, {});
+  std::filesystem::create_directory(base + ".STA");  // no file can replace a folder
+  const Result result = Run({"learn", base});
+  EXPECT_EQ(result.exit_code, 1);
+  EXPECT_TRUE(result.errors.starts_with(base + ".STA : ")) << result.errors;
 }
 
 TEST_F(Batch, UsageErrors_ExitWithTwoAndTheUsage) {
@@ -187,11 +225,18 @@ TEST_F(Batch, UsageErrors_ExitWithTwoAndTheUsage) {
   }
 }
 
-TEST_F(Batch, Help_ExplainsEveryCommandInFrench) {
+TEST_F(Batch, Help_ExplainsEveryCommandInFrenchBeforeOrAfterTheCommand) {
   const Result result = Run({"--help"});
   EXPECT_EQ(result.exit_code, 0);
   for (const char* word : {"learn", "demo", "stimulate", "--epsilon-divided", "apprend", "Code de sortie"}) {
     EXPECT_NE(result.out.find(word), std::string::npos) << word;
+  }
+  for (const auto& args : std::vector<std::vector<std::string>>{
+           {"-h"}, {"learn", "--help"}, {"stimulate", "X", "-h"}, {"-h", "demo"}, {"teach", "--help"}}) {
+    const Result asked = Run(args);
+    EXPECT_EQ(asked.exit_code, 0) << args.back();
+    EXPECT_EQ(asked.out, result.out) << args.back();
+    EXPECT_TRUE(asked.errors.empty()) << asked.errors;
   }
 }
 
