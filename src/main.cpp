@@ -1,6 +1,7 @@
 // Vemo's entry point: the Qt platform, the program's state and the main window's
 // behaviour, then the message loop.
 #include <QApplication>
+#include <cstdlib>
 #include <string_view>
 
 #include "app/client_window.h"
@@ -24,8 +25,8 @@ int main(int argc, char* argv[]) {
   vemo::ClientWindowProc window(program);
   vemo::qt::ClientEventsOf<vemo::ClientWindowProc> events(window);
   platform.SetClientEvents(events);
-  // Without its tables the program has said why and asked to quit: it ends here.
-  if (!window.Create()) return 0;
+  // Without its tables the program has said why; it ends here, as a failure.
+  if (!window.Create()) return EXIT_FAILURE;
   platform.ShowMainWindow();
   QApplication::exec();
   return 0;
