@@ -115,5 +115,24 @@ TEST(HelpDocument, EveryLinkLeadsToAnAnchorAndNothingIsFetched) {
   EXPECT_NE(html.find("charset=utf-8"), std::string::npos);
 }
 
+// Statements the help once got wrong, against what the program does.
+TEST(HelpDocument, SaysWhatTheProgramDoes) {
+  std::ifstream in(std::string(VEMO_SOURCE_DIR) + "/resources/help/" + std::string(HelpLibrary));
+  const std::string html{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  struct Statement {
+    const char* wrong;
+    const char* right;
+  };
+  for (const Statement& s : {
+           Statement{"1 pour les\nsymboles de l'exemple, 0 pour les autres", "-1 pour les autres"},
+           Statement{"le nombre d'exemples traités", "n'est pas un compte"},
+           Statement{"Les poids\nsont recalculés", "Les poids appris sont gardés"},
+           Statement{"Un symbole inconnu est signalé", "Il n'est pas nommé à l'écran"},
+       }) {
+    EXPECT_EQ(html.find(s.wrong), std::string::npos) << s.wrong;
+    EXPECT_NE(html.find(s.right), std::string::npos) << s.right;
+  }
+}
+
 }  // namespace
 }  // namespace vemo
