@@ -30,7 +30,7 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 window() {
   for _ in $(seq 300); do
     local id
-    id="$(xdotool search --name "$1" 2>/dev/null | tail -1 || true)"
+    id="$(xdotool search --onlyvisible --name "$1" 2>/dev/null | tail -1 || true)"
     [ -n "$id" ] && { echo "$id"; return 0; }
     sleep 0.1
   done
@@ -44,8 +44,12 @@ start() {
   (cd "$work/cwd" && exec "$1") &
   program=$!
   main="$(window '^Vemo v2\.2s pour OS/2 - ')"
-  # Without a window manager, windowfocus is what gives the window the keyboard.
-  xdotool windowfocus --sync "$main"
+  # Without a window manager, windowfocus is what gives the window the keyboard; a window
+  # mapped a moment ago may still refuse it (BadMatch), so it is asked again.
+  for _ in $(seq 50); do
+    xdotool windowfocus --sync "$main" 2>/dev/null && break
+    sleep 0.1
+  done
   sleep 0.3
   xdotool key F1
 }
