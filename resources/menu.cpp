@@ -1,4 +1,4 @@
-// The main window's menu bar and its seven function-key accelerators (resource 512).
+// The main window's menu bar and its function-key accelerators (resource 512).
 #include "resources/menu.h"
 
 #include <array>
@@ -26,7 +26,7 @@ constexpr std::array<MenuItem, 8> ThemeItems{{
     {262, "Editer ~exemples"},
 }};
 
-constexpr std::array<MenuItem, 8> NetworkItems{{
+constexpr std::array<MenuItem, 10> NetworkItems{{
     {270, "~Remise à zéro"},
     {0, ""},
     {264, "~Apprentissage F9"},
@@ -35,6 +35,8 @@ constexpr std::array<MenuItem, 8> NetworkItems{{
     {269, "~Examens des cycles F11"},
     {0, ""},
     {266, "~Options"},
+    {0, ""},
+    {280, "~Voir le réseau F7"},  // the network view, after the documented items
 }};
 
 constexpr std::array<PullDown, 3> PullDowns{{
@@ -43,8 +45,8 @@ constexpr std::array<PullDown, 3> PullDowns{{
     {"~Réseau", NetworkItems},
 }};
 
-// F6 sends 263, which no part of the program takes.
-constexpr std::array<Accelerator, 7> Keys{{
+// F6 sends 263, which no part of the program takes; F7, the last, opens the network view.
+constexpr std::array<Accelerator, 8> Keys{{
     {VirtualKey::F1, 271},
     {VirtualKey::F3, 258},
     {VirtualKey::F5, 259},
@@ -52,6 +54,7 @@ constexpr std::array<Accelerator, 7> Keys{{
     {VirtualKey::F9, 264},
     {VirtualKey::F10, 265},
     {VirtualKey::F11, 269},
+    {VirtualKey::F7, 280},
 }};
 
 }  // namespace

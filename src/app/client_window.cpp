@@ -111,7 +111,10 @@ void ClientWindowProc::Command(int id) {
       p.network.LearningMode = 0;
       if (!p.theme.ThemePath.empty() && p.theme.NeuronCount >= 1) {
         const StimulationContext stimulation{p.platform, p.status, p.theme, p.network, p.stimulation};
-        if (EnterStimulus(stimulation) == 1) Generalise(stimulation);
+        if (EnterStimulus(stimulation) == 1) {
+          Generalise(stimulation);
+          p.view.FollowStimulation(p.stimulation.DescriptorListText);
+        }
       }
       break;
     case CmdOptions:
@@ -136,11 +139,16 @@ void ClientWindowProc::Command(int id) {
       break;
     case CmdDemonstrate:
       p.network.LearningMode = 0;
-      if (p.theme.NeuronCount >= 1) RunDemonstration(p.platform, p.theme, p.network);
+      if (p.theme.NeuronCount >= 1) {
+        RunDemonstration(p.platform, p.theme, p.network, [&p] { p.view.FollowDemonstration(); });
+      }
       break;
     case CmdDescription:
       EditDescription(p.platform, p.files, p.theme);
       break;
+    case CmdNetworkView:
+      p.view.Show();
+      return;
     default:
       return;  // F6 (263) and every id no part of the program takes
   }
@@ -167,6 +175,7 @@ void ClientWindowProc::LoadThemeCommand() {
   p.platform.SetWindowTitle(ThemeWindowTitle(p.theme.ThemePath));
   p.window.ThemeLoaded = 1;
   ClearCycleTable(p.cycles);
+  p.view.FollowReset();
   if (const auto unknown = FirstUnknownToken(p.theme)) {
     ShowUnknownSymbol(p.status, p.theme.ThemePath, *unknown);
   } else {
@@ -187,6 +196,7 @@ void ClientWindowProc::LearnCommand() {
   Engine engine = p.EngineContext();
   RunLearning(engine);
   p.platform.SetPointer(Pointer::Arrow);
+  p.view.FollowLearning();
 }
 
 void ClientWindowProc::NewThemeCommand() {
@@ -201,6 +211,7 @@ void ClientWindowProc::NewThemeCommand() {
   ResetCounters(p.network);
   // Nothing of the new theme is read until it is loaded: learning waits for that.
   p.theme.InputCount = 0;
+  p.view.FollowReset();
 }
 
 void ClientWindowProc::ResetNetworkCommand() {
@@ -213,6 +224,7 @@ void ClientWindowProc::ResetNetworkCommand() {
   ResetCounters(p.network);
   p.status.SetColours(CLR_DARKBLUE, CLR_NEUTRAL, CLR_NEUTRAL, CLR_NEUTRAL);
   p.status.SetStatusLines("réseau dans un état aléatoire", " ", " ", " ");
+  p.view.FollowReset();
 }
 
 bool ClientWindowProc::ItemEnabled(int id) const {

@@ -20,6 +20,8 @@ inline constexpr int CmdResetNetwork = 270;
 inline constexpr int CmdHelp = 271;
 inline constexpr int CmdDemonstrate = 272;
 inline constexpr int CmdDescription = 273;
+// Beyond the documented commands: Réseau > "Voir le réseau F7".
+inline constexpr int CmdNetworkView = 280;
 
 inline constexpr int ButtonLoad = 4096;
 inline constexpr int ButtonLearn = 4097;

@@ -10,15 +10,17 @@
 
 namespace vemo {
 
-void RunDemonstration(Platform& platform, ThemeStore& theme, NetworkState& net) {
+void RunDemonstration(Platform& platform, ThemeStore& theme, NetworkState& net,
+                      const std::function<void()>& before_box) {
   net.LearningMode = 0;
   theme.SelectTable(ExamplesTable);
-  RunExamplePass(theme, net, [&platform](const DemonstrationExample& example) {
+  RunExamplePass(theme, net, [&platform, &before_box](const DemonstrationExample& example) {
     // Title and text are kept whole: the message box shows them in full.
     std::string title = "exemple " + std::to_string(example.Number) + " : ";
     title += example.ExampleText;
     std::string text = "Généralisation ";
     text += example.RecallText;
+    if (before_box) before_box();
     return platform.MessageBox(text, title, MessageBoxId, MB_MOVEABLE | MB_INFORMATION | MB_OKCANCEL) !=
            MBID_CANCEL;
   });

@@ -2,6 +2,8 @@
 // network switches on, one message box at a time.
 #pragma once
 
+#include <functional>
+
 namespace vemo {
 
 class Platform;
@@ -10,7 +12,9 @@ struct NetworkState;
 
 // LearningMode 0, the examples table, then the pass: the box of example n is titled
 // "exemple n : " and the example, its text is "Généralisation " and the symbols on.
-// Cancel stops the pass.
-void RunDemonstration(Platform& platform, ThemeStore& theme, NetworkState& net);
+// Cancel stops the pass. `before_box` is told as each box is about to open, the network
+// then holding that example's propagation.
+void RunDemonstration(Platform& platform, ThemeStore& theme, NetworkState& net,
+                      const std::function<void()>& before_box = {});
 
 }  // namespace vemo

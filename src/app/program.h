@@ -10,6 +10,7 @@
 #include "engine/network_state.h"
 #include "status/status_lines.h"
 #include "theme/token_tables.h"
+#include "view/network_view.h"
 
 namespace vemo {
 
@@ -37,6 +38,7 @@ struct Program {
   MainWindowState window;
   StimulationState stimulation;
   HelpState help;
+  NetworkView view{platform, files, theme, network};
 };
 
 }  // namespace vemo

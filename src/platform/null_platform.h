@@ -39,12 +39,22 @@ class MemoryDialog final : public DialogWindow {
 };
 
 // Message boxes and dialogs are the derived platform's; everything else does nothing.
-// No help library is available.
+// No help library is available, and no picture can be made.
 class NullPlatform : public Platform {
  public:
   std::optional<std::string> ChooseFile(std::string_view, std::string_view) override {
     return std::nullopt;
   }
+  std::optional<std::string> ChooseSaveFile(std::string_view, std::string_view, std::string_view) override {
+    return std::nullopt;
+  }
+  void ShowNetworkView(NetworkViewProc&) override {}
+  void UpdateNetworkView() override {}
+  bool RenderPng(int, int, const std::function<void(PresentationSpace&)>&, std::string&) override {
+    return false;
+  }
+  CharBox PictureCharBox() override { return {}; }
+  Rect DialogClientSize(const DialogTemplate&) override { return {}; }
   void InvalidateClient() override {}
   void InvalidateRect(const Rect&) override {}
   bool CreatePushButton(int, std::string_view, const Rect&) override { return true; }

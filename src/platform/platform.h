@@ -3,12 +3,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/dialog.h"
 #include "platform/geometry.h"
+#include "platform/network_view.h"
 
 namespace vemo {
 
@@ -37,9 +39,24 @@ inline constexpr int MessageBoxId = 1000;
 
 enum class Pointer { Arrow, Wait };
 
-class Platform {
+class PresentationSpace;
+
+// Pictures drawn through a presentation space, as PNG bytes.
+class Pictures {
  public:
-  virtual ~Platform() = default;
+  virtual ~Pictures() = default;
+  // Paints a `width` x `height` picture with `paint` and encodes it as PNG into `png`.
+  // False when pictures cannot be made here.
+  virtual bool RenderPng(int width, int height, const std::function<void(PresentationSpace&)>& paint,
+                         std::string& png) = 0;
+  // The character box the pictures' text is drawn with, to lay a picture out beforehand.
+  virtual CharBox PictureCharBox() = 0;
+  // The pixel size of the client of a dialog built from `dialog`, left and bottom 0.
+  virtual Rect DialogClientSize(const DialogTemplate& dialog) = 0;
+};
+
+class Platform : public Pictures {
+ public:
 
   // Modal message box owned by the main window. Texts are UTF-8. Returns an MBID_ value.
   virtual int MessageBox(std::string_view text, std::string_view title, int window_id,
@@ -52,6 +69,15 @@ class Platform {
   // The open-file dialog. Returns the chosen full file name, or nothing on cancel.
   // mask "*." lists only names without extension.
   virtual std::optional<std::string> ChooseFile(std::string_view title, std::string_view mask) = 0;
+  // The save-file dialog, starting on `suggested` (a file name); `filter` is a name
+  // filter such as "Fichiers CSV (*.csv)". Returns the chosen full name, or nothing.
+  virtual std::optional<std::string> ChooseSaveFile(std::string_view title, std::string_view suggested,
+                                                    std::string_view filter) = 0;
+
+  // The network view window beside the main window, non-modal: shown (or raised) with
+  // `view` as its procedure, which must outlive it; brought up to date from it while open.
+  virtual void ShowNetworkView(NetworkViewProc& view) = 0;
+  virtual void UpdateNetworkView() = 0;
 
   // Deferred repaint requests for the main client window; painting happens later.
   virtual void InvalidateClient() = 0;

@@ -20,6 +20,8 @@ class PresentationSpace {
   virtual void Line(Point to) = 0;
   // UTF-8 text in the current colour, its baseline's left end at `at`.
   virtual void CharStringAt(Point at, std::string_view text) = 0;
+  // The same text turned a quarter left, reading upwards from `at`, its baseline on x = at.x.
+  virtual void CharStringUp(Point at, std::string_view text) = 0;
   virtual CharBox QueryDefCharBox() const = 0;
 };
 

@@ -23,7 +23,7 @@ void DrawTextLine(PresentationSpace& ps, std::string_view text, int mode, Point&
                   std::int32_t client_width) {
   const CharBox box = ps.QueryDefCharBox();
   const std::int32_t line_height = box.height;
-  const auto w = static_cast<std::int32_t>(box.width / 1.62);
+  const std::int32_t w = TextCharacterWidth(box);
   const std::int32_t width = w * Characters(text);
   if (width < client_width) {
     ps.CharStringAt(position, text);

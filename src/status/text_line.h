@@ -11,6 +11,10 @@ namespace vemo {
 
 class PresentationSpace;
 
+// The width the program's layout gives every character: the box's width / 1.62,
+// truncated.
+inline std::int32_t TextCharacterWidth(const CharBox& box) { return static_cast<std::int32_t>(box.width / 1.62); }
+
 inline constexpr int ContinueLine = 0;
 inline constexpr int EndLine = 1;
 

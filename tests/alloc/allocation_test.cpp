@@ -87,6 +87,7 @@ class CountingPresentationSpace final : public PresentationSpace {
     ++calls;
     characters += static_cast<long>(text.size());
   }
+  void CharStringUp(Point at, std::string_view text) override { CharStringAt(at, text); }
   CharBox QueryDefCharBox() const override { return {12, 16}; }
 
   long calls = 0;

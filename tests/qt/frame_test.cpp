@@ -65,11 +65,14 @@ class FrameTest : public QObject {
     QCOMPARE(pull_downs[1]->text(), QStringLiteral("&Thème"));
     QCOMPARE(pull_downs[2]->text(), QStringLiteral("&Réseau"));
     const QList<QAction*> network = pull_downs[2]->menu()->actions();
-    QCOMPARE(network.size(), 8);
+    QCOMPARE(network.size(), 10);
     QCOMPARE(network[0]->text(), QStringLiteral("&Remise à zéro"));
     QCOMPARE(network[0]->data().toInt(), 270);
     QVERIFY(network[1]->isSeparator());
     QCOMPARE(network[2]->text(), QStringLiteral("&Apprentissage F9"));
+    QVERIFY(network[8]->isSeparator());
+    QCOMPARE(network[9]->text(), QStringLiteral("&Voir le réseau F7"));
+    QCOMPARE(network[9]->data().toInt(), 280);
     const QList<QAction*> theme = pull_downs[1]->menu()->actions();
     QCOMPARE(theme[6]->text(), QStringLiteral("Editer &listes d'apprentissage"));
     theme[3]->trigger();
@@ -100,6 +103,7 @@ class FrameTest : public QObject {
     QTest::newRow("F9") << int(Qt::Key_F9) << 264;
     QTest::newRow("F10") << int(Qt::Key_F10) << 265;
     QTest::newRow("F11") << int(Qt::Key_F11) << 269;
+    QTest::newRow("F7") << int(Qt::Key_F7) << 280;
   }
   void Accelerators_SendTheirCommands() {
     QFETCH(int, key);

@@ -66,6 +66,27 @@ std::optional<std::string> FakePlatform::ChooseFile(std::string_view title, std:
   return choice;
 }
 
+std::optional<std::string> FakePlatform::ChooseSaveFile(std::string_view title, std::string_view suggested,
+                                                        std::string_view filter) {
+  save_dialogs.push_back(std::string(title) + "|" + std::string(suggested) + "|" + std::string(filter));
+  if (save_choices.empty()) {
+    ADD_FAILURE() << "save-file dialog opened with no script";
+    return std::nullopt;
+  }
+  std::optional<std::string> choice = save_choices.front();
+  save_choices.pop_front();
+  return choice;
+}
+
+bool FakePlatform::RenderPng(int width, int height, const std::function<void(PresentationSpace&)>& paint,
+                             std::string& png) {
+  if (!pictures_available) return false;
+  pictures.emplace_back(Rect{0, 0, width, height});
+  paint(pictures.back());
+  png = "PNG " + std::to_string(width) + " x " + std::to_string(height);
+  return true;
+}
+
 int FakePlatform::CreateHelpInstance(std::string_view library, std::string_view window_title) {
   help_calls.push_back("create " + std::string(library) + "|" + std::string(window_title));
   return help_instance_result == 0 ? 0 : next_help_instance_++;

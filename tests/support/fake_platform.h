@@ -86,6 +86,8 @@ class FakePlatform final : public Platform {
   int default_message_box_answer = MBID_OK;  // used when the queue above is empty
   std::deque<DialogScript> dialog_scripts;
   std::deque<std::optional<std::string>> file_choices;
+  std::deque<std::optional<std::string>> save_choices;  // answers of the save-file dialog
+  bool pictures_available = true;                       // false: RenderPng fails
   int help_instance_result = 1;  // 0: the help library cannot be loaded
   bool help_association_result = true;
   int help_contents_result = 0;
@@ -94,6 +96,12 @@ class FakePlatform final : public Platform {
   std::vector<ShownMessageBox> message_boxes;
   std::vector<int> dialogs_run;       // template ids, in order
   std::vector<std::string> file_dialog_titles;
+  std::vector<std::string> save_dialogs;  // "title|suggested|filter"
+  NetworkViewProc* network_view = nullptr;  // the procedure of the shown view, or null
+  int network_view_shows = 0;
+  int network_view_updates = 0;
+  // Each picture is painted into one of these; its PNG bytes are "PNG width x height".
+  std::vector<RecordingPresentationSpace> pictures;
   int client_invalidations = 0;
   std::vector<Rect> invalidated_rects;
   struct Button {
@@ -112,6 +120,18 @@ class FakePlatform final : public Platform {
                  std::uint32_t style) override;
   void RunDialog(const DialogTemplate& dialog, DialogProc& procedure) override;
   std::optional<std::string> ChooseFile(std::string_view title, std::string_view mask) override;
+  std::optional<std::string> ChooseSaveFile(std::string_view title, std::string_view suggested,
+                                            std::string_view filter) override;
+  void ShowNetworkView(NetworkViewProc& view) override {
+    network_view = &view;
+    ++network_view_shows;
+  }
+  void UpdateNetworkView() override { ++network_view_updates; }
+  bool RenderPng(int width, int height, const std::function<void(PresentationSpace&)>& paint,
+                 std::string& png) override;
+  CharBox PictureCharBox() override { return {12, 16}; }
+  // Two pixels per dialog unit.
+  Rect DialogClientSize(const DialogTemplate& dialog) override { return {0, 0, 2 * dialog.cx, 2 * dialog.cy}; }
   void InvalidateClient() override { ++client_invalidations; }
   void InvalidateRect(const Rect& area) override { invalidated_rects.push_back(area); }
   bool CreatePushButton(int id, std::string_view label, const Rect& area) override {

@@ -21,6 +21,7 @@ struct DrawnText {
   Point at;
   std::string text;
   Colour colour;
+  bool upwards = false;  // drawn with CharStringUp
 };
 
 class RecordingPresentationSpace final : public PresentationSpace {
@@ -50,6 +51,9 @@ class RecordingPresentationSpace final : public PresentationSpace {
   }
   void CharStringAt(Point at, std::string_view text) override {
     texts.push_back({at, std::string(text), colour_});
+  }
+  void CharStringUp(Point at, std::string_view text) override {
+    texts.push_back({at, std::string(text), colour_, true});
   }
   CharBox QueryDefCharBox() const override {
     ++char_box_queries;

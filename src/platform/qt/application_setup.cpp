@@ -1,7 +1,6 @@
 // French translations, locale and the application font.
 #include "platform/qt/application_setup.h"
 
-#include <QApplication>
 #include <QFont>
 #include <QGuiApplication>
 #include <QLibraryInfo>
@@ -9,7 +8,7 @@
 
 namespace vemo::qt {
 
-ApplicationSetup::ApplicationSetup(QApplication& application) {
+ApplicationSetup::ApplicationSetup(QGuiApplication& application) {
   // Lets the desktop match the windows with the installed desktop entry and its icon.
   QGuiApplication::setDesktopFileName(QStringLiteral(VEMO_APP_ID));
   QLocale::setDefault(QLocale(QLocale::French, QLocale::France));

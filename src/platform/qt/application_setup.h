@@ -1,10 +1,10 @@
-// What the program sets on its QApplication before any window: French texts for
+// What the program sets on its application before any window: French texts for
 // Qt's own buttons and dialogs, the French locale, and a font that has the accents.
 #pragma once
 
 #include <QTranslator>
 
-class QApplication;
+class QGuiApplication;
 
 namespace vemo::qt {
 
@@ -12,7 +12,7 @@ namespace vemo::qt {
 // keep the object alive as long as the application.
 class ApplicationSetup {
  public:
-  explicit ApplicationSetup(QApplication& application);
+  explicit ApplicationSetup(QGuiApplication& application);
   ~ApplicationSetup();
   ApplicationSetup(const ApplicationSetup&) = delete;
   ApplicationSetup& operator=(const ApplicationSetup&) = delete;

@@ -64,11 +64,26 @@ void PainterPresentationSpace::CharStringAt(Point at, std::string_view text) {
   // baseline row y (the glyphs' bottom row) is one row further down.
   // Each character in its own cell, so that text lands exactly where the layout
   // counted it, whatever the font's fractional advance.
+  DrawCells(QPoint(at.x, Row(at.y) + 1), text);
+}
+
+void PainterPresentationSpace::CharStringUp(Point at, std::string_view text) {
+  painter_.setPen(colour_);
+  // A quarter turn to the left about the start: the painter's x axis then runs up the
+  // window, and the glyphs stand to the left of the baseline column at.x.
+  painter_.save();
+  painter_.translate(at.x + 1, Row(at.y));
+  painter_.rotate(-90);
+  DrawCells(QPoint(0, 0), text);
+  painter_.restore();
+}
+
+void PainterPresentationSpace::DrawCells(QPoint origin, std::string_view text) {
   const QList<uint> characters = ToQString(text).toUcs4();
-  int x = at.x;
+  int x = origin.x();
   for (const uint c : characters) {
     const char32_t one = c;
-    painter_.drawText(QPoint(x, Row(at.y) + 1), QString::fromUcs4(&one, 1));
+    painter_.drawText(QPoint(x, origin.y()), QString::fromUcs4(&one, 1));
     x += cell_width_;
   }
 }

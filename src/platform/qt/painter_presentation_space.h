@@ -30,11 +30,14 @@ class PainterPresentationSpace final : public PresentationSpace {
   void SetCurrentPosition(Point at) override { position_ = at; }
   void Line(Point to) override;
   void CharStringAt(Point at, std::string_view text) override;
+  void CharStringUp(Point at, std::string_view text) override;
   CharBox QueryDefCharBox() const override { return DefaultCharBox(painter_.font()); }
 
  private:
   // The painter's pixel row of the program's row y.
   int Row(int y) const { return height_ - 1 - y; }
+  // Draws each character in its own cell along the painter's x axis from `origin`.
+  void DrawCells(QPoint origin, std::string_view text);
 
   QPainter& painter_;
   int width_;

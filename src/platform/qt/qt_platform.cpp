@@ -9,6 +9,8 @@
 #include "platform/qt/client_widget.h"
 #include "platform/qt/help_window.h"
 #include "platform/qt/message_box.h"
+#include "platform/qt/network_view_window.h"
+#include "platform/qt/pictures.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/resource_files.h"
 #include "platform/qt/template_dialog.h"
@@ -60,6 +62,39 @@ std::optional<std::string> QtPlatform::ChooseFile(std::string_view title, std::s
   if (!chosen) return std::nullopt;
   return ToUtf8(*chosen);
 }
+
+std::optional<std::string> QtPlatform::ChooseSaveFile(std::string_view title, std::string_view suggested,
+                                                      std::string_view filter) {
+  QWidget* owner = view_ != nullptr && view_->isVisible() ? static_cast<QWidget*>(view_.get()) : frame_.get();
+  const std::optional<QString> chosen =
+      ChooseSaveFileName(owner, ToQString(title), ToQString(suggested), ToQString(filter));
+  if (!chosen) return std::nullopt;
+  return ToUtf8(*chosen);
+}
+
+void QtPlatform::ShowNetworkView(NetworkViewProc& view) {
+  if (view_ == nullptr) {
+    view_ = std::make_unique<NetworkViewWindow>(view, frame_.get());
+    view_->PlaceBeside(*frame_);
+  }
+  view_->Refresh();
+  view_->show();
+  view_->raise();
+  view_->activateWindow();
+}
+
+void QtPlatform::UpdateNetworkView() {
+  if (view_ != nullptr && view_->isVisible()) view_->Refresh();
+}
+
+bool QtPlatform::RenderPng(int width, int height, const std::function<void(PresentationSpace&)>& paint,
+                           std::string& png) {
+  return RenderPngPicture(width, height, paint, png);
+}
+
+CharBox QtPlatform::PictureCharBox() { return PictureTextBox(); }
+
+Rect QtPlatform::DialogClientSize(const DialogTemplate& dialog) { return DialogClientPixels(dialog); }
 
 void QtPlatform::ReactivateFrame() {
   if (frame_->isVisible()) frame_->activateWindow();

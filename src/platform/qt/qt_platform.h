@@ -7,7 +7,9 @@
 //  - modal dialogs built from templates (template_dialog.h);
 //  - the open-file dialog (Qt's own, names without extension for the mask "*.");
 //  - the wait and arrow pointers, repaint requests, close and quit requests;
-//  - help instances showing the HTML help library in a text browser.
+//  - help instances showing the HTML help library in a text browser;
+//  - the save-file dialog (Qt's own), the network view window beside the frame, and
+//    PNG pictures over a QImage.
 #pragma once
 
 #include <QPointer>
@@ -21,6 +23,7 @@ namespace vemo::qt {
 
 class ClientEvents;
 class HelpInstance;
+class NetworkViewWindow;
 
 class QtPlatform final : public Platform {
  public:
@@ -40,6 +43,14 @@ class QtPlatform final : public Platform {
                  std::uint32_t style) override;
   void RunDialog(const DialogTemplate& dialog, DialogProc& procedure) override;
   std::optional<std::string> ChooseFile(std::string_view title, std::string_view mask) override;
+  std::optional<std::string> ChooseSaveFile(std::string_view title, std::string_view suggested,
+                                            std::string_view filter) override;
+  void ShowNetworkView(NetworkViewProc& view) override;
+  void UpdateNetworkView() override;
+  bool RenderPng(int width, int height, const std::function<void(PresentationSpace&)>& paint,
+                 std::string& png) override;
+  CharBox PictureCharBox() override;
+  Rect DialogClientSize(const DialogTemplate& dialog) override;
   void InvalidateClient() override;
   void InvalidateRect(const Rect& area) override;
   bool CreatePushButton(int id, std::string_view label, const Rect& area) override;
@@ -54,6 +65,8 @@ class QtPlatform final : public Platform {
 
   // The help instance `instance`, or null; for tests.
   HelpInstance* Help(int instance) const;
+  // The network view window once opened, or null; for tests.
+  NetworkViewWindow* NetworkView() const { return view_.get(); }
 
  private:
   // Gives the keyboard back to the frame after a modal window: without a window
@@ -66,6 +79,7 @@ class QtPlatform final : public Platform {
   // Declared after the frame: the help windows, its children, go first.
   std::map<int, std::unique_ptr<HelpInstance>> help_;
   int next_help_instance_ = 1;
+  std::unique_ptr<NetworkViewWindow> view_;
 };
 
 }  // namespace vemo::qt

@@ -52,6 +52,11 @@ DialogUnits DialogUnitsOf(const QFont& font) {
   return {metrics.averageCharWidth() / 4.0, metrics.height() / 8.0};
 }
 
+QSize DialogClientSize(const DialogTemplate& dialog, const QFont& font) {
+  const DialogUnits units = DialogUnitsOf(font);
+  return {Pixels(dialog.cx, units.horizontal), Pixels(dialog.cy, units.vertical)};
+}
+
 TemplateDialog::TemplateDialog(const DialogTemplate& dialog, DialogProc& procedure, QWidget* owner)
     : QDialog(owner), procedure_(procedure), units_(DialogUnitsOf(font())),
       client_height_(Pixels(dialog.cy, units_.vertical)) {
@@ -61,7 +66,7 @@ TemplateDialog::TemplateDialog(const DialogTemplate& dialog, DialogProc& procedu
   if ((dialog.frame_flags & FrameMaxButton) != 0) flags |= Qt::WindowMaximizeButtonHint;
   setWindowFlags(flags);
   setWindowTitle(ToQString(dialog.title));
-  setFixedSize(Pixels(dialog.cx, units_.horizontal), client_height_);
+  setFixedSize(DialogClientSize(dialog, font()));
   // Template positions count from the desktop's bottom-left corner.
   const QScreen* screen = owner != nullptr && owner->screen() != nullptr
                               ? owner->screen()

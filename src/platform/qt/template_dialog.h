@@ -16,6 +16,8 @@ struct DialogUnits {
   double vertical;
 };
 DialogUnits DialogUnitsOf(const QFont& font);
+// The pixel size of a dialog's client built from `dialog` in `font`.
+QSize DialogClientSize(const DialogTemplate& dialog, const QFont& font);
 
 class TemplateDialog final : public QDialog, public DialogWindow {
   Q_OBJECT

@@ -39,4 +39,20 @@ std::optional<QString> ChooseFileName(QWidget* owner, const QString& title, cons
   return QDir::cleanPath(QFileInfo(dialog.selectedFiles().first()).absoluteFilePath());
 }
 
+std::optional<QString> ChooseSaveFileName(QWidget* owner, const QString& title, const QString& suggested,
+                                          const QString& filter) {
+  QFileDialog dialog(owner, title);
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setNameFilter(filter);
+  const qsizetype star = filter.indexOf(QStringLiteral("(*."));
+  if (star >= 0) dialog.setDefaultSuffix(filter.mid(star + 3).section(u')', 0, 0));
+  const QFileInfo start(suggested);
+  dialog.setDirectory(start.dir().exists() && !start.path().isEmpty() ? start.absolutePath() : QDir::currentPath());
+  dialog.selectFile(start.fileName());
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return QDir::cleanPath(QFileInfo(dialog.selectedFiles().first()).absoluteFilePath());
+}
+
 }  // namespace vemo::qt

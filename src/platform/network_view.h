@@ -1,0 +1,43 @@
+// The non-modal network view window, as the program sees it: what it shows comes from
+// a procedure the program implements; the platform only lays it out and sends commands.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/geometry.h"
+
+namespace vemo {
+
+class PresentationSpace;
+
+// Commands of the view window's buttons, apart from the ids of the menu and dialogs.
+inline constexpr int ViewExportWeights = 281;
+inline constexpr int ViewExportNeurons = 282;
+inline constexpr int ViewExportDiagram = 283;
+
+// A table of texts: a summary line above it, the column titles, and the rows.
+struct TextTable {
+  std::string summary;
+  std::vector<std::string> headers;
+  std::vector<std::vector<std::string>> rows;
+};
+
+class NetworkViewProc {
+ public:
+  virtual ~NetworkViewProc() = default;
+
+  // The neurons as they stood at the last propagation.
+  virtual TextTable Neurons() const = 0;
+  // The diagram's size in pixels for a viewport of `viewport`: the viewport itself, or
+  // larger when its squares would be too small to read (the window then scrolls).
+  virtual Rect DiagramSize(const Rect& viewport, CharBox box) const = 0;
+  // Paints the weight diagram over the whole of ps.WindowRect().
+  virtual void PaintDiagram(PresentationSpace& ps) const = 0;
+  // The text for the pointer at `at` over a diagram of `window` pixels; empty off the squares.
+  virtual std::string DiagramTip(const Rect& window, CharBox box, Point at) const = 0;
+  // One of the View* commands.
+  virtual void Command(int id) = 0;
+};
+
+}  // namespace vemo

@@ -1,0 +1,155 @@
+// The network view window's widgets.
+#include "platform/qt/network_view_window.h"
+
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "platform/qt/painter_presentation_space.h"
+#include "platform/qt/qt_text.h"
+
+namespace vemo::qt {
+namespace {
+
+constexpr int WindowWidth = 1000;
+constexpr int WindowHeight = 640;
+constexpr int Spacing = 8;
+
+struct ExportButton {
+  int id;
+  const char* label;
+};
+constexpr ExportButton ExportButtons[] = {
+    {ViewExportWeights, "Exporter les poids (CSV)…"},
+    {ViewExportNeurons, "Exporter les neurones (CSV)…"},
+    {ViewExportDiagram, "Exporter le diagramme (PNG)…"},
+};
+
+}  // namespace
+
+DiagramWidget::DiagramWidget(NetworkViewProc& view, QWidget* parent) : QWidget(parent), view_(view) {
+  setMouseTracking(true);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+CharBox DiagramWidget::Box() const { return DefaultCharBox(PanelFont(font())); }
+
+void DiagramWidget::Fit(const QSize& viewport) {
+  const Rect size = view_.DiagramSize({0, 0, viewport.width(), viewport.height()}, Box());
+  resize(size.right, size.top);
+}
+
+void DiagramWidget::paintEvent(QPaintEvent* /*event*/) {
+  QPainter painter(this);
+  PainterPresentationSpace ps(painter, width(), height(), palette());
+  view_.PaintDiagram(ps);
+}
+
+void DiagramWidget::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint at = event->position().toPoint();
+  const std::string tip = view_.DiagramTip({0, 0, width(), height()}, Box(), {at.x(), height() - 1 - at.y()});
+  setToolTip(ToQString(tip));
+  Q_EMIT TipChanged(ToQString(tip));
+}
+
+void DiagramWidget::leaveEvent(QEvent* /*event*/) { Q_EMIT TipChanged(QString()); }
+
+NetworkViewWindow::NetworkViewWindow(NetworkViewProc& view, QWidget* owner)
+    : QWidget(owner, Qt::Window), view_(view), summary_(new QLabel(this)), table_(new QTableWidget(this)),
+      scroll_(new QScrollArea(this)), diagram_(new DiagramWidget(view, scroll_)), tip_(new QLabel(this)) {
+  setWindowTitle(QStringLiteral("Réseau de neurones"));
+  setAttribute(Qt::WA_DeleteOnClose, false);
+  summary_->setWordWrap(true);
+  summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table_->verticalHeader()->setVisible(false);
+  scroll_->setWidget(diagram_);
+  scroll_->setWidgetResizable(false);
+  scroll_->setBackgroundRole(QPalette::Window);
+
+  auto* splitter = new QSplitter(Qt::Horizontal, this);
+  splitter->addWidget(table_);
+  splitter->addWidget(scroll_);
+  splitter->setStretchFactor(0, 2);
+  splitter->setStretchFactor(1, 3);
+  connect(splitter, &QSplitter::splitterMoved, this, [this] { FitDiagram(); });
+
+  auto* buttons = new QHBoxLayout;
+  for (const ExportButton& button : ExportButtons) {
+    auto* push = new QPushButton(QString::fromUtf8(button.label), this);
+    connect(push, &QPushButton::clicked, this, [this, id = button.id] { view_.Command(id); });
+    buttons->addWidget(push);
+  }
+  buttons->addStretch();
+  auto* close_button = new QPushButton(QStringLiteral("Fermer"), this);
+  connect(close_button, &QPushButton::clicked, this, &QWidget::close);
+  buttons->addWidget(close_button);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setSpacing(Spacing);
+  layout->addWidget(summary_);
+  layout->addWidget(splitter, 1);
+  layout->addWidget(tip_);
+  layout->addLayout(buttons);
+  connect(diagram_, &DiagramWidget::TipChanged, tip_, &QLabel::setText);
+  tip_->setText(QStringLiteral(" "));
+
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(escape, &QShortcut::activated, this, &QWidget::close);
+  resize(WindowWidth, WindowHeight);
+}
+
+void NetworkViewWindow::Refresh() {
+  const TextTable table = view_.Neurons();
+  summary_->setText(ToQString(table.summary));
+  table_->setColumnCount(static_cast<int>(table.headers.size()));
+  QStringList headers;
+  for (const std::string& header : table.headers) headers << ToQString(header);
+  table_->setHorizontalHeaderLabels(headers);
+  table_->setRowCount(static_cast<int>(table.rows.size()));
+  for (int r = 0; r < static_cast<int>(table.rows.size()); ++r) {
+    const auto& row = table.rows[static_cast<std::size_t>(r)];
+    for (int c = 0; c < static_cast<int>(row.size()); ++c) {
+      auto* item = new QTableWidgetItem(ToQString(row[static_cast<std::size_t>(c)]));
+      // Numbers line up on their decimal point.
+      if (c > 0 && c < 5) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      table_->setItem(r, c, item);
+    }
+  }
+  table_->resizeColumnsToContents();
+  FitDiagram();
+  diagram_->update();
+}
+
+void NetworkViewWindow::FitDiagram() { diagram_->Fit(scroll_->viewport()->size()); }
+
+void NetworkViewWindow::resizeEvent(QResizeEvent* /*event*/) {
+  // The viewport takes its new size once the layout has run.
+  QTimer::singleShot(0, this, [this] { FitDiagram(); });
+}
+
+void NetworkViewWindow::PlaceBeside(const QWidget& main) {
+  const QScreen* screen = main.screen() != nullptr ? main.screen() : QGuiApplication::primaryScreen();
+  const QRect desktop = screen->availableGeometry();
+  const QRect frame = main.frameGeometry();
+  resize(std::min(WindowWidth, desktop.width()), std::min(WindowHeight, desktop.height()));
+  // To the right of the main window, pushed back left as far as the screen needs.
+  const int x = std::max(desktop.left(), std::min(frame.right() + 1 + Spacing, desktop.right() + 1 - width()));
+  const int y = std::max(desktop.top(), std::min(frame.top(), desktop.bottom() + 1 - height()));
+  move(x, y);
+}
+
+}  // namespace vemo::qt

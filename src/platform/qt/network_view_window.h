@@ -1,0 +1,67 @@
+// The window "Réseau de neurones": non-modal, beside the main window. It shows the
+// procedure's neuron table and weight diagram, the weight under the pointer, and sends
+// the export buttons' commands; Escape, "Fermer" and its close box close it.
+#pragma once
+
+#include <QWidget>
+
+#include "platform/network_view.h"
+
+class QLabel;
+class QScrollArea;
+class QTableWidget;
+
+namespace vemo::qt {
+
+// The diagram, painted by the procedure through a presentation space, and sized from
+// the viewport it is shown in.
+class DiagramWidget final : public QWidget {
+  Q_OBJECT
+
+ public:
+  DiagramWidget(NetworkViewProc& view, QWidget* parent);
+  // Takes the size the diagram needs in a viewport of `viewport`.
+  void Fit(const QSize& viewport);
+  CharBox Box() const;
+
+ Q_SIGNALS:
+  void TipChanged(const QString& tip);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+
+ private:
+  NetworkViewProc& view_;
+};
+
+class NetworkViewWindow final : public QWidget {
+ public:
+  NetworkViewWindow(NetworkViewProc& view, QWidget* owner);
+
+  // Reads the table again and repaints the diagram.
+  void Refresh();
+  // Opens beside `main`, or as near as the screen allows.
+  void PlaceBeside(const QWidget& main);
+
+  QTableWidget& Table() { return *table_; }
+  DiagramWidget& Diagram() { return *diagram_; }
+  QLabel& Summary() { return *summary_; }
+  QLabel& Tip() { return *tip_; }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void FitDiagram();
+
+  NetworkViewProc& view_;
+  QLabel* summary_;
+  QTableWidget* table_;
+  QScrollArea* scroll_;
+  DiagramWidget* diagram_;
+  QLabel* tip_;
+};
+
+}  // namespace vemo::qt

@@ -1,0 +1,35 @@
+// CSV fields and records, and the shortest round-trip form of a float.
+#include "view/csv.h"
+
+#include <array>
+#include <charconv>
+
+namespace vemo {
+
+std::string CsvField(std::string_view text) {
+  if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
+  std::string quoted = "\"";
+  for (const char c : text) {
+    if (c == '"') quoted += '"';
+    quoted += c;
+  }
+  return quoted + '"';
+}
+
+std::string CsvRecord(const std::vector<std::string>& fields) {
+  std::string record;
+  for (std::size_t k = 0; k < fields.size(); ++k) {
+    if (k > 0) record += ',';
+    record += CsvField(fields[k]);
+  }
+  return record + "\r\n";
+}
+
+std::string ShortestFloat(float value) {
+  // The longest shortest form of a float, "-1.17549435e-38", takes 15 characters.
+  std::array<char, 32> digits;
+  const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+  return std::string(digits.data(), end);
+}
+
+}  // namespace vemo

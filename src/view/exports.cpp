@@ -1,0 +1,41 @@
+// CSV of the weights and of the cycle table.
+#include "view/exports.h"
+
+#include <algorithm>
+
+#include "stats/cycle_chart.h"
+#include "theme/token_tables.h"
+#include "view/csv.h"
+
+namespace vemo {
+
+std::string WeightsCsv(const ThemeStore& theme, const NetworkState& net, int size) {
+  std::vector<std::string> fields = {""};
+  for (int j = 1; j <= size; ++j) fields.emplace_back(theme.SymbolName(j));
+  std::string csv = CsvRecord(fields);
+  for (int i = 1; i <= size; ++i) {
+    fields = {std::string(theme.SymbolName(i))};
+    for (int j = 1; j <= size; ++j) fields.push_back(ShortestFloat(net.Weight(i, j)));
+    csv += CsvRecord(fields);
+  }
+  return csv;
+}
+
+std::string CyclesCsv(const CycleTable& table, const std::vector<std::string>& example_texts) {
+  const int cycles = RecordedCycles(table);
+  std::vector<std::string> fields = {"position", "exemple"};
+  for (int c = 1; c <= cycles; ++c) fields.push_back("cycle " + std::to_string(c));
+  std::string csv = CsvRecord(fields);
+  const int examples = std::min(static_cast<int>(example_texts.size()), MaxExamples);
+  for (int e = 0; e < examples; ++e) {
+    fields = {std::to_string(e + 1), example_texts[static_cast<std::size_t>(e)]};
+    for (int c = 1; c <= cycles; ++c) {
+      const std::int32_t cell = table.Cell(c, e);
+      fields.push_back(cell == EmptyCell ? std::string() : std::to_string(cell));
+    }
+    csv += CsvRecord(fields);
+  }
+  return csv;
+}
+
+}  // namespace vemo

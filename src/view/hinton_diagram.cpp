@@ -1,0 +1,161 @@
+// Laying out, painting and hit-testing the Hinton diagram.
+#include "view/hinton_diagram.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/network_state.h"
+#include "platform/presentation_space.h"
+#include "platform/utf8.h"
+#include "status/text_line.h"
+#include "theme/token_tables.h"
+#include "view/csv.h"
+
+namespace vemo {
+namespace {
+
+constexpr std::int32_t Margin = 4;     // around the whole diagram
+constexpr std::int32_t LabelGap = 4;   // between the names and the squares
+constexpr std::int32_t LargestCell = 48;
+constexpr std::int32_t NaturalGrid = 720;  // the grid's side in a picture, when cells allow
+
+// A cell as high as the glyphs of a line of text, so that the names beside the rows
+// (and above the columns) do not run into each other.
+std::int32_t SmallestCell(CharBox box) { return std::max<std::int32_t>(6, box.height * 4 / 5); }
+
+// The glyphs' height, within the line height: where a name's baseline goes in its cell.
+std::int32_t GlyphHeight(const DiagramLayout& layout) { return layout.line_height * 2 / 3; }
+
+DiagramLayout Frame(CharBox box, int size, int label_characters, std::int32_t top) {
+  DiagramLayout layout;
+  layout.size = size;
+  layout.char_width = std::max<std::int32_t>(1, TextCharacterWidth(box));
+  layout.line_height = box.height;
+  layout.label = std::max(1, label_characters) * layout.char_width;
+  layout.left = Margin + layout.label + LabelGap;
+  layout.top = top - Margin - layout.label - LabelGap;
+  return layout;
+}
+
+Rect NeededSize(const DiagramLayout& layout, std::int32_t cell) {
+  const std::int32_t side = layout.size * cell;
+  return {0, 0, layout.left + side + Margin, Margin + layout.label + LabelGap + side + Margin};
+}
+
+std::string_view Name(const ThemeStore& theme, int k) { return theme.SymbolName(k); }
+
+void DrawNames(PresentationSpace& ps, const DiagramLayout& layout, const ThemeStore& theme) {
+  ps.SetColor(DiagramText);
+  const std::int32_t glyphs = GlyphHeight(layout);
+  for (int k = 1; k <= layout.size; ++k) {
+    const std::string_view name = Name(theme, k);
+    const auto width = static_cast<std::int32_t>(Utf8CharacterCount(name)) * layout.char_width;
+    // Rows: right-aligned against the squares. Columns: reading upwards from above them.
+    const Rect row = layout.Cell(k, 1);
+    ps.CharStringAt({layout.left - LabelGap - width, row.bottom + std::max(0, (layout.cell - glyphs) / 2)}, name);
+    const Rect column = layout.Cell(1, k);
+    ps.CharStringUp({column.left + (layout.cell + glyphs) / 2, layout.top + LabelGap}, name);
+  }
+}
+
+// The largest finite magnitude among the weights: the side of a full square.
+double LargestMagnitude(const NetworkState& net, int size) {
+  double largest = 0.0;
+  for (int i = 1; i <= size; ++i) {
+    for (int j = 1; j <= size; ++j) {
+      const double w = std::fabs(static_cast<double>(net.Weight(i, j)));
+      if (std::isfinite(w)) largest = std::max(largest, w);
+    }
+  }
+  return largest;
+}
+
+void DrawSquares(PresentationSpace& ps, const DiagramLayout& layout, const NetworkState& net) {
+  ps.FillRect(layout.Grid(), DiagramGrid);
+  const double largest = LargestMagnitude(net, layout.size);
+  const std::int32_t inner = std::max(1, layout.cell - 2);
+  for (int i = 1; i <= layout.size; ++i) {
+    for (int j = 1; j <= layout.size; ++j) {
+      const float w = net.Weight(i, j);
+      std::int32_t side = inner;
+      Colour colour = w > 0.0f ? PositiveWeight : NegativeWeight;
+      if (std::isnan(w)) {
+        colour = UnknownWeight;
+      } else if (std::isfinite(w)) {
+        if (largest == 0.0) continue;
+        // Area by magnitude: the side grows with the square root.
+        side = static_cast<std::int32_t>(std::lround(inner * std::sqrt(std::fabs(static_cast<double>(w)) / largest)));
+      }
+      if (side <= 0) continue;
+      const Rect cell = layout.Cell(i, j);
+      const std::int32_t inset = 1 + (inner - side) / 2;
+      ps.FillRect({cell.left + inset, cell.bottom + inset, cell.left + inset + side, cell.bottom + inset + side},
+                  colour);
+    }
+  }
+}
+
+}  // namespace
+
+std::optional<std::pair<int, int>> DiagramLayout::CellAt(Point at) const {
+  const Rect grid = Grid();
+  if (cell <= 0 || at.x < grid.left || at.x >= grid.right || at.y < grid.bottom || at.y >= grid.top) {
+    return std::nullopt;
+  }
+  return std::pair{(top - 1 - at.y) / cell + 1, (at.x - left) / cell + 1};
+}
+
+DiagramLayout LayoutDiagram(const Rect& window, CharBox box, int size, int label_characters) {
+  DiagramLayout layout = Frame(box, size, label_characters, window.top);
+  if (size <= 0) return layout;
+  const std::int32_t across = window.right - Margin - layout.left;
+  const std::int32_t down = layout.top - (window.bottom + Margin);
+  layout.cell = std::clamp(std::min(across, down) / size, SmallestCell(box), LargestCell);
+  return layout;
+}
+
+Rect DiagramExtent(const Rect& viewport, CharBox box, int size, int label_characters) {
+  const DiagramLayout layout = Frame(box, size, label_characters, viewport.top);
+  const Rect needed = NeededSize(layout, SmallestCell(box));
+  return {0, 0, std::max(viewport.right - viewport.left, needed.right),
+          std::max(viewport.top - viewport.bottom, needed.top)};
+}
+
+Rect NaturalDiagramSize(CharBox box, int size, int label_characters) {
+  const DiagramLayout layout = Frame(box, size, label_characters, 0);
+  return NeededSize(layout, std::clamp(NaturalGrid / std::max(1, size), SmallestCell(box), LargestCell));
+}
+
+int LongestName(const ThemeStore& theme, int size) {
+  int longest = 1;
+  for (int k = 1; k <= size; ++k) {
+    longest = std::max(longest, static_cast<int>(Utf8CharacterCount(Name(theme, k))));
+  }
+  return longest;
+}
+
+void DrawHintonDiagram(PresentationSpace& ps, const ThemeStore& theme, const NetworkState& net, int size) {
+  const Rect window = ps.WindowRect();
+  ps.FillRect(window, DiagramBackground);
+  const CharBox box = ps.QueryDefCharBox();
+  if (size <= 0) {
+    ps.SetColor(DiagramText);
+    ps.CharStringAt({Margin, window.top - Margin - box.height}, "aucun thème chargé : pas de poids à montrer");
+    return;
+  }
+  const DiagramLayout layout = LayoutDiagram(window, box, size, LongestName(theme, size));
+  DrawSquares(ps, layout, net);
+  DrawNames(ps, layout, theme);
+}
+
+std::string DiagramTipText(const ThemeStore& theme, const NetworkState& net, int size, const Rect& window,
+                           CharBox box, Point at) {
+  if (size <= 0) return {};
+  const auto hit = LayoutDiagram(window, box, size, LongestName(theme, size)).CellAt(at);
+  if (!hit) return {};
+  const auto [neuron, input] = *hit;
+  return "« " + std::string(Name(theme, input)) + " » -> « " + std::string(Name(theme, neuron)) +
+         " » : " + ShortestFloat(net.Weight(neuron, input));
+}
+
+}  // namespace vemo

@@ -1,0 +1,63 @@
+// The Hinton diagram of the weights: one square per neuron (row) and input (column),
+// its area by the weight's magnitude, white when positive, black when negative, the
+// symbol names along both axes. Laid out in the program's coordinates (y up).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/geometry.h"
+
+namespace vemo {
+
+class PresentationSpace;
+class ThemeStore;
+struct NetworkState;
+
+inline constexpr Colour DiagramBackground = CLR_PALEGRAY;
+inline constexpr Colour DiagramGrid = CLR_DARKGRAY;
+inline constexpr Colour PositiveWeight = CLR_WHITE;
+inline constexpr Colour NegativeWeight = CLR_BLACK;
+inline constexpr Colour UnknownWeight = CLR_RED;  // NaN: neither sign nor size
+inline constexpr Colour DiagramText = CLR_BLACK;
+
+struct DiagramLayout {
+  int size = 0;               // neurons, and inputs
+  std::int32_t cell = 0;      // side of each square's cell, pixels
+  std::int32_t left = 0;      // the grid's left edge
+  std::int32_t top = 0;       // just above the grid's first row
+  std::int32_t label = 0;     // room for the longest name, pixels
+  std::int32_t char_width = 0;
+  std::int32_t line_height = 0;
+
+  // The cell of neuron i (the i-th row from the top) and input j (the j-th column).
+  Rect Cell(int i, int j) const {
+    return {left + (j - 1) * cell, top - i * cell, left + j * cell, top - (i - 1) * cell};
+  }
+  Rect Grid() const { return {left, top - size * cell, left + size * cell, top}; }
+  // The neuron (first) and input (second) whose cell holds `at`.
+  std::optional<std::pair<int, int>> CellAt(Point at) const;
+};
+
+// The layout in `window` for `size` symbols whose longest name has `label_characters`
+// characters: the squares as large as the window allows, never below the height of a
+// line of text (names stay readable) nor above a fixed largest cell.
+DiagramLayout LayoutDiagram(const Rect& window, CharBox box, int size, int label_characters);
+// The space the diagram needs to be read in `viewport`: the viewport, or more when it is
+// too small for readable squares.
+Rect DiagramExtent(const Rect& viewport, CharBox box, int size, int label_characters);
+// The size of a diagram picture on its own.
+Rect NaturalDiagramSize(CharBox box, int size, int label_characters);
+
+// The longest name among symbols 1..size, in characters (at least 1).
+int LongestName(const ThemeStore& theme, int size);
+
+// Paints the diagram of the network's weights for symbols 1..size over the whole of
+// ps.WindowRect().
+void DrawHintonDiagram(PresentationSpace& ps, const ThemeStore& theme, const NetworkState& net, int size);
+// « input » -> « neuron » : weight, for the square under `at`; empty elsewhere.
+std::string DiagramTipText(const ThemeStore& theme, const NetworkState& net, int size, const Rect& window,
+                           CharBox box, Point at);
+
+}  // namespace vemo

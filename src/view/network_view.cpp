@@ -1,0 +1,150 @@
+// The network view's procedure: following the commands, the window's contents, exports.
+#include "view/network_view.h"
+
+#include <span>
+
+#include "engine/example_encoding.h"
+#include "platform/files.h"
+#include "platform/platform.h"
+#include "platform/presentation_space.h"
+#include "theme/token_tables.h"
+#include "view/exports.h"
+#include "view/hinton_diagram.h"
+#include "view/list_examples.h"
+#include "view/neuron_table.h"
+
+namespace vemo {
+namespace {
+
+constexpr std::string_view CsvFilter = "Fichiers CSV (*.csv)";
+constexpr std::string_view PngFilter = "Images PNG (*.png)";
+
+}  // namespace
+
+NetworkView::NetworkView(Platform& platform, Files& files, ThemeStore& theme, const NetworkState& net)
+    : platform_(platform), files_(files), theme_(theme), net_(net), scratch_(std::make_unique<NetworkState>()) {}
+
+NetworkView::~NetworkView() = default;
+
+int NetworkView::Size() const { return NetworkSize(theme_); }
+
+void NetworkView::Show() { platform_.ShowNetworkView(*this); }
+
+void NetworkView::Follow(const NetworkState::Vector& inputs, std::string origin) {
+  inputs_ = inputs;
+  propagated_ = true;
+  origin_ = std::move(origin);
+  platform_.UpdateNetworkView();
+}
+
+void NetworkView::FollowStimulation(std::string_view list) {
+  Follow(net_.Inputs, "stimulation « " + std::string(list) + " »");
+}
+
+void NetworkView::FollowDemonstration() {
+  Follow(net_.Inputs, "démonstration, exemple " + std::to_string(net_.ExamplesTested) + " :" +
+                          std::string(net_.ExampleText.View()));
+}
+
+void NetworkView::FollowLearning() {
+  bool any = false;
+  NetworkState::Vector last{};
+  std::string text;
+  ForEachExample(theme_, ListsTable, *scratch_, [&](const NetworkState& example) {
+    any = true;
+    last = example.Inputs;
+    text = example.ExampleText.View();
+  });
+  if (!any) {
+    FollowReset();
+    return;
+  }
+  Follow(last, "apprentissage, dernier exemple évalué :" + text);
+}
+
+void NetworkView::FollowReset() {
+  inputs_ = {};
+  propagated_ = false;
+  origin_.clear();
+  platform_.UpdateNetworkView();
+}
+
+TextTable NetworkView::Neurons() const {
+  const auto rows = NeuronRows(theme_, net_, inputs_, Size());
+  if (Size() == 0) return NeuronTextTable(rows, "aucun thème chargé");
+  if (!propagated_) return NeuronTextTable(rows, "aucune propagation depuis le chargement ou la remise à zéro");
+  return NeuronTextTable(rows, origin_ + " — " + ActivationSummary(rows));
+}
+
+Rect NetworkView::DiagramSize(const Rect& viewport, CharBox box) const {
+  return DiagramExtent(viewport, box, Size(), LongestName(theme_, Size()));
+}
+
+void NetworkView::PaintDiagram(PresentationSpace& ps) const { DrawHintonDiagram(ps, theme_, net_, Size()); }
+
+std::string NetworkView::DiagramTip(const Rect& window, CharBox box, Point at) const {
+  return DiagramTipText(theme_, net_, Size(), window, box, at);
+}
+
+std::string NetworkView::WeightsText() const { return WeightsCsv(theme_, net_, Size()); }
+
+std::string NetworkView::NeuronsText() const { return NeuronsCsv(NeuronRows(theme_, net_, inputs_, Size())); }
+
+void NetworkView::Command(int id) {
+  if (Size() == 0) {
+    platform_.MessageBox("Aucun thème n'est chargé : il n'y a rien à exporter.", NetworkViewTitle, MessageBoxId,
+                         MB_MOVEABLE | MB_INFORMATION | MB_OK);
+    return;
+  }
+  switch (id) {
+    case ViewExportWeights:
+      if (const auto path = ChoosePath("Exporter les poids", "-poids.csv", CsvFilter)) {
+        Save(*path, WeightsText(), "Les poids n'ont pas pu être enregistrés");
+      }
+      break;
+    case ViewExportNeurons:
+      if (const auto path = ChoosePath("Exporter les neurones", "-neurones.csv", CsvFilter)) {
+        Save(*path, NeuronsText(), "Les neurones n'ont pas pu être enregistrés");
+      }
+      break;
+    case ViewExportDiagram:
+      if (const auto path = ChoosePath("Exporter le diagramme", "-diagramme.png", PngFilter)) ExportDiagram(*path);
+      break;
+    default:
+      break;
+  }
+}
+
+std::optional<std::string> NetworkView::ChoosePath(std::string_view title, std::string_view suffix,
+                                                   std::string_view filter) {
+  return platform_.ChooseSaveFile(title, theme_.ThemePath + std::string(suffix), filter);
+}
+
+void NetworkView::Save(const std::string& path, const std::string& bytes, std::string_view failure) {
+  if (const auto error = ReplaceFile(files_, path, std::span<const char>(bytes.data(), bytes.size()))) {
+    platform_.MessageBox(std::string(failure) + " dans " + path + " : " + *error, NetworkViewTitle, MessageBoxId,
+                         MB_MOVEABLE | MB_ERROR | MB_OK);
+  }
+}
+
+std::optional<std::string> NetworkView::DiagramPicture() {
+  const CharBox box = platform_.PictureCharBox();
+  const Rect size = NaturalDiagramSize(box, Size(), LongestName(theme_, Size()));
+  std::string png;
+  if (!platform_.RenderPng(size.right, size.top, [this](PresentationSpace& ps) { PaintDiagram(ps); }, png)) {
+    return std::nullopt;
+  }
+  return png;
+}
+
+void NetworkView::ExportDiagram(const std::string& path) {
+  const std::optional<std::string> png = DiagramPicture();
+  if (!png) {
+    platform_.MessageBox("Le diagramme n'a pas pu être dessiné en image : rien n'a été enregistré.", NetworkViewTitle,
+                         MessageBoxId, MB_MOVEABLE | MB_ERROR | MB_OK);
+    return;
+  }
+  Save(path, *png, "Le diagramme n'a pas pu être enregistré");
+}
+
+}  // namespace vemo

@@ -1,0 +1,77 @@
+// The network view: the procedure behind the window "Réseau de neurones", which shows
+// the neurons at the last propagation and the weight diagram, follows the commands
+// that change them, and exports the weights, the neurons and the diagram.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/network_state.h"
+#include "platform/network_view.h"
+
+namespace vemo {
+
+class Files;
+class Platform;
+class ThemeStore;
+
+inline constexpr std::string_view NetworkViewTitle = "Réseau de neurones";
+
+class NetworkView final : public NetworkViewProc {
+ public:
+  // All four are lent for the view's whole life.
+  NetworkView(Platform& platform, Files& files, ThemeStore& theme, const NetworkState& net);
+  ~NetworkView() override;
+  NetworkView(const NetworkView&) = delete;
+  NetworkView& operator=(const NetworkView&) = delete;
+
+  // Opens the window, or brings it forward.
+  void Show();
+
+  // What changed, told by the commands; the window, when open, is brought up to date.
+  // The inputs just propagated by a stimulation with `list`:
+  void FollowStimulation(std::string_view list);
+  // The example of the demonstration box about to be shown:
+  void FollowDemonstration();
+  // After a learning run: the last example of the lists, as its final evaluation
+  // propagated it, over the weights learnt.
+  void FollowLearning();
+  // After a reset, a load or a new theme: nothing propagated since.
+  void FollowReset();
+
+  // NetworkViewProc
+  TextTable Neurons() const override;
+  Rect DiagramSize(const Rect& viewport, CharBox box) const override;
+  void PaintDiagram(PresentationSpace& ps) const override;
+  std::string DiagramTip(const Rect& window, CharBox box, Point at) const override;
+  void Command(int id) override;
+
+  // The CSV texts and the picture the exports save.
+  std::string WeightsText() const;
+  std::string NeuronsText() const;
+  // The diagram as a PNG picture on its own, or nothing when no picture can be made.
+  std::optional<std::string> DiagramPicture();
+
+ private:
+  int Size() const;
+  void Follow(const NetworkState::Vector& inputs, std::string origin);
+  std::optional<std::string> ChoosePath(std::string_view title, std::string_view suffix, std::string_view filter);
+  // Saves through the one safe routine; a failure is shown as `failure`, the path and why.
+  void Save(const std::string& path, const std::string& bytes, std::string_view failure);
+  void ExportDiagram(const std::string& path);
+
+  Platform& platform_;
+  Files& files_;
+  ThemeStore& theme_;
+  const NetworkState& net_;
+  // The inputs of the last propagation, and what it was; none since a reset or a load.
+  NetworkState::Vector inputs_{};
+  bool propagated_ = false;
+  std::string origin_;
+  // For decoding the lists without touching the network shown.
+  std::unique_ptr<NetworkState> scratch_;
+};
+
+}  // namespace vemo
