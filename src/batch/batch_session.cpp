@@ -1,18 +1,27 @@
 // The commands of vemo-batch over the program's own engine.
 #include "batch/batch_session.h"
 
+#include <span>
+
 #include "app/demonstration.h"
 #include "app/stimulation_command.h"
 #include "app/unknown_symbol_report.h"
+#include "engine/example_encoding.h"
 #include "engine/unknown_token.h"
 #include "platform/files.h"
 #include "platform/utf8.h"
+#include "resources/templates.h"
+#include "stats/cycle_chart.h"
 #include "stats/statistics_file.h"
+#include "view/exports.h"
+#include "view/hinton_diagram.h"
+#include "view/list_examples.h"
+#include "view/neuron_table.h"
 
 namespace vemo {
 
-BatchSession::BatchSession(std::ostream& out, std::ostream& errors)
-    : out_(out), errors_(errors), platform_(out) {
+BatchSession::BatchSession(std::ostream& out, std::ostream& errors, Pictures& pictures)
+    : out_(out), errors_(errors), pictures_(pictures), platform_(out) {
   ClearCycleTable(cycles_);
   status_.SetColours(CLR_NEUTRAL, CLR_NEUTRAL, CLR_NEUTRAL, CLR_NEUTRAL);
 }
@@ -74,8 +83,7 @@ int BatchSession::Demonstrate() {
   return ExitSuccess;
 }
 
-int BatchSession::Stimulate(const std::string& list) {
-  LearnReportingProblems();
+bool BatchSession::StimulateWith(const std::string& list) {
   net_->LearningMode = 0;
   StimulationState state;
   platform_.DialogAnswers[DescriptorListItem] = list;
@@ -86,12 +94,65 @@ int BatchSession::Stimulate(const std::string& list) {
       errors_ << "La liste a été coupée à ses " << DescriptorListCharacters
               << " premiers caractères, comme dans la boîte de dialogue.\n";
     }
-    return ExitFailure;
+    return false;
   }
   Generalise(stimulation);
   status_.Repaint();
+  return true;
+}
+
+int BatchSession::Stimulate(const std::string& list) {
+  LearnReportingProblems();
+  if (!StimulateWith(list)) return ExitFailure;
   PrintStatusLines();
   return ExitSuccess;
+}
+
+int BatchSession::Weights() {
+  LearnReportingProblems();
+  out_ << WeightsCsv(theme_, *net_, NetworkSize(theme_));
+  return ExitSuccess;
+}
+
+int BatchSession::Neurons(const std::string& list) {
+  LearnReportingProblems();
+  if (!StimulateWith(list)) return ExitFailure;
+  out_ << NeuronsCsv(NeuronRows(theme_, *net_, net_->Inputs, NetworkSize(theme_)));
+  return ExitSuccess;
+}
+
+int BatchSession::Cycles() {
+  LearnReportingProblems();
+  // Once learnt, the network itself decodes the lists again for their texts.
+  out_ << CyclesCsv(cycles_, ExampleTexts(theme_, ListsTable, *net_));
+  return ExitSuccess;
+}
+
+int BatchSession::SavePicture(const std::string& file, const Rect& size,
+                              const std::function<void(PresentationSpace&)>& paint) {
+  std::string png;
+  if (!pictures_.RenderPng(size.right, size.top, paint, png)) {
+    errors_ << file << " : l'image n'a pas pu être dessinée\n";
+    return ExitFailure;
+  }
+  if (const auto error = ReplaceFile(SystemFiles(), file, std::span<const char>(png.data(), png.size()))) {
+    errors_ << file << " : " << *error << '\n';
+    return ExitFailure;
+  }
+  return ExitSuccess;
+}
+
+int BatchSession::Chart(const std::string& file) {
+  LearnReportingProblems();
+  return SavePicture(file, pictures_.DialogClientSize(CycleDialog),
+                     [this](PresentationSpace& ps) { DrawCycleChart(ps, cycles_); });
+}
+
+int BatchSession::Diagram(const std::string& file) {
+  LearnReportingProblems();
+  const int size = NetworkSize(theme_);
+  return SavePicture(file, NaturalDiagramSize(pictures_.PictureCharBox(), size, LongestName(theme_, size)),
+                     [this, size](PresentationSpace& ps) { DrawHintonDiagram(ps, theme_, *net_, size); });
 }
 
 }  // namespace vemo

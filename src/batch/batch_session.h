@@ -2,6 +2,7 @@
 // panel over the console platform, as the program holds them.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -22,7 +23,8 @@ inline constexpr int ExitUsage = 2;
 
 class BatchSession {
  public:
-  BatchSession(std::ostream& out, std::ostream& errors);
+  // `pictures` draws the PNG files of chart and diagram.
+  BatchSession(std::ostream& out, std::ostream& errors, Pictures& pictures);
 
   // Loads the theme as the load command does; false with the reason and the file on
   // `errors`. A token naming no symbol is reported there as the window reports it.
@@ -31,6 +33,11 @@ class BatchSession {
   int Learn();                                  // learn, write THEME.STA, report
   int Demonstrate();                            // learn, then the demonstration pass
   int Stimulate(const std::string& list);       // learn, then one stimulation
+  int Weights();                                // learn, print the weights as CSV
+  int Neurons(const std::string& list);         // learn, stimulate, print the neurons as CSV
+  int Cycles();                                 // learn, print the cycle table as CSV
+  int Chart(const std::string& file);           // learn, save the cycle chart as PNG
+  int Diagram(const std::string& file);         // learn, save the weight diagram as PNG
 
  private:
   // The four status lines on `out_`, one a line.
@@ -39,10 +46,15 @@ class BatchSession {
   void ReportStatusLines(int first, int last);
   // The learning run, with the examples it could not learn reported on `errors_`.
   void LearnReportingProblems();
+  // One stimulation with `list`, as dialog 100 would give it; false, with the reason
+  // on `errors_`, when the list is rejected.
+  bool StimulateWith(const std::string& list);
+  int SavePicture(const std::string& file, const Rect& size, const std::function<void(PresentationSpace&)>& paint);
 
   std::ostream& out_;
   std::ostream& errors_;
   std::string theme_path_;
+  Pictures& pictures_;
   ConsolePlatform platform_;
   StatusPanel status_{platform_};
   ThemeStore theme_;

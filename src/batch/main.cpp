@@ -1,11 +1,13 @@
 // vemo-batch: learning, demonstration and stimulation of a theme from the command line,
-// through the same engine as the program.
+// and exports of what the network computes, through the same core as the program.
 #include <iostream>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "batch/batch_session.h"
+#include "platform/qt/pictures.h"
 
 namespace {
 
@@ -14,6 +16,11 @@ constexpr std::string_view Usage =
     "  vemo-batch learn THEME [--epsilon-divided]\n"
     "  vemo-batch demo THEME [--epsilon-divided]\n"
     "  vemo-batch stimulate THEME LISTE [--epsilon-divided]\n"
+    "  vemo-batch weights THEME [--epsilon-divided]\n"
+    "  vemo-batch neurons THEME LISTE [--epsilon-divided]\n"
+    "  vemo-batch cycles THEME [--epsilon-divided]\n"
+    "  vemo-batch chart THEME FICHIER.png [--epsilon-divided]\n"
+    "  vemo-batch diagram THEME FICHIER.png [--epsilon-divided]\n"
     "  vemo-batch --help | -h\n"
     "  vemo-batch --version\n";
 
@@ -33,6 +40,25 @@ constexpr std::string_view Help =
     "             terminés chacun par un point-virgule (par exemple \"/2;/3;\"),\n"
     "             coupée à 199 caractères comme dans la boîte de dialogue ; affiche\n"
     "             les quatre lignes d'état qui en résultent.\n"
+    "  weights    apprend, puis affiche la matrice des poids en CSV (RFC 4180,\n"
+    "             UTF-8) : une ligne d'en-tête dont la première case est vide et\n"
+    "             les autres les noms des entrées dans l'ordre des symboles, puis\n"
+    "             une ligne par neurone, commençant par son nom.\n"
+    "  neurons    apprend, stimule avec LISTE comme stimulate, puis affiche en CSV\n"
+    "             une ligne par neurone : symbole, entrée, entrée nette, sortie\n"
+    "             (1 activée, -1 éteinte) et état (donné, complété, donné mais\n"
+    "             éteint, ou éteint).\n"
+    "  cycles     apprend, puis affiche en CSV le tableau des cycles : une ligne\n"
+    "             par exemple enregistré (sa position et son texte), une colonne\n"
+    "             par cycle, vide là où le cycle ne l'a pas atteint.\n"
+    "  chart      apprend, puis enregistre dans FICHIER.png le graphique des\n"
+    "             cycles, dessiné comme dans la fenêtre \"Examen des cycles\".\n"
+    "  diagram    apprend, puis enregistre dans FICHIER.png le diagramme de Hinton\n"
+    "             des poids, dessiné comme dans la fenêtre \"Réseau de neurones\".\n"
+    "\n"
+    "Les nombres des CSV sont écrits sous la forme la plus courte qui se relit\n"
+    "exactement en la même valeur ; un nom contenant une virgule ou un guillemet\n"
+    "est mis entre guillemets. Aucun écran n'est nécessaire.\n"
     "\n"
     "  --epsilon-divided  tolérance de 0.001 au lieu de 0.01.\n"
     "  --help, -h         affiche cette aide, avant ou après la commande.\n"
@@ -43,8 +69,13 @@ constexpr std::string_view Help =
     "les exemples qui n'ont pas pu être appris.\n"
     "\n"
     "Code de sortie : 0 en cas de succès, 1 si le thème ne peut être chargé, si\n"
-    "THEME.STA ne peut être écrit ou si LISTE est refusée (vide, sans point-virgule\n"
-    "final), 2 si la commande est mal formée.\n";
+    "THEME.STA ou FICHIER.png ne peut être écrit ou si LISTE est refusée (vide,\n"
+    "sans point-virgule final), 2 si la commande est mal formée.\n";
+
+// Each command and the number of its words, itself included.
+const std::map<std::string, std::size_t> Commands = {
+    {"learn", 2}, {"demo", 2},  {"stimulate", 3}, {"weights", 2},
+    {"neurons", 3}, {"cycles", 2}, {"chart", 3},     {"diagram", 3}};
 
 int UsageError(std::string_view reason) {
   std::cerr << reason << '\n' << Usage;
@@ -78,15 +109,19 @@ int main(int argc, char** argv) {
   }
   if (words.empty()) return UsageError("commande manquante");
   const std::string& command = words[0];
-  const std::size_t expected = command == "stimulate" ? 3 : 2;
-  if (command != "learn" && command != "demo" && command != "stimulate") {
-    return UsageError("commande inconnue : " + command);
-  }
-  if (words.size() != expected) return UsageError("nombre d'arguments incorrect pour " + command);
+  const auto known = Commands.find(command);
+  if (known == Commands.end()) return UsageError("commande inconnue : " + command);
+  if (words.size() != known->second) return UsageError("nombre d'arguments incorrect pour " + command);
 
-  vemo::BatchSession session(std::cout, std::cerr);
+  vemo::qt::OffscreenPictures pictures;
+  vemo::BatchSession session(std::cout, std::cerr, pictures);
   if (!session.Load(words[1], epsilon_divided)) return vemo::ExitFailure;
   if (command == "learn") return session.Learn();
   if (command == "demo") return session.Demonstrate();
-  return session.Stimulate(words[2]);
+  if (command == "stimulate") return session.Stimulate(words[2]);
+  if (command == "weights") return session.Weights();
+  if (command == "neurons") return session.Neurons(words[2]);
+  if (command == "cycles") return session.Cycles();
+  if (command == "chart") return session.Chart(words[2]);
+  return session.Diagram(words[2]);
 }

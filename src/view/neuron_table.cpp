@@ -32,7 +32,7 @@ std::string_view StateText(NeuronState state) {
   switch (state) {
     case NeuronState::Given: return "donné";
     case NeuronState::Completed: return "complété";
-    case NeuronState::Dropped: return "donné, éteint";
+    case NeuronState::Dropped: return "donné mais éteint";
     case NeuronState::Off: return "éteint";
   }
   return "";

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <cstdio>
 
 #include "platform/qt/application_setup.h"
 #include "platform/qt/painter_presentation_space.h"
@@ -46,8 +47,18 @@ OffscreenPictures::~OffscreenPictures() {
   application_.reset();
 }
 
+namespace {
+
+// vemo-batch's errors are its own: Qt's notes about the session it runs in stay out.
+void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type == QtCriticalMsg || type == QtFatalMsg) std::fputs(qPrintable(message + u'\n'), stderr);
+}
+
+}  // namespace
+
 void OffscreenPictures::Start() {
   if (application_ != nullptr) return;
+  qInstallMessageHandler(QuietMessages);
   // vemo-batch never opens a window: no display is needed, nor used when there is one.
   qputenv("QT_QPA_PLATFORM", "offscreen");
   application_ = std::make_unique<QGuiApplication>(argc_, argv_);

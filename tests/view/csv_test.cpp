@@ -1,0 +1,48 @@
+// CSV fields as RFC 4180 quotes them, and floats that read back as themselves.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <random>
+
+#include "view/csv.h"
+
+namespace vemo {
+namespace {
+
+TEST(Csv, Fields_AreQuotedOnlyWhenTheyMustBe) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"lit", "lit"},
+      {"machine-à-écrire", "machine-à-écrire"},
+      {"", ""},
+      {"sel, poivre", "\"sel, poivre\""},
+      {"le \"grand\"", "\"le \"\"grand\"\"\""},
+      {"deux\r\nlignes", "\"deux\r\nlignes\""},
+      {" espace ", " espace "},
+  };
+  for (const auto& [text, field] : cases) EXPECT_EQ(CsvField(text), field) << text;
+  EXPECT_EQ(CsvRecord({"", "a,b", "c"}), ",\"a,b\",c\r\n");
+}
+
+TEST(Csv, ShortestFloat_ReadsBackAsTheSameFloat) {
+  const std::vector<std::pair<float, std::string>> known = {
+      {0.001f, "0.001"}, {1.0f, "1"}, {-1.0f, "-1"}, {0.0f, "0"}, {-0.0f, "-0"}, {1e-45f, "1e-45"},
+      {0.2f, "0.2"},     {std::numeric_limits<float>::infinity(), "inf"}};
+  for (const auto& [value, text] : known) EXPECT_EQ(ShortestFloat(value), text);
+  std::mt19937 random(8);
+  std::uniform_int_distribution<std::uint32_t> bits;
+  for (int k = 0; k < 20000; ++k) {
+    const float value = std::bit_cast<float>(bits(random));
+    if (std::isnan(value)) continue;
+    const std::string text = ShortestFloat(value);
+    float back = 0.0f;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), back);
+    ASSERT_EQ(result.ec, std::errc()) << text;
+    ASSERT_EQ(std::bit_cast<std::uint32_t>(back), std::bit_cast<std::uint32_t>(value)) << text;
+  }
+}
+
+}  // namespace
+}  // namespace vemo

@@ -1,0 +1,125 @@
+// The Hinton diagram drawn into a recording presentation space: squares by magnitude
+// and sign, names on both axes, the weight under the pointer, readable sizes.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "app/app_fixture.h"
+#include "view/hinton_diagram.h"
+
+namespace vemo::test {
+namespace {
+
+class HintonDiagram : public AppFixture {
+ protected:
+  // Weights of every kind on the small theme (CHAT, CHIEN, POISSON, FIN).
+  void SetWeights() {
+    for (int i = 1; i <= 4; ++i) {
+      for (int j = 1; j <= 4; ++j) program->network.SetWeight(i, j, 0.0f);
+    }
+    program->network.SetWeight(1, 1, 0.5f);    // the largest: a full square
+    program->network.SetWeight(1, 2, -0.5f);   // as large, the other colour
+    program->network.SetWeight(2, 3, 0.125f);  // a quarter of the area: half the side
+    program->network.SetWeight(3, 1, std::numeric_limits<float>::quiet_NaN());
+  }
+  const NetworkState& net() const { return program->network; }
+};
+
+TEST_F(HintonDiagram, Squares_HaveTheAreaOfTheirMagnitudeAndTheColourOfTheirSign) {
+  LoadSmallTheme();
+  SetWeights();
+  RecordingPresentationSpace ps({0, 0, 400, 300});
+  DrawHintonDiagram(ps, program->theme, net(), 4);
+  const DiagramLayout layout = LayoutDiagram({0, 0, 400, 300}, {12, 16}, 4, 7);
+  const std::int32_t inner = layout.cell - 2;
+  ASSERT_GE(ps.fills.size(), 2u);
+  EXPECT_EQ(ps.fills[0].area, (Rect{0, 0, 400, 300}));
+  EXPECT_EQ(ps.fills[1].area, layout.Grid());
+  std::vector<DrawnFill> squares(ps.fills.begin() + 2, ps.fills.end());
+  ASSERT_EQ(squares.size(), 4u);  // the zero weights leave their cells empty
+  const auto square_in = [&](int i, int j) {
+    const Rect cell = layout.Cell(i, j);
+    for (const DrawnFill& fill : squares) {
+      if (fill.area.left >= cell.left && fill.area.right <= cell.right && fill.area.bottom >= cell.bottom &&
+          fill.area.top <= cell.top) {
+        return fill;
+      }
+    }
+    ADD_FAILURE() << "no square in " << i << "," << j;
+    return DrawnFill{};
+  };
+  EXPECT_EQ(square_in(1, 1).colour, PositiveWeight);
+  EXPECT_EQ(square_in(1, 1).area.right - square_in(1, 1).area.left, inner);
+  EXPECT_EQ(square_in(1, 2).colour, NegativeWeight);
+  EXPECT_EQ(square_in(1, 2).area.top - square_in(1, 2).area.bottom, inner);
+  const DrawnFill quarter = square_in(2, 3);
+  EXPECT_EQ(quarter.area.right - quarter.area.left, static_cast<std::int32_t>(std::lround(inner / 2.0)));
+  EXPECT_EQ(square_in(3, 1).colour, UnknownWeight);
+}
+
+TEST_F(HintonDiagram, Names_RunAlongBothAxes) {
+  LoadSmallTheme();
+  RecordingPresentationSpace ps({0, 0, 400, 300});
+  DrawHintonDiagram(ps, program->theme, net(), 4);
+  const DiagramLayout layout = LayoutDiagram({0, 0, 400, 300}, {12, 16}, 4, 7);
+  std::vector<std::string> rows, columns;
+  for (const DrawnText& text : ps.texts) {
+    (text.upwards ? columns : rows).push_back(text.text);
+    EXPECT_EQ(text.colour, DiagramText);
+    if (text.upwards) {
+      EXPECT_EQ(text.at.y, layout.top + 4);  // starting just above the squares
+    } else {
+      EXPECT_EQ(text.at.x + static_cast<int>(text.text.size()) * 7, layout.left - 4);  // right-aligned
+    }
+  }
+  const std::vector<std::string> names = {"CHAT", "CHIEN", "POISSON", "FIN"};
+  EXPECT_EQ(rows, names);
+  EXPECT_EQ(columns, names);
+}
+
+TEST_F(HintonDiagram, Pointer_OverASquare_NamesItsInputAndNeuronAndTheWeight) {
+  LoadSmallTheme();
+  SetWeights();
+  const Rect window{0, 0, 400, 300};
+  const DiagramLayout layout = LayoutDiagram(window, {12, 16}, 4, 7);
+  const Rect cell = layout.Cell(2, 3);
+  EXPECT_EQ(DiagramTipText(program->theme, net(), 4, window, {12, 16}, {cell.left, cell.top - 1}),
+            "« POISSON » -> « CHIEN » : 0.125");
+  EXPECT_EQ(DiagramTipText(program->theme, net(), 4, window, {12, 16}, {cell.right - 1, cell.bottom}),
+            "« POISSON » -> « CHIEN » : 0.125");
+  const Rect grid = layout.Grid();
+  for (const Point outside : {Point{grid.left - 1, grid.top - 1}, Point{grid.right, grid.bottom},
+                              Point{grid.left, grid.top}, Point{grid.left, grid.bottom - 1}}) {
+    EXPECT_EQ(DiagramTipText(program->theme, net(), 4, window, {12, 16}, outside), "") << outside.x << "," << outside.y;
+  }
+}
+
+TEST(HintonLayout, LargestMatrix_KeepsReadableSquaresAndAsksForRoom) {
+  const CharBox box{12, 16};
+  const Rect viewport{0, 0, 800, 600};
+  const DiagramLayout full = LayoutDiagram(viewport, box, MaxNeurons, 24);
+  EXPECT_GE(full.cell, box.height * 4 / 5);  // a name per row without overlap
+  const Rect extent = DiagramExtent(viewport, box, MaxNeurons, 24);
+  EXPECT_GE(extent.right, full.left + MaxNeurons * full.cell);
+  EXPECT_GE(extent.top, MaxNeurons * full.cell);
+  // A small theme fits the window, with larger squares.
+  const DiagramLayout small = LayoutDiagram(viewport, box, 4, 7);
+  EXPECT_GT(small.cell, full.cell);
+  EXPECT_LE(small.Grid().right, viewport.right);
+  EXPECT_GE(small.Grid().bottom, viewport.bottom);
+  EXPECT_EQ(DiagramExtent(viewport, box, 4, 7), viewport);
+}
+
+TEST(HintonLayout, NoTheme_SaysSoInsteadOfSquares) {
+  ThemeStore theme;
+  auto net = std::make_unique<NetworkState>();
+  RecordingPresentationSpace ps({0, 0, 300, 200});
+  DrawHintonDiagram(ps, theme, *net, 0);
+  ASSERT_EQ(ps.fills.size(), 1u);
+  ASSERT_EQ(ps.texts.size(), 1u);
+  EXPECT_EQ(ps.texts[0].text, "aucun thème chargé : pas de poids à montrer");
+}
+
+}  // namespace
+}  // namespace vemo::test

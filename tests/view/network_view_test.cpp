@@ -1,0 +1,163 @@
+// The network view as the program drives it: F7 opens it, it follows learning,
+// stimulation, each demonstration box and reset, and it exports through the safe save.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/app_fixture.h"
+#include "app/command_ids.h"
+#include "engine/net_inputs.h"
+#include "view/csv.h"
+#include "view/neuron_table.h"
+
+namespace vemo::test {
+namespace {
+
+class NetworkViewTest : public AppFixture {
+ protected:
+  void Stimulate(const std::string& list) {
+    platform.dialog_scripts.push_back({100, [list](FakeDialog& d) {
+                                         d.Type(101, list);
+                                         d.Press(DID_OK);
+                                       }});
+    window.Command(CmdStimulate);
+  }
+  TextTable Table() const { return program->view.Neurons(); }
+  // The column of every row.
+  std::vector<std::string> Column(std::size_t column) const {
+    std::vector<std::string> out;
+    for (const auto& row : Table().rows) out.push_back(row[column]);
+    return out;
+  }
+};
+
+TEST_F(NetworkViewTest, F7_OpensTheViewOnTheProgramsNetwork) {
+  window.Command(CmdNetworkView);
+  EXPECT_EQ(platform.network_view, &program->view);
+  EXPECT_EQ(platform.network_view_shows, 1);
+  EXPECT_EQ(Table().summary, "aucun thème chargé");
+  EXPECT_TRUE(Table().rows.empty());
+}
+
+TEST_F(NetworkViewTest, Stimulation_ShowsEachNeuronAsThePropagationLeftIt) {
+  LoadSmallTheme();
+  window.Command(CmdLearn);
+  EXPECT_EQ(Table().summary.rfind("apprentissage, dernier exemple évalué : POISSON — ", 0), 0u) << Table().summary;
+  const int updates = platform.network_view_updates;
+  Stimulate("CHAT;");
+  EXPECT_EQ(platform.network_view_updates, updates + 1);
+  const TextTable table = Table();
+  ASSERT_EQ(table.headers.size(), 6u);
+  ASSERT_EQ(table.rows.size(), 4u);
+  EXPECT_EQ(Column(0), (std::vector<std::string>{"CHAT", "CHIEN", "POISSON", "FIN"}));
+  EXPECT_EQ(Column(1), (std::vector<std::string>{"1", "0", "0", "0"}));
+  // The very outputs the stimulation propagated, and its net inputs to 4 decimals.
+  const NetworkState& net = program->network;
+  const NetworkState::Vector sums = NetInputs(net, net.Inputs, 4);
+  std::string on;
+  for (int i = 1; i <= 4; ++i) {
+    const auto& row = table.rows[static_cast<std::size_t>(i - 1)];
+    EXPECT_EQ(row[2], FourDecimals(sums[i]));
+    EXPECT_EQ(row[3], net.Outputs[i] == ActiveValue ? "activée" : "éteinte") << i;
+    if (net.Outputs[i] == ActiveValue) on += " " + row[0];
+  }
+  EXPECT_EQ(on, std::string(net.RecallText.View()));
+  EXPECT_EQ(table.summary, "stimulation « CHAT; » — symboles activés :" + on);
+  EXPECT_EQ(table.rows[0][5], "donné");
+  EXPECT_EQ(table.rows[1][5], "complété");  // CHIEN was learnt with CHAT
+}
+
+TEST_F(NetworkViewTest, NothingOn_SaysSoAndHowFarEachNeuronStood) {
+  LoadSmallTheme();
+  window.Command(CmdLearn);
+  Stimulate(";");  // one empty descriptor: no input at all
+  const TextTable table = Table();
+  EXPECT_EQ(table.summary,
+            "stimulation « ; » — aucun symbole activé ; le plus proche du seuil de 0.2000 est « CHAT », à 0.2000 en "
+            "dessous");
+  for (const auto& row : table.rows) {
+    EXPECT_EQ(row[2], "0.0000");
+    EXPECT_EQ(row[4], "-0.2000");
+    EXPECT_EQ(row[5], "éteint");
+  }
+}
+
+TEST_F(NetworkViewTest, Demonstration_IsFollowedAtEveryBox) {
+  WriteTheme("T", "A\r\nB\r\nFIN\r\n", "A\r\nB\r\n*\r\nFIN\r\n", "A\r\n*\r\nB\r\n*\r\nFIN\r\n");
+  Load(dir.File("T"));
+  window.Command(CmdLearn);
+  const int updates = platform.network_view_updates;
+  platform.message_box_answers = {MBID_OK, MBID_CANCEL};
+  window.Command(CmdDemonstrate);
+  EXPECT_EQ(platform.network_view_updates, updates + 2);
+  EXPECT_EQ(Table().summary.rfind("démonstration, exemple 2 : B — ", 0), 0u) << Table().summary;
+  EXPECT_EQ(Column(1), (std::vector<std::string>{"0", "1", "0"}));
+}
+
+TEST_F(NetworkViewTest, ResetAndLoad_ForgetThePropagation) {
+  LoadSmallTheme();
+  window.Command(CmdLearn);
+  Stimulate("CHAT;");
+  platform.message_box_answers = {MBID_YES};
+  window.Command(CmdResetNetwork);
+  EXPECT_EQ(Table().summary, "aucune propagation depuis le chargement ou la remise à zéro");
+  EXPECT_EQ(Column(1), (std::vector<std::string>{"0", "0", "0", "0"}));
+  Stimulate("CHAT;");
+  Load(dir.File("ANIMAUX"));
+  EXPECT_EQ(Table().summary, "aucune propagation depuis le chargement ou la remise à zéro");
+}
+
+TEST_F(NetworkViewTest, Exports_SaveTheCsvAndThePicture_OrSayWhyNot) {
+  const std::string base = LoadSmallTheme();
+  window.Command(CmdLearn);
+  Stimulate("CHAT;");
+  NetworkView& view = program->view;
+
+  platform.save_choices = {dir.File("poids.csv"), dir.File("neurones.csv"), dir.File("diagramme.png"), std::nullopt};
+  view.Command(ViewExportWeights);
+  view.Command(ViewExportNeurons);
+  view.Command(ViewExportDiagram);
+  view.Command(ViewExportWeights);  // cancelled: nothing more
+  ASSERT_EQ(platform.save_dialogs.size(), 4u);
+  EXPECT_EQ(platform.save_dialogs[0], "Exporter les poids|" + base + "-poids.csv|Fichiers CSV (*.csv)");
+  EXPECT_EQ(platform.save_dialogs[2], "Exporter le diagramme|" + base + "-diagramme.png|Images PNG (*.png)");
+  const std::string weights = TempDir::Read(dir.File("poids.csv"));
+  EXPECT_EQ(weights, view.WeightsText());
+  EXPECT_EQ(weights.substr(0, weights.find("\r\n") + 2), ",CHAT,CHIEN,POISSON,FIN\r\n");
+  EXPECT_EQ(weights.find("\r\nCHAT," + ShortestFloat(program->network.Weight(1, 1)) + ","), weights.find("\r\n"));
+  EXPECT_EQ(TempDir::Read(dir.File("neurones.csv")), view.NeuronsText());
+  const std::string first_rows = "symbole,entrée,entrée nette,sortie,état\r\nCHAT,1," +
+                                 ShortestFloat(NetInputs(program->network, program->network.Inputs, 4)[1]) +
+                                 ",1,donné\r\n";
+  EXPECT_EQ(view.NeuronsText().substr(0, first_rows.size()), first_rows);
+  ASSERT_EQ(platform.pictures.size(), 1u);
+  const Rect picture = platform.pictures[0].WindowRect();
+  EXPECT_EQ(TempDir::Read(dir.File("diagramme.png")),
+            "PNG " + std::to_string(picture.right) + " x " + std::to_string(picture.top));
+  EXPECT_TRUE(platform.message_boxes.empty());
+
+  // A folder that does not exist, and no pictures: a message each, nothing written.
+  platform.save_choices = {dir.File("absent/poids.csv"), dir.File("autre.png")};
+  view.Command(ViewExportWeights);
+  platform.pictures_available = false;
+  view.Command(ViewExportDiagram);
+  ASSERT_EQ(platform.message_boxes.size(), 2u);
+  EXPECT_EQ(platform.message_boxes[0].text.rfind("Les poids n'ont pas pu être enregistrés dans " +
+                                                     dir.File("absent/poids.csv") + " : ",
+                                                 0),
+            0u)
+      << platform.message_boxes[0].text;
+  EXPECT_EQ(platform.message_boxes[0].title, "Réseau de neurones");
+  EXPECT_EQ(platform.message_boxes[1].text, "Le diagramme n'a pas pu être dessiné en image : rien n'a été enregistré.");
+  EXPECT_FALSE(std::filesystem::exists(dir.File("autre.png")));
+}
+
+TEST_F(NetworkViewTest, Exports_WithoutATheme_SayThereIsNothing) {
+  program->view.Command(ViewExportWeights);
+  ASSERT_EQ(platform.message_boxes.size(), 1u);
+  EXPECT_EQ(platform.message_boxes[0].text, "Aucun thème n'est chargé : il n'y a rien à exporter.");
+  EXPECT_TRUE(platform.save_dialogs.empty());
+}
+
+}  // namespace
+}  // namespace vemo::test
