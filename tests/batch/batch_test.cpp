@@ -4,6 +4,8 @@
 
 #include <sys/wait.h>
 
+#include <QImage>
+#include <charconv>
 #include <filesystem>
 #include <random>
 #include <sstream>
@@ -161,6 +163,141 @@ TEST_F(Batch, GeneratedThemes_AgreeWithTheReferenceEngine) {
   }
 }
 
+// The CSV of the description, formed here: RFC 4180 quoting, std::to_chars floats.
+std::string Field(const std::string& text) {
+  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+  std::string quoted = "\"";
+  for (char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+  return quoted + "\"";
+}
+std::string Number(float value) {
+  char digits[32];
+  return std::string(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+}
+
+TEST_F(Batch, WeightsAndNeurons_AreTheReferenceEnginesFloatsBitForBit) {
+  std::mt19937 random(42);
+  for (int round = 0; round < 4; ++round) {
+    reference::Theme theme;
+    const int symbols = 4 + round * 9;
+    for (int k = 1; k <= symbols; ++k) theme.Symbols.push_back((k % 2 ? "é" : "n") + std::to_string(k));
+    theme.Symbols[1] = "sel, poivre";
+    theme.Symbols[2] = "le \"grand\"";
+    std::uniform_int_distribution<int> pick(0, symbols - 1);
+    for (int e = 0; e < 4 + round; ++e) {
+      theme.Examples.push_back({theme.Symbols[static_cast<std::size_t>(pick(random))],
+                                theme.Symbols[static_cast<std::size_t>(pick(random))], theme.Symbols[1]});
+    }
+    const std::string base = Write(theme, {});
+    const bool divided = round % 2 == 1;
+    auto net = std::make_unique<reference::Network>();
+    net->Epsilon = divided ? static_cast<float>(0.01 / 10.0) : 0.01f;
+    reference::Cycles cycles;
+    for (auto& row : cycles) row.fill(-1);
+    reference::RunLearning(*net, theme, cycles);
+    const int n = theme.Size();
+    const auto name = [&](int k) { return k < n ? theme.Symbols[static_cast<std::size_t>(k - 1)] : std::string("FIN"); };
+    std::vector<std::string> options;
+    if (divided) options.push_back("--epsilon-divided");
+
+    std::string weights;
+    for (int j = 1; j <= n; ++j) weights += "," + Field(name(j));
+    weights += "\r\n";
+    for (int i = 1; i <= n; ++i) {
+      weights += Field(name(i));
+      for (int j = 1; j <= n; ++j) weights += "," + Number(net->Weights[i][j]);
+      weights += "\r\n";
+    }
+    std::vector<std::string> args = {"weights", base};
+    args.insert(args.end(), options.begin(), options.end());
+    const Result printed = Run(args);
+    EXPECT_EQ(printed.exit_code, 0) << printed.errors;
+    EXPECT_EQ(printed.out, weights) << round;
+
+    const std::string list = theme.Symbols[0] + ";" + theme.Symbols[1] + ";";
+    reference::Encode(*net, theme, {theme.Symbols[0], theme.Symbols[1]});
+    net->LearningMode = 1;  // so that the reference keeps every net input
+    reference::Propagate(*net, n);
+    std::string neurons = "symbole,entrée,entrée nette,sortie,état\r\n";
+    for (int i = 1; i <= n; ++i) {
+      const bool given = net->Inputs[i] == 1.0f;
+      const bool on = net->Outputs[i] == 1.0f;
+      neurons += Field(name(i)) + "," + (given ? "1" : "0") + "," + Number(net->Activations[i]) + "," +
+                 (on ? "1" : "-1") + "," +
+                 (given ? (on ? "donné" : "donné mais éteint") : (on ? "complété" : "éteint")) + "\r\n";
+    }
+    args = {"neurons", base, list};
+    args.insert(args.end(), options.begin(), options.end());
+    const Result table = Run(args);
+    EXPECT_EQ(table.exit_code, 0) << table.errors;
+    EXPECT_EQ(table.out, neurons) << round;
+  }
+}
+
+TEST_F(Batch, SampleTheme_CyclesAndTheNeuronsOfAnEmptyAnswer) {
+  for (const char* suffix : {"", ".SYM", ".LST", ".EXP"}) {
+    std::filesystem::copy_file(std::string(VEMO_SOURCE_DIR) + "/themes/PIECES" + suffix, folder.File("PIECES") + suffix);
+  }
+  const Result cycles = Run({"cycles", folder.File("PIECES")});
+  EXPECT_EQ(cycles.exit_code, 0) << cycles.errors;
+  EXPECT_TRUE(cycles.out.starts_with("position,exemple,cycle 1,cycle 2\r\n"
+                                     "1,plafond murs porte grand bureau téléphone machine-à-écrire étagère tapis "
+                                     "livres chaise-de-bureau tableau tasse-à-café cendrier ordinateur,8,8\r\n"))
+      << cycles.out;
+  EXPECT_EQ(std::count(cycles.out.begin(), cycles.out.end(), '\n'), 6);
+
+  const Result four = Run({"neurons", folder.File("PIECES"), "four;"});
+  EXPECT_EQ(four.exit_code, 0);
+  EXPECT_EQ(four.out.find(",1,donné"), std::string::npos);
+  EXPECT_EQ(four.out.find(",complété"), std::string::npos);
+  EXPECT_NE(four.out.find("\r\nfour,1,0.13078623,-1,donné mais éteint\r\n"), std::string::npos) << four.out;
+
+  // A list the stimulation refuses: as stimulate, the reason and exit code 1, no table.
+  const Result refused = Run({"neurons", folder.File("PIECES"), "four"});
+  EXPECT_EQ(refused.exit_code, 1);
+  EXPECT_EQ(refused.errors, "il manque un point virgule à la fin\n");
+  EXPECT_TRUE(refused.out.empty());
+}
+
+TEST_F(Batch, ChartAndDiagram_ArePicturesOfTheirDrawings) {
+  const std::string base = Write({{"A", "B", "C"}, {{"A", "B"}, {"C"}}}, {});
+  const Result chart = Run({"chart", base, folder.File("chart.png")});
+  ASSERT_EQ(chart.exit_code, 0) << chart.errors;
+  EXPECT_TRUE(chart.errors.empty()) << chart.errors;
+  const QImage drawn(QString::fromStdString(folder.File("chart.png")));
+  ASSERT_FALSE(drawn.isNull());
+  // The dialog's client: the plot area (600 x 340 from (5, 60)) and its border fit in.
+  EXPECT_GE(drawn.width(), 610);
+  EXPECT_GE(drawn.height(), 405);
+  const auto at = [](const QImage& image, int x, int y) { return image.pixelColor(x, image.height() - 1 - y); };
+  EXPECT_EQ(at(drawn, 300, 60), QColor(0, 0, 0));       // the horizontal axis
+  EXPECT_EQ(at(drawn, 5, 300), QColor(0, 0, 0));        // the vertical axis
+  EXPECT_EQ(at(drawn, 300, 200), QColor(204, 204, 204));  // the pale grey ground
+
+  const Result diagram = Run({"diagram", base, folder.File("diagram.png")});
+  ASSERT_EQ(diagram.exit_code, 0) << diagram.errors;
+  const QImage squares(QString::fromStdString(folder.File("diagram.png")));
+  ASSERT_FALSE(squares.isNull());
+  EXPECT_EQ(squares.width(), squares.height());  // as many rows as columns, names as long
+  EXPECT_GE(squares.width(), 4 * 48);            // four readable cells
+  int white = 0, black = 0, grey = 0;
+  for (int y = 0; y < squares.height(); ++y) {
+    for (int x = 0; x < squares.width(); ++x) {
+      const QColor c = squares.pixelColor(x, y);
+      white += c == QColor(255, 255, 255);
+      black += c == QColor(0, 0, 0);
+      grey += c == QColor(128, 128, 128);
+    }
+  }
+  EXPECT_GT(white, 1000);  // positive weights
+  EXPECT_GT(black, 1000);  // negative weights, and the names
+  EXPECT_GT(grey, 1000);   // the grid
+
+  const Result unwritable = Run({"diagram", base, folder.File("absent/diagram.png")});
+  EXPECT_EQ(unwritable.exit_code, 1);
+  EXPECT_TRUE(unwritable.errors.starts_with(folder.File("absent/diagram.png") + " : ")) << unwritable.errors;
+}
+
 TEST_F(Batch, RejectedStimulationList_ExitsWithOneAndTheMessageOnStderr) {
   const std::string base = Write({{"A", "B"}, {{"A"}}}, {});
   struct Case {
@@ -218,7 +355,8 @@ TEST_F(Batch, UnwritableStatistics_ExitsWithOneNamingTheFile) {
 
 TEST_F(Batch, UsageErrors_ExitWithTwoAndTheUsage) {
   for (const auto& args : std::vector<std::vector<std::string>>{
-           {}, {"learn"}, {"teach", "X"}, {"stimulate", "X"}, {"learn", "X", "--fast"}, {"demo", "X", "Y"}}) {
+           {}, {"learn"}, {"teach", "X"}, {"stimulate", "X"}, {"learn", "X", "--fast"}, {"demo", "X", "Y"},
+           {"neurons", "X"}, {"chart", "X"}, {"diagram", "X", "Y", "Z"}, {"weights", "X", "Y"}}) {
     const Result result = Run(args);
     EXPECT_EQ(result.exit_code, 2) << args.size();
     EXPECT_NE(result.errors.find("Usage :"), std::string::npos);
@@ -228,7 +366,8 @@ TEST_F(Batch, UsageErrors_ExitWithTwoAndTheUsage) {
 TEST_F(Batch, Help_ExplainsEveryCommandInFrenchBeforeOrAfterTheCommand) {
   const Result result = Run({"--help"});
   EXPECT_EQ(result.exit_code, 0);
-  for (const char* word : {"learn", "demo", "stimulate", "--epsilon-divided", "apprend", "Code de sortie"}) {
+  for (const char* word : {"learn", "demo", "stimulate", "weights", "neurons", "cycles", "chart", "diagram",
+                           "--epsilon-divided", "apprend", "CSV", "Code de sortie"}) {
     EXPECT_NE(result.out.find(word), std::string::npos) << word;
   }
   for (const auto& args : std::vector<std::vector<std::string>>{
