@@ -1,0 +1,155 @@
+// The network view on the real main window, offscreen: the sample theme learnt and
+// stimulated, F7, the neuron table and the diagram; an answer with nothing on; the
+// weight under the pointer; an export through Qt's own save dialog; Escape.
+#include <QApplication>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "platform/qt/application_setup.h"
+#include "platform/qt/network_view_window.h"
+#include "platform/qt/template_dialog.h"
+#include "qt/modal_watcher.h"
+#include "qt/window_session.h"
+#include "view/hinton_diagram.h"
+
+using namespace vemo;
+using namespace vemo::qt::test;
+
+namespace {
+
+void Stimulate(qt::MainFrame& frame, const QString& list) {
+  ModalWatcher watcher;
+  ExpectDialog(watcher, QStringLiteral("Donnez votre liste"), [list](qt::TemplateDialog* dialog) {
+    qobject_cast<QPlainTextEdit*>(dialog->Item(101))->setPlainText(list);
+    qobject_cast<QPushButton*>(dialog->Item(1))->click();
+  });
+  // The keys go to the main window, as a user gives it the focus back from the view.
+  frame.activateWindow();
+  QTRY_COMPARE(QApplication::activeWindow(), &frame);
+  Press(frame, Qt::Key_F10);
+  VerifyAnswered(watcher);
+}
+
+// The table's cell in the row of `name`.
+QString Cell(QTableWidget& table, const QString& name, int column) {
+  for (int r = 0; r < table.rowCount(); ++r) {
+    if (table.item(r, 0)->text() == name) return table.item(r, column)->text();
+  }
+  return QStringLiteral("(absent)");
+}
+
+}  // namespace
+
+class NetworkViewTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void initTestCase() {
+    setup_ = std::make_unique<qt::ApplicationSetup>(*static_cast<QApplication*>(qApp));
+  }
+
+  void SampleTheme_ShowsNeuronsAndWeights_AndFollowsAnEmptyAnswer() {
+    QTemporaryDir folder;
+    for (const char* suffix : {"", ".SYM", ".LST", ".EXP"}) {
+      QVERIFY(QFile::copy(QStringLiteral(VEMO_SOURCE_DIR "/themes/PIECES") + suffix,
+                          folder.filePath(QStringLiteral("PIECES") + suffix)));
+    }
+    const CurrentDirectory in_folder(folder.path());
+    WindowSession session;
+    QVERIFY(session.Start());
+    qt::MainFrame& frame = session.Frame();
+    LoadThroughFileDialog(frame, QStringLiteral("PIECES"));
+    Press(frame, Qt::Key_F9);
+    Stimulate(frame, QStringLiteral("lit;commode;tapis;"));
+
+    Press(frame, Qt::Key_F7);
+    qt::NetworkViewWindow* view = session.platform.NetworkView();
+    QVERIFY(view != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(view));
+    QCOMPARE(view->windowTitle(), QStringLiteral("Réseau de neurones"));
+    QTableWidget& table = view->Table();
+    QCOMPARE(table.rowCount(), session.program.theme.NeuronCount);
+    QCOMPARE(table.item(table.rowCount() - 1, 0)->text(), QStringLiteral("FIN"));
+    QVERIFY2(view->Summary().text().startsWith(
+                 QStringLiteral("stimulation « lit;commode;tapis; » — symboles activés : moyen lit étagère tapis")),
+             qPrintable(view->Summary().text()));
+    QCOMPARE(Cell(table, QStringLiteral("lit"), 1), QStringLiteral("1"));
+    QCOMPARE(Cell(table, QStringLiteral("lit"), 2), QStringLiteral("0.4201"));
+    QCOMPARE(Cell(table, QStringLiteral("moyen"), 5), QStringLiteral("complété"));
+
+    // The diagram: the weight under the pointer, and a picture that is not blank.
+    qt::DiagramWidget& diagram = view->Diagram();
+    const int size = session.program.theme.NeuronCount;
+    const DiagramLayout layout =
+        LayoutDiagram({0, 0, diagram.width(), diagram.height()}, diagram.Box(), size,
+                      LongestName(session.program.theme, size));
+    const Rect cell = layout.Cell(1, 2);  // input "murs" to neuron "plafond"
+    const QPointF inside(cell.left + 2, diagram.height() - cell.top + 2);
+    QMouseEvent move(QEvent::MouseMove, inside, diagram.mapToGlobal(inside), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(&diagram, &move);
+    QVERIFY2(view->Tip().text().startsWith(QStringLiteral("« murs » -> « plafond » : 0.")),
+                 qPrintable(view->Tip().text()));
+    const QImage image = view->grab().toImage();
+    QVERIFY(image.save(QStringLiteral(VEMO_BINARY_DIR "/network_view_offscreen.png")));
+    const std::set<QRgb> colours = ColoursOf(image);
+    QVERIFY(colours.count(qRgb(255, 255, 255)) == 1);  // positive weights
+    QVERIFY(colours.count(qRgb(0, 0, 0)) == 1);        // negative weights, names
+    QVERIFY(colours.count(qRgb(128, 128, 128)) == 1);  // the grid
+
+    // While open, it follows the next stimulation: nothing on, and how far it came.
+    Stimulate(frame, QStringLiteral("four;"));
+    QVERIFY2(view->Summary().text().startsWith(QStringLiteral("stimulation « four; » — aucun symbole activé ; le plus proche")),
+             qPrintable(view->Summary().text()));
+    QCOMPARE(Cell(table, QStringLiteral("four"), 2), QStringLiteral("0.1308"));
+    QCOMPARE(Cell(table, QStringLiteral("four"), 4), QStringLiteral("-0.0692"));
+    QCOMPARE(Cell(table, QStringLiteral("four"), 5), QStringLiteral("donné mais éteint"));
+
+    // The weights through Qt's own save dialog; the suffix comes with the filter.
+    {
+      ModalWatcher watcher;
+      watcher.Expect<QFileDialog>("the save dialog", [](QFileDialog* dialog) {
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Exporter les poids"));
+        auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(field != nullptr);  // Qt's dialog, not a native one
+        field->clear();
+        QTest::keyClicks(field, QStringLiteral("poids"));
+        QTest::keyClick(field, Qt::Key_Return);
+      });
+      for (QPushButton* button : view->findChildren<QPushButton*>()) {
+        if (button->text() == QStringLiteral("Exporter les poids (CSV)…")) ClickLater(button);
+      }
+      QTRY_VERIFY(watcher.AllAnswered() || !watcher.Failure().isEmpty());
+      VerifyAnswered(watcher);
+    }
+    QCOMPARE(FileBytes(folder.filePath(QStringLiteral("poids.csv"))),
+             QByteArray::fromStdString(session.program.view.WeightsText()));
+
+    // Escape closes it; closed, it no longer follows, and F7 brings it back.
+    view->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(view));
+    QTest::keyClick(view, Qt::Key_Escape);
+    QVERIFY(!view->isVisible());
+    Stimulate(frame, QStringLiteral("lit;"));
+    QVERIFY(!view->isVisible());
+    frame.activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &frame);
+    Press(frame, Qt::Key_F7);
+    QVERIFY(view->isVisible());
+    QVERIFY(view->Summary().text().startsWith(QStringLiteral("stimulation « lit; »")));
+  }
+
+ private:
+  std::unique_ptr<qt::ApplicationSetup> setup_;
+};
+
+QTEST_MAIN(NetworkViewTest)
+#include "network_view_test.moc"
