@@ -23,8 +23,8 @@
 namespace vemo::qt {
 namespace {
 
-constexpr int WindowWidth = 1000;
-constexpr int WindowHeight = 640;
+constexpr int WindowWidth = 1200;
+constexpr int WindowHeight = 760;
 constexpr int Spacing = 8;
 
 struct ExportButton {
@@ -76,11 +76,13 @@ NetworkViewWindow::NetworkViewWindow(NetworkViewProc& view, QWidget* owner)
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->verticalHeader()->setVisible(false);
+  table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 4);
   scroll_->setWidget(diagram_);
   scroll_->setWidgetResizable(false);
   scroll_->setBackgroundRole(QPalette::Window);
 
-  auto* splitter = new QSplitter(Qt::Horizontal, this);
+  splitter_ = new QSplitter(Qt::Horizontal, this);
+  QSplitter* splitter = splitter_;
   splitter->addWidget(table_);
   splitter->addWidget(scroll_);
   splitter->setStretchFactor(0, 2);
@@ -130,15 +132,28 @@ void NetworkViewWindow::Refresh() {
     }
   }
   table_->resizeColumnsToContents();
+  if (isVisible()) Split();
   FitDiagram();
   diagram_->update();
+}
+
+void NetworkViewWindow::Split() {
+  if (split_ || table_->rowCount() == 0) return;
+  // Once, when the window has its size: the table as wide as its columns, the diagram the rest.
+  const int table_width = table_->horizontalHeader()->length() + table_->verticalScrollBar()->sizeHint().width() +
+                          2 * table_->frameWidth();
+  splitter_->setSizes({table_width, std::max(1, splitter_->width() - table_width)});
+  split_ = true;
 }
 
 void NetworkViewWindow::FitDiagram() { diagram_->Fit(scroll_->viewport()->size()); }
 
 void NetworkViewWindow::resizeEvent(QResizeEvent* /*event*/) {
   // The viewport takes its new size once the layout has run.
-  QTimer::singleShot(0, this, [this] { FitDiagram(); });
+  QTimer::singleShot(0, this, [this] {
+    Split();
+    FitDiagram();
+  });
 }
 
 void NetworkViewWindow::PlaceBeside(const QWidget& main) {

@@ -9,6 +9,7 @@
 
 class QLabel;
 class QScrollArea;
+class QSplitter;
 class QTableWidget;
 
 namespace vemo::qt {
@@ -55,11 +56,14 @@ class NetworkViewWindow final : public QWidget {
 
  private:
   void FitDiagram();
+  void Split();
 
   NetworkViewProc& view_;
   QLabel* summary_;
   QTableWidget* table_;
   QScrollArea* scroll_;
+  QSplitter* splitter_;
+  bool split_ = false;  // the table's width has been given
   DiagramWidget* diagram_;
   QLabel* tip_;
 };

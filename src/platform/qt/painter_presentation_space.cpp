@@ -2,6 +2,7 @@
 #include "platform/qt/painter_presentation_space.h"
 
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <algorithm>
 #include <cmath>
 
@@ -33,6 +34,7 @@ PainterPresentationSpace::PainterPresentationSpace(QPainter& painter, int width,
     : painter_(painter), width_(width), height_(height), palette_(palette) {
   painter_.setFont(PanelFont(painter_.font()));
   cell_width_ = CharacterWidth(painter_.font());
+  raw_font_ = QRawFont::fromFont(painter_.font());
   // Lines and fills land on whole pixels, as the program's layout counts them.
   painter_.setRenderHint(QPainter::Antialiasing, false);
 }
@@ -79,13 +81,19 @@ void PainterPresentationSpace::CharStringUp(Point at, std::string_view text) {
 }
 
 void PainterPresentationSpace::DrawCells(QPoint origin, std::string_view text) {
-  const QList<uint> characters = ToQString(text).toUcs4();
-  int x = origin.x();
-  for (const uint c : characters) {
-    const char32_t one = c;
-    painter_.drawText(QPoint(x, origin.y()), QString::fromUcs4(&one, 1));
-    x += cell_width_;
-  }
+  // The glyphs placed by hand, one cell apart, in one run: no text shaping, which is
+  // what a diagram's hundreds of names would spend most of a paint on. Every code page
+  // 850 character is one code point and one glyph of the font.
+  const QString string = ToQString(text);
+  const QList<quint32> glyphs = raw_font_.glyphIndexesForString(string);
+  QList<QPointF> positions;
+  positions.reserve(glyphs.size());
+  for (qsizetype k = 0; k < glyphs.size(); ++k) positions.append(QPointF(origin.x() + k * cell_width_, origin.y()));
+  QGlyphRun run;
+  run.setRawFont(raw_font_);
+  run.setGlyphIndexes(glyphs);
+  run.setPositions(positions);
+  painter_.drawGlyphRun(QPointF(0, 0), run);
 }
 
 }  // namespace vemo::qt

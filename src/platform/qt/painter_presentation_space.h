@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QPainter>
 #include <QPalette>
+#include <QRawFont>
 
 #include "platform/presentation_space.h"
 
@@ -45,6 +46,7 @@ class PainterPresentationSpace final : public PresentationSpace {
   const QPalette& palette_;
   QColor colour_{0, 0, 0};
   int cell_width_ = 1;
+  QRawFont raw_font_;
   Point position_;
 };
 
