@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/geometry.h"
@@ -10,6 +11,8 @@
 namespace vemo {
 
 class PresentationSpace;
+
+inline constexpr std::string_view NetworkViewTitle = "Réseau de neurones";
 
 // Commands of the view window's buttons, apart from the ids of the menu and dialogs.
 inline constexpr int ViewExportWeights = 281;

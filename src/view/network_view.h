@@ -17,8 +17,6 @@ class Files;
 class Platform;
 class ThemeStore;
 
-inline constexpr std::string_view NetworkViewTitle = "Réseau de neurones";
-
 class NetworkView final : public NetworkViewProc {
  public:
   // All four are lent for the view's whole life.

@@ -10,6 +10,18 @@
 #include "view/csv.h"
 
 namespace vemo {
+namespace {
+
+// Column titles shared by the window's table and the CSV.
+constexpr const char* NameColumn = "symbole";
+constexpr const char* InputColumn = "entrée";
+constexpr const char* NetInputColumn = "entrée nette";
+constexpr const char* OutputColumn = "sortie";
+constexpr const char* StateColumn = "état";
+
+double FromThreshold(float net_input) { return static_cast<double>(net_input) - OutputThreshold; }
+
+}  // namespace
 
 std::vector<NeuronRow> NeuronRows(const ThemeStore& theme, const NetworkState& net,
                                   const NetworkState::Vector& inputs, int size) {
@@ -44,12 +56,6 @@ std::string FourDecimals(double value, bool signed_form) {
   return text;
 }
 
-namespace {
-
-double FromThreshold(float net_input) { return static_cast<double>(net_input) - OutputThreshold; }
-
-}  // namespace
-
 std::string ActivationSummary(const std::vector<NeuronRow>& rows) {
   std::string on;
   const NeuronRow* closest = nullptr;
@@ -69,7 +75,7 @@ std::string ActivationSummary(const std::vector<NeuronRow>& rows) {
 TextTable NeuronTextTable(const std::vector<NeuronRow>& rows, std::string summary) {
   TextTable table;
   table.summary = std::move(summary);
-  table.headers = {"symbole", "entrée", "entrée nette", "sortie", "écart au seuil", "état"};
+  table.headers = {NameColumn, InputColumn, NetInputColumn, OutputColumn, "écart au seuil", StateColumn};
   for (const NeuronRow& row : rows) {
     table.rows.push_back({row.name, row.given ? "1" : "0", FourDecimals(row.net_input),
                           row.on ? "activée" : "éteinte", FourDecimals(FromThreshold(row.net_input), true),
@@ -79,7 +85,7 @@ TextTable NeuronTextTable(const std::vector<NeuronRow>& rows, std::string summar
 }
 
 std::string NeuronsCsv(const std::vector<NeuronRow>& rows) {
-  std::string csv = CsvRecord({"symbole", "entrée", "entrée nette", "sortie", "état"});
+  std::string csv = CsvRecord({NameColumn, InputColumn, NetInputColumn, OutputColumn, StateColumn});
   for (const NeuronRow& row : rows) {
     csv += CsvRecord({row.name, ShortestFloat(row.given ? ActiveValue : InactiveValue), ShortestFloat(row.net_input),
                       ShortestFloat(row.on ? ActiveValue : OffValue), std::string(StateText(row.state))});

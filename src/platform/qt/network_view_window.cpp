@@ -69,7 +69,7 @@ void DiagramWidget::leaveEvent(QEvent* /*event*/) { Q_EMIT TipChanged(QString())
 NetworkViewWindow::NetworkViewWindow(NetworkViewProc& view, QWidget* owner)
     : QWidget(owner, Qt::Window), view_(view), summary_(new QLabel(this)), table_(new QTableWidget(this)),
       scroll_(new QScrollArea(this)), diagram_(new DiagramWidget(view, scroll_)), tip_(new QLabel(this)) {
-  setWindowTitle(QStringLiteral("Réseau de neurones"));
+  setWindowTitle(ToQString(NetworkViewTitle));
   setAttribute(Qt::WA_DeleteOnClose, false);
   summary_->setWordWrap(true);
   summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);

@@ -1,4 +1,5 @@
-// The open-file dialog, Qt's own (never a desktop's native one, which tests cannot drive).
+// The open-file and save-file dialogs, Qt's own (never a desktop's native one, which
+// tests cannot drive).
 #pragma once
 
 #include <QString>
