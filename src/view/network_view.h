@@ -49,8 +49,6 @@ class NetworkView final : public NetworkViewProc {
   // The CSV texts and the picture the exports save.
   std::string WeightsText() const;
   std::string NeuronsText() const;
-  // The diagram as a PNG picture on its own, or nothing when no picture can be made.
-  std::optional<std::string> DiagramPicture();
 
  private:
   int Size() const;
@@ -59,6 +57,8 @@ class NetworkView final : public NetworkViewProc {
   // Saves through the one safe routine; a failure is shown as `failure`, the path and why.
   void Save(const std::string& path, const std::string& bytes, std::string_view failure);
   void ExportDiagram(const std::string& path);
+  // The diagram as a PNG picture on its own, or nothing when no picture can be made.
+  std::optional<std::string> DiagramPicture();
 
   Platform& platform_;
   Files& files_;
