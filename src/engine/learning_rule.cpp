@@ -9,13 +9,12 @@
 // (0.0 × inf is NaN) or an input is neither 0.0 nor 1.0, the plain loops run instead.
 #include "engine/learning_rule.h"
 
+#include "engine/active_rows.h"
+
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <cmath>
-#include <cstring>
-#include <limits>
 
 namespace vemo {
 namespace {
@@ -53,114 +52,36 @@ void MarkNonFiniteRows(NetworkState& net, int size, const int* active, int m) {
   }
 }
 
-constexpr std::uint64_t NegativeZeroBits = std::bit_cast<std::uint64_t>(-0.0);
-
-// Moves `count` rows (1 to 4) by the steps and adds them to the sums in their order:
-// w := float(step + w), as the update forms it for an active input of 1.0, then
-// sum := w + sum, the sums starting at 0.0 when `fresh`. Rows, steps and sums never
-// overlap.
-template <int count, bool fresh>
-inline void MoveRows(float* const* rows, const double* __restrict step, float* __restrict sums,
-                     int size) {
-  float* __restrict r0 = rows[0];
-  float* __restrict r1 = rows[count > 1 ? 1 : 0];
-  float* __restrict r2 = rows[count > 2 ? 2 : 0];
-  float* __restrict r3 = rows[count > 3 ? 3 : 0];
-  for (int i = 1; i <= size; ++i) {
-    float sum = fresh ? InactiveValue : sums[i];
-    r0[i] = static_cast<float>(step[i] + static_cast<double>(r0[i]));
-    sum = r0[i] + sum;
-    if constexpr (count > 1) {
-      r1[i] = static_cast<float>(step[i] + static_cast<double>(r1[i]));
-      sum = r1[i] + sum;
-    }
-    if constexpr (count > 2) {
-      r2[i] = static_cast<float>(step[i] + static_cast<double>(r2[i]));
-      sum = r2[i] + sum;
-    }
-    if constexpr (count > 3) {
-      r3[i] = static_cast<float>(step[i] + static_cast<double>(r3[i]));
-      sum = r3[i] + sum;
-    }
-    sums[i] = sum;
-  }
-}
-
 // The learning of one example with inputs of 0.0 and 1.0 and finite weights, exactly
 // as the plain loops would do it. Only the rows of the active inputs take part: each
 // propagation adds them up in increasing input order, and each update moves them by
-// one step per neuron (rate × error × 1.0 is rate × error exactly), the update of a
-// row and the next propagation's sum over it in one pass. A neuron within Epsilon gets
-// a step of -0.0, and w + -0.0 is w, bit for bit, whatever w is.
-#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
-__attribute__((target_clones("avx2", "default")))
-#endif
+// one step per neuron (rate × error × 1.0 is rate × error exactly). A neuron within
+// Epsilon gets a step of -0.0, and w + -0.0 is w, bit for bit, whatever w is.
 LearnOutcome LearnActiveRows(NetworkState& net, int size, const int* active, int m, bool shrinks) {
   std::array<float*, MaxNeurons> rows;
   for (int k = 0; k < m; ++k) rows[k] = net.WeightRows[active[k]].data();
+  const ActiveRows example{rows.data(),
+                           m,
+                           size,
+                           net.Targets.data(),
+                           Wide(ActiveValue) / (static_cast<double>(net.ExampleIndex) + Wide(RateOffset)),
+                           Wide(net.Epsilon),
+                           shrinks};
   NetworkState::Vector sums;
-  std::fill(sums.begin(), sums.end(), InactiveValue);
-  for (int k = 0; k < m; ++k) {
-    for (int i = 1; i <= size; ++i) sums[i] = rows[k][i] + sums[i];
-  }
-  const double rate = Wide(ActiveValue) / (static_cast<double>(net.ExampleIndex) + Wide(RateOffset));
-  const double epsilon = Wide(net.Epsilon);
-  std::array<double, MaxNeurons + 1> step;
-  std::array<double, MaxNeurons + 1> target;
-  for (int i = 1; i <= size; ++i) target[i] = Wide(net.Targets[i]);
-  LearnOutcome outcome = LearnOutcome::Converged;
-  net.PropagationCount = 1;
-  for (;;) {
-    // Branch-free, so that it runs on whole vectors: a step of -0.0 where within.
-    std::uint64_t moving = 0;
-    std::uint64_t non_finite = 0;
-    for (int i = 1; i <= size; ++i) {
-      non_finite |= static_cast<std::uint64_t>(!(sums[i] - sums[i] == 0.0f));
-      const double error = target[i] - Wide(sums[i]);
-      const std::uint64_t within = 0 - static_cast<std::uint64_t>(std::fabs(error) < epsilon);
-      step[i] = std::bit_cast<double>((std::bit_cast<std::uint64_t>(rate * error) & ~within) |
-                                      (NegativeZeroBits & within));
-      moving |= ~within;
-    }
-    // A non-finite weight makes its neuron's sum non-finite; later propagations that
-    // leave its input out must then run the plain loops.
-    if (non_finite != 0) MarkNonFiniteRows(net, size, active, m);
-    if (moving == 0) break;
-    if (m == 0) {
-      outcome = LearnOutcome::NothingRecognised;
-      break;
-    }
-    if (!shrinks) {
-      outcome = LearnOutcome::TooManySymbols;
-      break;
-    }
-    if (net.PropagationCount >= MaxPropagations) {
-      outcome = LearnOutcome::PropagationBound;
-      break;
-    }
-    // The first rows start the sums afresh (m is at least 1 here), four rows a pass.
-    int k = std::min(m, 4);
-    switch (k) {
-      case 4: MoveRows<4, true>(&rows[0], step.data(), sums.data(), size); break;
-      case 3: MoveRows<3, true>(&rows[0], step.data(), sums.data(), size); break;
-      case 2: MoveRows<2, true>(&rows[0], step.data(), sums.data(), size); break;
-      default: MoveRows<1, true>(&rows[0], step.data(), sums.data(), size); break;
-    }
-    for (; k + 4 <= m; k += 4) MoveRows<4, false>(&rows[k], step.data(), sums.data(), size);
-    switch (m - k) {
-      case 3: MoveRows<3, false>(&rows[k], step.data(), sums.data(), size); break;
-      case 2: MoveRows<2, false>(&rows[k], step.data(), sums.data(), size); break;
-      case 1: MoveRows<1, false>(&rows[k], step.data(), sums.data(), size); break;
-      default: break;
-    }
-    ++net.PropagationCount;
-  }
+  const RowsOutcome result = LearnRows(example, sums.data());
+  net.PropagationCount = result.propagations;
+  bool finite = true;
   for (int i = 1; i <= size; ++i) {
     net.NetInput = sums[i];
     StoreOutput(net, i);
+    finite = finite && std::isfinite(sums[i]);
   }
-  net.Converged = outcome == LearnOutcome::Converged ? 1 : 0;
-  return outcome;
+  // A non-finite weight stays non-finite and makes its neuron's sum non-finite, so
+  // one look at the last sums finds every one; later propagations that leave its
+  // input out must then run the plain loops.
+  if (!finite) MarkNonFiniteRows(net, size, active, m);
+  net.Converged = result.outcome == LearnOutcome::Converged ? 1 : 0;
+  return result.outcome;
 }
 
 }  // namespace

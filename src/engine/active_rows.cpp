@@ -1,0 +1,158 @@
+// The two builds of the active-rows learning. Each neuron's sum depends only on its own
+// column of the active rows, so each neuron can be followed on its own: once within
+// Epsilon, its step is -0.0, which leaves every weight and so its sum as they are, and
+// it stays within. The example's propagation count is that of its slowest neuron.
+#include "engine/active_rows.h"
+
+#include <bit>
+#include <cmath>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
+namespace vemo {
+namespace {
+
+// The first propagation: every lane's sum of the rows in their order, from 0.0.
+void FreshSums(const ActiveRows& example, float* sums) {
+  for (int i = 1; i <= MaxNeurons; ++i) sums[i] = InactiveValue;
+  for (int k = 0; k < example.count; ++k) {
+    const float* row = example.rows[k];
+    for (int i = 1; i <= MaxNeurons; ++i) sums[i] = row[i] + sums[i];
+  }
+}
+
+// Why an example that still moves stops here, checked in this order.
+LearnOutcome StopReason(const ActiveRows& example) {
+  if (example.count == 0) return LearnOutcome::NothingRecognised;
+  if (!example.shrinks) return LearnOutcome::TooManySymbols;
+  return LearnOutcome::PropagationBound;
+}
+
+bool LastPropagation(const ActiveRows& example, std::int32_t count) {
+  return example.count == 0 || !example.shrinks || count >= MaxPropagations;
+}
+
+}  // namespace
+
+RowsOutcome LearnRowsPortable(const ActiveRows& example, float* sums) {
+  FreshSums(example, sums);
+  for (std::int32_t count = 1;; ++count) {
+    const bool last = LastPropagation(example, count);
+    bool moving = false;
+    for (int i = 1; i <= example.size; ++i) {
+      const double error = static_cast<double>(example.targets[i]) - static_cast<double>(sums[i]);
+      if (std::fabs(error) < example.epsilon) continue;
+      moving = true;
+      if (last) break;
+      const double step = example.rate * error;
+      float sum = InactiveValue;
+      for (int k = 0; k < example.count; ++k) {
+        float& w = example.rows[k][i];
+        w = static_cast<float>(step + static_cast<double>(w));
+        sum = w + sum;
+      }
+      sums[i] = sum;
+    }
+    if (!moving) return {LearnOutcome::Converged, count};
+    if (last) return {StopReason(example), count};
+  }
+}
+
+#if defined(__x86_64__)
+
+bool HasAvx2Fma() { return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma"); }
+
+namespace {
+
+// Per-lane constants of one example, lanes 1..MaxNeurons.
+struct Lanes {
+  double target[MaxNeurons + 1];
+  double past_size[MaxNeurons + 1];  // all bits set past the network's size
+};
+
+// One propagation's convergence test and update for the `quads` x 4 neurons from i0:
+// false when all of them are within Epsilon (nothing moves). The steps stay in
+// registers; each row is moved and added to the sums in one pass, the sums of the
+// quads forming independent chains. Additions go through FMA with a factor of 1.0,
+// which rounds exactly as the addition does, to leave the other units to the
+// conversions. Lanes past the size get a step of -0.0: a finite weight plus -0.0 is
+// itself, bit for bit.
+template <int quads>
+__attribute__((target("avx2,fma"), always_inline)) inline bool MoveBlock(const ActiveRows& example,
+                                                                         const Lanes& lanes, float* sums,
+                                                                         int i0, bool update) {
+  const __m256d one = _mm256_set1_pd(1.0);
+  const __m256d magnitude = _mm256_castsi256_pd(_mm256_set1_epi64x(0x7FFFFFFFFFFFFFFF));
+  const __m256d epsilon = _mm256_set1_pd(example.epsilon);
+  const __m256d rate = _mm256_set1_pd(example.rate);
+  const __m256d negative_zero = _mm256_set1_pd(-0.0);
+  __m256d step[quads];
+  __m256d all_within = _mm256_castsi256_pd(_mm256_set1_epi64x(-1));
+  for (int q = 0; q < quads; ++q) {
+    const int i = i0 + 4 * q;
+    const __m256d sum = _mm256_cvtps_pd(_mm_loadu_ps(sums + i));
+    const __m256d error = _mm256_fnmadd_pd(sum, one, _mm256_loadu_pd(lanes.target + i));
+    const __m256d within =
+        _mm256_or_pd(_mm256_cmp_pd(_mm256_and_pd(error, magnitude), epsilon, _CMP_LT_OQ),
+                     _mm256_loadu_pd(lanes.past_size + i));
+    step[q] = _mm256_blendv_pd(_mm256_mul_pd(rate, error), negative_zero, within);
+    all_within = _mm256_and_pd(all_within, within);
+  }
+  if (_mm256_movemask_pd(all_within) == 0xF) return false;
+  if (!update) return true;
+
+  // Copies, since the vector stores may alias anything.
+  float* const* const rows = example.rows;
+  const int count = example.count;
+  const __m128 one_f = _mm_set1_ps(1.0f);
+  __m128 sum[quads];
+  for (int q = 0; q < quads; ++q) sum[q] = _mm_setzero_ps();
+  for (int k = 0; k < count; ++k) {
+    float* const row = rows[k] + i0;
+    for (int q = 0; q < quads; ++q) {
+      float* w = row + 4 * q;
+      const __m128 moved = _mm256_cvtpd_ps(_mm256_fmadd_pd(_mm256_cvtps_pd(_mm_loadu_ps(w)), one, step[q]));
+      _mm_storeu_ps(w, moved);
+      sum[q] = _mm_fmadd_ps(moved, one_f, sum[q]);
+    }
+  }
+  for (int q = 0; q < quads; ++q) _mm_storeu_ps(sums + i0 + 4 * q, sum[q]);
+  return true;
+}
+
+}  // namespace
+
+__attribute__((target("avx2,fma"))) RowsOutcome LearnRowsAvx2(const ActiveRows& example, float* sums) {
+  FreshSums(example, sums);
+  Lanes lanes;
+  for (int i = 1; i <= MaxNeurons; ++i) {
+    const bool inside = i <= example.size;
+    lanes.target[i] = inside ? static_cast<double>(example.targets[i]) : 0.0;
+    lanes.past_size[i] = inside ? 0.0 : std::bit_cast<double>(~std::uint64_t{0});
+  }
+  for (std::int32_t count = 1;; ++count) {
+    const bool last = LastPropagation(example, count);
+    bool moving = false;
+    // Blocks of 16 neurons, and one of 8 where 16 would pass the rows' end.
+    for (int i0 = 1; i0 <= example.size && !(last && moving); i0 += 16) {
+      const bool moved = i0 + 15 <= MaxNeurons ? MoveBlock<4>(example, lanes, sums, i0, !last)
+                                               : MoveBlock<2>(example, lanes, sums, i0, !last);
+      moving = moving || moved;
+    }
+    if (!moving) return {LearnOutcome::Converged, count};
+    if (last) return {StopReason(example), count};
+  }
+}
+
+#endif
+
+RowsOutcome LearnRows(const ActiveRows& example, float* sums) {
+#if defined(__x86_64__)
+  if (HasAvx2Fma()) return LearnRowsAvx2(example, sums);
+#endif
+  return LearnRowsPortable(example, sums);
+}
+
+}  // namespace vemo
