@@ -1,7 +1,6 @@
 // Resetting the network and decoding an example of the selected token table.
 #include "engine/example_encoding.h"
 
-#include <algorithm>
 #include <cmath>
 #include <string_view>
 
@@ -10,12 +9,8 @@
 namespace vemo {
 namespace {
 
-constexpr std::string_view ExampleEnd = "*";
-constexpr std::string_view TableEnd = "FIN";
 // Ends an ExampleText that had to leave tokens out; room for it is always kept.
 constexpr std::string_view CutMark = " ...";
-
-int Bounded(int count) { return std::clamp(count, 0, MaxNeurons); }
 
 }  // namespace
 
@@ -44,6 +39,14 @@ void InitWeights(NetworkState& net, int neuron_count, int input_count) {
   }
 }
 
+void CollectRecall(NetworkState& net, const ThemeStore& theme, int size) {
+  net.RecallText.Clear();
+  // At most MaxNeurons names of 24 characters, each after a space: always fits.
+  for (int i = 1; i <= Bounded(size); ++i) {
+    if (net.Outputs[i] == ActiveValue) net.RecallText.Append({" ", theme.SymbolName(i)});
+  }
+}
+
 void DecodeExample(NetworkState& net, ThemeStore& theme) {
   const int size = NetworkSize(theme);
   net.CurrentToken.Clear();
@@ -56,12 +59,11 @@ void DecodeExample(NetworkState& net, ThemeStore& theme) {
         !net.ExampleText.Append({" ", token}, CutMark.size())) {
       cut = net.ExampleText.Append(CutMark);
     }
-    for (int k = 1; k <= size; ++k) {
-      if (token == theme.SymbolName(k)) {
-        net.Inputs[k] = ActiveValue;
-        net.Targets[k] = ActiveValue;
-        break;
-      }
+    // The first symbol of that name, if it is one of the network's.
+    const int k = theme.FindSymbol(token);
+    if (k >= 1 && k <= size) {
+      net.Inputs[k] = ActiveValue;
+      net.Targets[k] = ActiveValue;
     }
   } while (net.CurrentToken.View() != ExampleEnd && net.CurrentToken.View() != TableEnd);
 }

@@ -18,6 +18,9 @@ void ClearTargets(NetworkState& net, int neuron_count);
 // Weights [1..neuron_count][1..input_count] := InitialWeight; no other cell changes.
 void InitWeights(NetworkState& net, int neuron_count, int input_count);
 
+// RecallText := the names of the neurons whose output is on, each after a space.
+void CollectRecall(NetworkState& net, const ThemeStore& theme, int size);
+
 // Reads tokens from the cursor up to the next "*" or "FIN" (left in CurrentToken),
 // switching on the input and target of every token that names one of the first
 // NetworkSize symbols, and collecting the tokens in ExampleText.

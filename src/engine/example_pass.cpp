@@ -11,21 +11,11 @@
 namespace vemo {
 namespace {
 
-constexpr std::string_view TableEnd = "FIN";
-
 bool Recalled(const NetworkState& net, int size) {
   for (int i = 1; i <= size; ++i) {
     if (net.Outputs[i] != net.Targets[i]) return false;
   }
   return true;
-}
-
-void CollectRecall(NetworkState& net, const ThemeStore& theme, int size) {
-  net.RecallText.Clear();
-  // At most MaxNeurons names of 24 characters, each after a space: always fits.
-  for (int i = 1; i <= size; ++i) {
-    if (net.Outputs[i] == ActiveValue) net.RecallText.Append({" ", theme.SymbolName(i)});
-  }
 }
 
 }  // namespace

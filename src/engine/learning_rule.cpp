@@ -19,8 +19,6 @@
 namespace vemo {
 namespace {
 
-int Bounded(int count) { return std::clamp(count, 0, MaxNeurons); }
-
 double Wide(float x) { return static_cast<double>(x); }
 
 void StoreOutput(NetworkState& net, int i) {

@@ -18,8 +18,6 @@
 namespace vemo {
 namespace {
 
-constexpr std::string_view TableEnd = "FIN";
-
 // A status line built in place, cut at a character boundary when full.
 class LineText {
  public:

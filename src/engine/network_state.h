@@ -26,6 +26,9 @@ inline constexpr std::size_t TokenCharacters = 24;
 using EngineText = FixedText<EngineTextCharacters>;
 using TokenText = FixedText<TokenCharacters>;
 
+// A neuron or input count as the loops use it: 0..MaxNeurons.
+inline int Bounded(int count) { return count < 0 ? 0 : count > MaxNeurons ? MaxNeurons : count; }
+
 struct NetworkState {
   using Vector = std::array<float, MaxNeurons + 1>;  // element 0 is never used
 

@@ -10,24 +10,17 @@
 namespace vemo {
 namespace {
 
-constexpr std::string_view TableEnd = "FIN";
-
-// The position of `descriptor` in the symbols table, or 0 when the scan meets "FIN"
-// first. An empty descriptor equals the empty token the scan starts from: position 0
-// without a report.
+// The position of `descriptor` among the symbols before "FIN", as a scan of the
+// symbols table that stops at "FIN" finds it. An empty descriptor equals the empty
+// token such a scan starts from: position 0 without a report.
 struct Lookup {
   bool recognised;
   int position;
 };
-Lookup FindDescriptor(ThemeStore& theme, std::string_view descriptor) {
-  theme.SelectTable(SymbolsTable);
-  std::string_view token;
-  int j = 0;
-  while (token != descriptor && token != TableEnd) {
-    token = theme.NextToken();
-    ++j;
-  }
-  return {token != TableEnd, j};
+Lookup FindDescriptor(const ThemeStore& theme, std::string_view descriptor) {
+  if (descriptor.empty()) return {true, 0};
+  const int k = theme.FindSymbol(descriptor);
+  return {k != 0 && descriptor != TableEnd, k};
 }
 
 }  // namespace
@@ -68,10 +61,7 @@ void ApplyDescriptors(NetworkState& net, const DescriptorParse& parse) {
 void GeneraliseInputs(NetworkState& net, ThemeStore& theme) {
   const int size = NetworkSize(theme);
   Propagate(net, size);
-  net.RecallText.Clear();
-  for (int i = 1; i <= size; ++i) {
-    if (net.Outputs[i] == ActiveValue) net.RecallText.Append({" ", theme.SymbolName(i)});
-  }
+  CollectRecall(net, theme, size);
 }
 
 }  // namespace vemo

@@ -15,11 +15,10 @@ std::optional<UnknownToken> FirstUnknownToken(ThemeStore& theme) {
   for (const int table : {ListsTable, ExamplesTable}) {
     theme.SelectTable(table);
     int line = 1;
-    for (std::string_view token = theme.NextToken(); token != "FIN"; token = theme.NextToken(), ++line) {
-      if (token == "*") continue;
-      bool known = false;
-      for (int k = 1; k <= size && !known; ++k) known = token == theme.SymbolName(k);
-      if (known) continue;
+    for (std::string_view token = theme.NextToken(); token != TableEnd; token = theme.NextToken(), ++line) {
+      if (token == ExampleEnd) continue;
+      const int k = theme.FindSymbol(token);
+      if (k >= 1 && k <= size) continue;
       ++count;
       if (!first) first = UnknownToken{std::string(token), table, line, 0};
     }

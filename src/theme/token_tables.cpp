@@ -10,6 +10,7 @@
 #include "platform/utf8.h"
 #include "status/status_lines.h"
 #include "theme/cp850.h"
+#include "theme/symbol_index.h"
 
 namespace vemo {
 namespace {
@@ -18,7 +19,6 @@ constexpr std::size_t ReadBufferBytes = 4096;
 // A component's name: ThemePath (at most 255 characters of UTF-8) and its extension.
 constexpr std::size_t ComponentNameBytes = 4 * MaxThemePathCharacters + 5;
 constexpr std::size_t MessageBytes = 2 * ComponentNameBytes;
-constexpr std::string_view ClosingToken = "FIN";
 constexpr const char* Extensions[3] = {".SYM", ".LST", ".EXP"};
 
 char* Slot(char* table, int k) { return table + static_cast<std::size_t>(k - 1) * TokenSlotBytes; }
@@ -32,20 +32,30 @@ struct Refusal {
 
 }  // namespace
 
-// One complete theme: each table and SymbolNames is one zero-filled block.
+// One complete theme: each table and SymbolNames is one block, left unfilled; a load
+// writes each table up to its "FIN" and no reader goes further, so no slot is read
+// before it is written.
 struct TableSet {
   std::unique_ptr<char[]> Tables[3];
+  int Written[3] = {};  // slots 1..Written[t] of table t hold tokens
   std::unique_ptr<char[]> Names;
+  std::uint8_t NameLengths[MaxNeurons + 1] = {};
+  int NameCount = 0;
+  SymbolIndex Index;
 
   bool Allocate() {
     const std::size_t table_bytes = static_cast<std::size_t>(TokenSlots) * TokenSlotBytes;
-    Names.reset(new (std::nothrow) char[static_cast<std::size_t>(SymbolSlots) * TokenSlotBytes]());
+    Names.reset(new (std::nothrow) char[static_cast<std::size_t>(SymbolSlots) * TokenSlotBytes]);
     bool ok = Names != nullptr;
     for (auto& table : Tables) {
-      table.reset(new (std::nothrow) char[table_bytes]());
+      table.reset(new (std::nothrow) char[table_bytes]);
       ok = ok && table != nullptr;
     }
     return ok;
+  }
+
+  std::string_view Name(int k) const {
+    return {Names.get() + static_cast<std::size_t>(k - 1) * TokenSlotBytes, NameLengths[k]};
   }
 };
 
@@ -59,6 +69,7 @@ struct ThemeStore::Storage {
   Refusal Refused;
 
   TableSet& Current() { return Sets[Shown]; }
+  const TableSet& Current() const { return Sets[Shown]; }
   TableSet& Spare() { return Sets[1 - Shown]; }
 };
 
@@ -82,16 +93,22 @@ void ThemeStore::SelectTable(int table) {
 
 std::string_view ThemeStore::NextToken() {
   if (!storage_ || Cursor.Table < SymbolsTable || Cursor.Table > ExamplesTable ||
-      Cursor.NextSlot < 1 || Cursor.NextSlot > TokenSlots) {
-    return ClosingToken;  // brings every reader to its end
+      Cursor.NextSlot < 1 || Cursor.NextSlot > storage_->Current().Written[Cursor.Table]) {
+    return TableEnd;  // brings every reader to its end
   }
   char* table = storage_->Current().Tables[Cursor.Table].get();
   return SlotText(Slot(table, Cursor.NextSlot++));
 }
 
 std::string_view ThemeStore::SymbolName(int k) const {
-  if (!storage_ || k < 1 || k > SymbolSlots) return {};
-  return SlotText(Slot(storage_->Sets[storage_->Shown].Names.get(), k));
+  if (!storage_ || k < 1 || k > storage_->Current().NameCount) return {};
+  return storage_->Current().Name(k);
+}
+
+int ThemeStore::FindSymbol(std::string_view token) const {
+  if (!storage_) return 0;
+  const TableSet& set = storage_->Current();
+  return set.Index.Find(token, [&set](int k) { return set.Name(k); });
 }
 
 namespace {
@@ -178,11 +195,13 @@ struct TableRead {
   int FirstBareLineFeed = 0;  // the first line holding a lone LF, 0 for none
 };
 
-// Fills one table from its file; false with the reason in `refusal`.
-bool ReadTable(ComponentReader& reader, char* table, const char* name, Refusal& refusal,
+// Fills one table from its file, `written` slots up to its "FIN"; false with the
+// reason in `refusal`.
+bool ReadTable(ComponentReader& reader, char* table, int& written, const char* name, Refusal& refusal,
                TableRead& read) {
   read = {};
   for (int k = 1; k <= TokenSlots; ++k) {
+    written = k;
     char* slot = Slot(table, k);
     bool bare_line_feed = false;
     const LineResult result = ReadToken(reader, slot, bare_line_feed);
@@ -206,7 +225,7 @@ bool ReadTable(ComponentReader& reader, char* table, const char* name, Refusal& 
       case LineResult::Token:
         break;
     }
-    if (SlotText(slot) == ClosingToken) {
+    if (SlotText(slot) == TableEnd) {
       read.Closed = true;
       break;
     }
@@ -278,7 +297,7 @@ bool LoadTheme(ThemeStore& store, StatusPanel& status, const std::string& path, 
   for (int t = 0; t < 3 && good; ++t) {
     ComponentReader reader(files, fds[t], storage.ReadBuffer);
     TableRead read;
-    good = ReadTable(reader, spare.Tables[t].get(), names[t], refusal, read);
+    good = ReadTable(reader, spare.Tables[t].get(), spare.Written[t], names[t], refusal, read);
     if (t == SymbolsTable) symbols = read;
   }
   CloseAll(files, fds);
@@ -297,8 +316,9 @@ bool LoadTheme(ThemeStore& store, StatusPanel& status, const std::string& path, 
     return refuse(refusal.Reason, refusal.Hint);
   }
   int count = 0;
-  for (int k = 1; k <= TokenSlots; ++k) {
-    const char* token = Slot(spare.Tables[SymbolsTable].get(), k);
+  spare.Index.Clear();
+  for (int k = 1; k <= spare.Written[SymbolsTable]; ++k) {
+    const std::string_view token = SlotText(Slot(spare.Tables[SymbolsTable].get(), k));
     if (count == MaxNeurons) {
       std::snprintf(refusal.Reason, MessageBytes, "%s contient plus de %d symboles (FIN compris).",
                     names[SymbolsTable], MaxNeurons);
@@ -307,8 +327,11 @@ bool LoadTheme(ThemeStore& store, StatusPanel& status, const std::string& path, 
       return refuse(refusal.Reason, refusal.Hint);
     }
     ++count;
-    std::memcpy(Slot(spare.Names.get(), count), token, TokenSlotBytes);
-    if (SlotText(token) == ClosingToken) break;
+    std::memcpy(Slot(spare.Names.get(), count), token.data(), token.size());
+    spare.NameLengths[count] = static_cast<std::uint8_t>(token.size());
+    spare.NameCount = count;
+    spare.Index.Add(token, count, [&spare](int k) { return spare.Name(k); });
+    if (token == TableEnd) break;
   }
   storage.Shown = 1 - storage.Shown;
   store.NeuronCount = count;

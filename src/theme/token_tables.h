@@ -23,6 +23,11 @@ inline constexpr std::size_t MaxThemePathCharacters = 255;
 // this many symbols.
 inline constexpr int MaxNeurons = 120;
 
+// Every table ends with this token, and every example of the lists and the examples
+// with the other.
+inline constexpr std::string_view TableEnd = "FIN";
+inline constexpr std::string_view ExampleEnd = "*";
+
 enum TableId : int { SymbolsTable = 0, ListsTable = 1, ExamplesTable = 2 };
 
 struct TokenCursor {
@@ -42,14 +47,17 @@ class ThemeStore {
   void ReleaseTables();
 
   void SelectTable(int table);
-  // The token at the cursor, which then advances. Past slot 14400 it yields "FIN",
-  // so every reader ends. The view stays valid until the next load.
+  // The token at the cursor, which then advances. Past the table's "FIN" (or slot
+  // 14400) it yields "FIN", so every reader ends. The view stays valid until the next load.
   std::string_view NextToken();
   // Sets the cursor back to slot 1 of its table.
   void RewindCursor() { Cursor.NextSlot = 1; }
 
-  // SymbolNames slot k, 1-based.
+  // SymbolNames slot k, 1-based; empty past the loaded names.
   std::string_view SymbolName(int k) const;
+  // The first k whose SymbolName(k) is `token`, as a scan from slot 1 finds it; 0 when
+  // no symbol has that name ("FIN" is the last one).
+  int FindSymbol(std::string_view token) const;
 
   std::string ThemePath;  // UTF-8; empty while no theme is designated
   int NeuronCount = 0;
