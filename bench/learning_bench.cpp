@@ -1,11 +1,16 @@
 // A whole learning run on generated themes, by the engine and by the plain reference
-// engine in the same program; the summary gives the engine's speed-up for each theme.
+// engine in the same program; the summary gives the engine's speed-up for each theme
+// (where both ran) and how far the engine is from the arithmetic limit of its work.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <array>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,6 +23,10 @@
 #include "support/temp_dir.h"
 #include "theme/token_tables.h"
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace {
 
 using vemo::bench::ThemeShape;
@@ -25,13 +34,15 @@ using vemo::bench::ThemeShape;
 struct NamedShape {
   const char* name;
   ThemeShape shape;
+  bool with_reference;  // the plain loops take hours on the longest lists
 };
 
 constexpr NamedShape Shapes[] = {
-    {"small", {8, 12, 4}},
-    {"medium", {40, 60, 8}},
-    {"largest", {119, 240, 8}},  // the format's limit: 119 symbols and FIN, 240 examples
-    {"wide", {119, 90, 60}},
+    {"small", {8, 12, 4}, true},
+    {"medium", {40, 60, 8}, true},
+    {"largest", {119, 240, 8}, true},  // the format's limit: 119 symbols and FIN, 240 examples
+    {"wide", {119, 90, 60}, true},
+    {"long", {119, 4000, 3}, false},  // lists near their 14400 tokens
 };
 
 // One generated theme, loaded into the engine and read back for the reference engine.
@@ -46,8 +57,8 @@ class LoadedTheme {
     for (int k = 1; k < store.NeuronCount; ++k) reference.Symbols.emplace_back(store.SymbolName(k));
     store.SelectTable(vemo::ListsTable);
     std::vector<std::string> example;
-    for (std::string_view token = store.NextToken(); token != "FIN"; token = store.NextToken()) {
-      if (token == "*") {
+    for (std::string_view token = store.NextToken(); token != vemo::TableEnd; token = store.NextToken()) {
+      if (token == vemo::ExampleEnd) {
         reference.Examples.push_back(example);
         example.clear();
       } else {
@@ -66,8 +77,37 @@ class LoadedTheme {
   vemo::test::TempDir folder_;
 };
 
-void FastRun(benchmark::State& state, const ThemeShape& shape) {
-  LoadedTheme theme(shape);
+using Table = std::array<std::array<std::int32_t, vemo::MaxExamples>, vemo::MaxCycles>;
+
+// What the arithmetic needs, counted from the propagations each example took: every
+// propagation sums the m active rows over the n neurons and every update moves them
+// (m x n elements, one float add and one double add each), and each neuron takes one
+// step (difference, comparison, product) a propagation.
+struct Work {
+  double elements = 0;
+  double steps = 0;
+};
+
+Work CountWork(const vemo::reference::Theme& theme, const Table& cycles) {
+  Work work;
+  const int n = theme.Size();
+  for (const auto& row : cycles) {
+    for (std::size_t e = 0; e < theme.Examples.size() && e < row.size(); ++e) {
+      if (row[e] <= 0) continue;
+      std::set<std::string> active(theme.Examples[e].begin(), theme.Examples[e].end());
+      work.elements += static_cast<double>(active.size()) * n * row[e];
+      work.steps += static_cast<double>(n) * row[e];
+    }
+  }
+  return work;
+}
+
+// Each run's cycle table, kept to check afterwards that both engines did the same work.
+std::map<std::string, Table> tables;
+std::map<std::string, Work> counted;
+
+void FastRun(benchmark::State& state, const NamedShape& named) {
+  LoadedTheme theme(named.shape);
   if (!theme.error.empty()) return state.SkipWithError(theme.error.c_str());
   auto net = std::make_unique<vemo::NetworkState>();
   auto cycles = std::make_unique<vemo::CycleTable>();
@@ -79,41 +119,55 @@ void FastRun(benchmark::State& state, const ThemeShape& shape) {
   }
   state.counters["cycles"] = net->CycleNumber;
   state.counters["recalled"] = net->ExamplesRecalled;
-  double learning_propagations = 0;
-  for (const auto& row : cycles->Cells) {
-    for (const std::int32_t count : row) learning_propagations += count > 0 ? count : 0;
-  }
-  // Learning propagations per second (each with its convergence test and update).
-  state.counters["propagations/s"] =
-      benchmark::Counter(learning_propagations, benchmark::Counter::kIsIterationInvariantRate);
-
-  // The figures mean something only when both engines did the same work.
-  auto plain = std::make_unique<vemo::reference::Network>();
-  auto plain_cycles = std::make_unique<vemo::reference::Cycles>();
-  for (auto& row : *plain_cycles) row.fill(vemo::EmptyCell);
-  vemo::reference::RunLearning(*plain, theme.reference, *plain_cycles);
-  for (int c = 1; c <= vemo::MaxCycles; ++c) {
-    for (int e = 0; e < vemo::MaxExamples; ++e) {
-      if (cycles->Cell(c, e) != (*plain_cycles)[c - 1][e]) {
-        return state.SkipWithError("the engine and the reference engine disagree");
-      }
-    }
+  tables[std::string("engine/") + named.name] = cycles->Cells;
+  // Only a table that holds every example counts the whole work.
+  if (theme.reference.Examples.size() <= vemo::MaxExamples) {
+    counted[named.name] = CountWork(theme.reference, cycles->Cells);
   }
 }
 
-void ReferenceRun(benchmark::State& state, const ThemeShape& shape) {
-  LoadedTheme theme(shape);
+void ReferenceRun(benchmark::State& state, const NamedShape& named) {
+  LoadedTheme theme(named.shape);
   if (!theme.error.empty()) return state.SkipWithError(theme.error.c_str());
   auto net = std::make_unique<vemo::reference::Network>();
   auto cycles = std::make_unique<vemo::reference::Cycles>();
   for (auto _ : state) {
+    for (auto& row : *cycles) row.fill(vemo::EmptyCell);
     vemo::reference::RunLearning(*net, theme.reference, *cycles);
     benchmark::DoNotOptimize(cycles->data());
   }
   state.counters["cycles"] = net->CycleNumber;
+  tables[std::string("reference/") + named.name] = *cycles;
 }
 
-// The console output, then for each theme the reference's time over the engine's.
+#if defined(__x86_64__)
+// 256-bit FMAs a second on this core: twelve independent chains, more than the FMA
+// units' latency times their number, so that the units never wait.
+__attribute__((target("avx2,fma"), noinline)) double MeasureFmaRate() {
+  constexpr long Rounds = 20000000;
+  constexpr int Chains = 12;
+  double best = 0;
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    __m256d acc[Chains];
+    for (int c = 0; c < Chains; ++c) acc[c] = _mm256_set1_pd(1.0 + c);
+    const __m256d factor = _mm256_set1_pd(0.999999);
+    const __m256d addend = _mm256_set1_pd(1e-6);
+    const auto start = std::chrono::steady_clock::now();
+    for (long r = 0; r < Rounds; ++r) {
+      for (int c = 0; c < Chains; ++c) acc[c] = _mm256_fmadd_pd(acc[c], factor, addend);
+    }
+    const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
+    __m256d total = acc[0];
+    for (int c = 1; c < Chains; ++c) total = _mm256_add_pd(total, acc[c]);
+    benchmark::DoNotOptimize(total);
+    best = std::max(best, static_cast<double>(Rounds) * Chains / seconds.count());
+  }
+  return best;
+}
+#endif
+
+// The console output, then for each theme the reference's time over the engine's, and
+// the engine's time over the arithmetic limit of the work it did.
 class SpeedUpReporter final : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
@@ -127,29 +181,51 @@ class SpeedUpReporter final : public benchmark::ConsoleReporter {
   }
   void Finalize() override {
     ConsoleReporter::Finalize();
-    std::printf("\n%-10s %14s %14s %10s\n", "theme", "engine (s)", "reference (s)", "speed-up");
+    std::printf("\n%-10s %14s %14s %10s %10s\n", "theme", "engine (s)", "reference (s)", "speed-up", "same work");
     for (const NamedShape& named : Shapes) {
       const auto fast = seconds_.find(std::string("Learning/engine/") + named.name);
       const auto plain = seconds_.find(std::string("Learning/reference/") + named.name);
       if (fast == seconds_.end() || plain == seconds_.end()) continue;
-      std::printf("%-10s %14.6f %14.6f %9.1fx\n", named.name, fast->second, plain->second,
-                  plain->second / fast->second);
+      const bool same = tables[std::string("engine/") + named.name] == tables[std::string("reference/") + named.name];
+      disagree_ = disagree_ || !same;
+      std::printf("%-10s %14.6f %14.6f %9.1fx %10s\n", named.name, fast->second, plain->second,
+                  plain->second / fast->second, same ? "yes" : "NO");
     }
+#if defined(__x86_64__)
+    if (counted.empty() || !__builtin_cpu_supports("avx2") || !__builtin_cpu_supports("fma")) return;
+    const double rate = MeasureFmaRate();
+    std::printf("\nArithmetic limit: one double add and one float add for each active-row x neuron\n"
+                "element, three double operations for each neuron step, at this core's AVX2 FMA\n"
+                "peak (measured: %.2f G 256-bit FMAs/s, 4 doubles or 8 floats each).\n",
+                rate / 1e9);
+    std::printf("%-10s %14s %12s %12s %10s\n", "theme", "elements (M)", "steps (M)", "limit (s)", "engine/limit");
+    for (const auto& [name, work] : counted) {
+      const auto fast = seconds_.find(std::string("Learning/engine/") + name);
+      if (fast == seconds_.end()) continue;
+      const double limit = (work.elements / 4 + work.elements / 8 + work.steps * 3 / 4) / rate;
+      std::printf("%-10s %14.1f %12.1f %12.6f %9.2fx\n", name.c_str(), work.elements / 1e6, work.steps / 1e6,
+                  limit, fast->second / limit);
+    }
+#endif
   }
+  bool disagree() const { return disagree_; }
 
  private:
   std::map<std::string, double> seconds_;
+  bool disagree_ = false;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
   for (const NamedShape& named : Shapes) {
-    benchmark::RegisterBenchmark((std::string("Learning/engine/") + named.name).c_str(), FastRun,
-                                 named.shape)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark((std::string("Learning/reference/") + named.name).c_str(),
-                                 ReferenceRun, named.shape)
+    auto* fast = benchmark::RegisterBenchmark((std::string("Learning/engine/") + named.name).c_str(), FastRun, named);
+    fast->Unit(benchmark::kMillisecond);
+    if (!named.with_reference) {
+      fast->Iterations(1);
+      continue;
+    }
+    benchmark::RegisterBenchmark((std::string("Learning/reference/") + named.name).c_str(), ReferenceRun, named)
         ->Unit(benchmark::kMillisecond);
   }
   benchmark::Initialize(&argc, argv);
@@ -157,5 +233,5 @@ int main(int argc, char** argv) {
   SpeedUpReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
-  return 0;
+  return reporter.disagree() ? 1 : 0;
 }

@@ -1,0 +1,134 @@
+// Both builds of the active-rows learning against the reference loops, bit for bit, at
+// the edges the blocks of neurons bring: sizes around 8 and 16 and the rows' end,
+// blocks that are within Epsilon from the start, weights that overflow on the way.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/active_rows.h"
+#include "reference_engine.h"
+
+namespace vemo {
+namespace {
+
+std::uint32_t Bits(float x) {
+  if (std::isnan(x)) return 0x7FC00000u;  // which NaN comes out is not fixed
+  std::uint32_t bits;
+  std::memcpy(&bits, &x, sizeof bits);
+  return bits;
+}
+
+enum class Start { Random, FirstBlocksWithin, Overflowing };
+
+struct RowsCase {
+  const char* name;
+  int size;
+  int active;  // the first `active` inputs, every third one when `spread`
+  bool spread;
+  Start start;
+  int example_index;
+};
+
+std::string Name(const ::testing::TestParamInfo<RowsCase>& info) { return info.param.name; }
+
+using Kernel = RowsOutcome (*)(const ActiveRows&, float*);
+
+std::vector<std::pair<const char*, Kernel>> Kernels() {
+  std::vector<std::pair<const char*, Kernel>> kernels = {{"portable", LearnRowsPortable}};
+#if defined(__x86_64__)
+  if (HasAvx2Fma()) kernels.emplace_back("avx2", LearnRowsAvx2);
+#endif
+  return kernels;
+}
+
+class ActiveRowsEquivalence : public ::testing::TestWithParam<RowsCase> {};
+
+TEST_P(ActiveRowsEquivalence, EachBuildLearnsAsTheReference) {
+  const RowsCase c = GetParam();
+  std::mt19937 random(static_cast<std::uint32_t>(c.size * 1000 + c.active));
+  std::uniform_real_distribution<float> value(-0.3f, 0.3f);
+
+  // The starting weights, for every cell, so that the cells past the size are seen
+  // to stay as they are.
+  auto start = std::make_unique<NetworkState>();
+  auto ref = std::make_unique<reference::Network>();
+  ref->LearningMode = 1;
+  ref->ExampleIndex = c.example_index;
+  std::vector<int> active;
+  for (int j = 1; j <= c.size && static_cast<int>(active.size()) < c.active; j += c.spread ? 3 : 1) {
+    active.push_back(j);
+  }
+  for (int j = 1; j <= MaxNeurons; ++j) {
+    const bool on = std::find(active.begin(), active.end(), j) != active.end();
+    ref->Inputs[j] = on ? ActiveValue : InactiveValue;
+    ref->Targets[j] = on ? ActiveValue : OffValue;
+    for (int i = 1; i <= MaxNeurons; ++i) {
+      float w = value(random);
+      if (c.start == Start::Overflowing) w = 3e38f;  // sums overflow, then weights too
+      // Neurons 1..16 start at their targets: the first input carries them alone.
+      if (c.start == Start::FirstBlocksWithin && i <= 16) w = j == active.front() ? (i % 3 ? OffValue : ActiveValue) : 0.0f;
+      start->WeightRows[j][i] = w;
+      ref->Weights[i][j] = w;
+    }
+  }
+  if (c.start == Start::FirstBlocksWithin) {
+    for (int i = 1; i <= 16; ++i) ref->Targets[i] = start->WeightRows[active.front()][i];
+  }
+  const bool learnt = reference::LearnExample(*ref, c.size);
+
+  for (const auto& [kernel_name, kernel] : Kernels()) {
+    SCOPED_TRACE(kernel_name);
+    auto net = std::make_unique<NetworkState>(*start);
+    std::vector<float*> rows;
+    for (const int j : active) rows.push_back(net->WeightRows[j].data());
+    const ActiveRows example{rows.data(),
+                             static_cast<int>(rows.size()),
+                             c.size,
+                             ref->Targets.data(),
+                             1.0 / (static_cast<double>(c.example_index) + 30.0),
+                             static_cast<double>(StartEpsilon),
+                             static_cast<double>(rows.size()) < 2.0 * (c.example_index + 30.0)};
+    NetworkState::Vector sums{};
+    const RowsOutcome outcome = kernel(example, sums.data());
+    EXPECT_EQ(outcome.outcome == LearnOutcome::Converged, learnt);
+    ASSERT_EQ(outcome.propagations, ref->PropagationCount);
+    for (int i = 1; i <= c.size; ++i) ASSERT_EQ(Bits(sums[i]), Bits(ref->Activations[i])) << "neuron " << i;
+    for (int j = 1; j <= MaxNeurons; ++j) {
+      for (int i = 1; i <= MaxNeurons; ++i) {
+        const float expected = i <= c.size && j <= c.size ? ref->Weights[i][j] : start->WeightRows[j][i];
+        ASSERT_EQ(Bits(net->WeightRows[j][i]), Bits(expected)) << "neuron " << i << " input " << j;
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Blocks, ActiveRowsEquivalence,
+    ::testing::Values(RowsCase{"OneNeuron", 1, 1, false, Start::Random, 0},
+                      RowsCase{"SevenNeurons", 7, 3, false, Start::Random, 2},
+                      RowsCase{"EightNeurons", 8, 3, true, Start::Random, 0},
+                      RowsCase{"NineNeurons", 9, 2, false, Start::Random, 5},
+                      RowsCase{"FifteenNeurons", 15, 5, true, Start::Random, 1},
+                      RowsCase{"SixteenNeurons", 16, 4, false, Start::Random, 0},
+                      RowsCase{"SeventeenNeurons", 17, 6, true, Start::Random, 3},
+                      RowsCase{"ThirtyThreeNeurons", 33, 8, false, Start::Random, 0},
+                      RowsCase{"HundredAndTwelve", 112, 8, true, Start::Random, 7},
+                      RowsCase{"HundredAndThirteen", 113, 1, false, Start::Random, 0},
+                      RowsCase{"HundredAndNineteen", 119, 40, true, Start::Random, 100},
+                      RowsCase{"FullNetwork", 120, 8, true, Start::Random, 239},
+                      RowsCase{"FullNetworkEveryInput", 120, 120, false, Start::Random, 60},
+                      RowsCase{"FirstBlocksWithinFromTheStart", 40, 3, false, Start::FirstBlocksWithin, 0},
+                      RowsCase{"FullNetworkFirstBlocksWithin", 120, 5, true, Start::FirstBlocksWithin, 9},
+                      RowsCase{"NoActiveInput", 20, 0, false, Start::Random, 0},
+                      RowsCase{"TooManySymbols", 70, 62, false, Start::Random, 1},
+                      RowsCase{"WeightsOverflowToTheBound", 24, 2, false, Start::Overflowing, 0}),
+    Name);
+
+}  // namespace
+}  // namespace vemo
