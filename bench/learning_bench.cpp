@@ -102,9 +102,41 @@ Work CountWork(const vemo::reference::Theme& theme, const Table& cycles) {
   return work;
 }
 
+#if defined(__x86_64__)
+// 256-bit FMAs a second on this core, over about 30 M of them: twelve independent
+// chains, more than the FMA units' latency times their number, so they never wait.
+__attribute__((target("avx2,fma"), noinline)) double MeasureFmaRate() {
+  constexpr long Rounds = 2500000;
+  constexpr int Chains = 12;
+  __m256d acc[Chains];
+  for (int c = 0; c < Chains; ++c) acc[c] = _mm256_set1_pd(1.0 + c);
+  const __m256d factor = _mm256_set1_pd(0.999999);
+  const __m256d addend = _mm256_set1_pd(1e-6);
+  const auto start = std::chrono::steady_clock::now();
+  for (long r = 0; r < Rounds; ++r) {
+    for (int c = 0; c < Chains; ++c) acc[c] = _mm256_fmadd_pd(acc[c], factor, addend);
+  }
+  const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
+  __m256d total = acc[0];
+  for (int c = 1; c < Chains; ++c) total = _mm256_add_pd(total, acc[c]);
+  benchmark::DoNotOptimize(total);
+  return static_cast<double>(Rounds) * Chains / seconds.count();
+}
+
+bool CanMeasureLimit() { return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma"); }
+#else
+double MeasureFmaRate() { return 0; }
+bool CanMeasureLimit() { return false; }
+#endif
+
+// 256-bit FMA instructions the counted work needs at the least: a double add is a
+// quarter of one, a float add an eighth, a neuron step three quarters.
+double LimitFmas(const Work& work) { return work.elements / 4 + work.elements / 8 + work.steps * 3 / 4; }
+
 // Each run's cycle table, kept to check afterwards that both engines did the same work.
 std::map<std::string, Table> tables;
 std::map<std::string, Work> counted;
+std::map<std::string, double> limit_ratios;  // the median over the iterations
 
 void FastRun(benchmark::State& state, const NamedShape& named) {
   LoadedTheme theme(named.shape);
@@ -113,16 +145,34 @@ void FastRun(benchmark::State& state, const NamedShape& named) {
   auto cycles = std::make_unique<vemo::CycleTable>();
   vemo::ClearCycleTable(*cycles);
   vemo::Engine engine{theme.store, *net, *cycles, theme.status, theme.platform};
-  for (auto _ : state) {
+  // Only a table that holds every example counts the whole work. The machine's speed
+  // drifts, so each run is paired with a measure of the FMA peak taken right after it.
+  const bool limit = CanMeasureLimit() && theme.reference.Examples.size() <= vemo::MaxExamples;
+  Work work;
+  if (limit) {
     vemo::RunLearning(engine);
+    work = CountWork(theme.reference, cycles->Cells);
+  }
+  std::vector<double> ratios;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    vemo::RunLearning(engine);
+    const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
     benchmark::DoNotOptimize(cycles->Cells.data());
+    if (limit) {
+      state.PauseTiming();
+      ratios.push_back(seconds.count() / (LimitFmas(work) / MeasureFmaRate()));
+      state.ResumeTiming();
+    }
   }
   state.counters["cycles"] = net->CycleNumber;
   state.counters["recalled"] = net->ExamplesRecalled;
   tables[std::string("engine/") + named.name] = cycles->Cells;
-  // Only a table that holds every example counts the whole work.
-  if (theme.reference.Examples.size() <= vemo::MaxExamples) {
-    counted[named.name] = CountWork(theme.reference, cycles->Cells);
+  if (limit) {
+    std::sort(ratios.begin(), ratios.end());
+    counted[named.name] = work;
+    limit_ratios[named.name] = ratios[ratios.size() / 2];
+    state.counters["engine/limit"] = limit_ratios[named.name];
   }
 }
 
@@ -140,31 +190,6 @@ void ReferenceRun(benchmark::State& state, const NamedShape& named) {
   tables[std::string("reference/") + named.name] = *cycles;
 }
 
-#if defined(__x86_64__)
-// 256-bit FMAs a second on this core: twelve independent chains, more than the FMA
-// units' latency times their number, so that the units never wait.
-__attribute__((target("avx2,fma"), noinline)) double MeasureFmaRate() {
-  constexpr long Rounds = 20000000;
-  constexpr int Chains = 12;
-  double best = 0;
-  for (int attempt = 0; attempt < 5; ++attempt) {
-    __m256d acc[Chains];
-    for (int c = 0; c < Chains; ++c) acc[c] = _mm256_set1_pd(1.0 + c);
-    const __m256d factor = _mm256_set1_pd(0.999999);
-    const __m256d addend = _mm256_set1_pd(1e-6);
-    const auto start = std::chrono::steady_clock::now();
-    for (long r = 0; r < Rounds; ++r) {
-      for (int c = 0; c < Chains; ++c) acc[c] = _mm256_fmadd_pd(acc[c], factor, addend);
-    }
-    const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
-    __m256d total = acc[0];
-    for (int c = 1; c < Chains; ++c) total = _mm256_add_pd(total, acc[c]);
-    benchmark::DoNotOptimize(total);
-    best = std::max(best, static_cast<double>(Rounds) * Chains / seconds.count());
-  }
-  return best;
-}
-#endif
 
 // The console output, then for each theme the reference's time over the engine's, and
 // the engine's time over the arithmetic limit of the work it did.
@@ -191,22 +216,16 @@ class SpeedUpReporter final : public benchmark::ConsoleReporter {
       std::printf("%-10s %14.6f %14.6f %9.1fx %10s\n", named.name, fast->second, plain->second,
                   plain->second / fast->second, same ? "yes" : "NO");
     }
-#if defined(__x86_64__)
-    if (counted.empty() || !__builtin_cpu_supports("avx2") || !__builtin_cpu_supports("fma")) return;
-    const double rate = MeasureFmaRate();
+    if (counted.empty()) return;
     std::printf("\nArithmetic limit: one double add and one float add for each active-row x neuron\n"
                 "element, three double operations for each neuron step, at this core's AVX2 FMA\n"
-                "peak (measured: %.2f G 256-bit FMAs/s, 4 doubles or 8 floats each).\n",
-                rate / 1e9);
-    std::printf("%-10s %14s %12s %12s %10s\n", "theme", "elements (M)", "steps (M)", "limit (s)", "engine/limit");
+                "peak (two 256-bit FMAs a cycle, 4 doubles or 8 floats each), measured right after\n"
+                "each run; the ratio is the median over the runs.\n");
+    std::printf("%-10s %14s %12s %12s %12s\n", "theme", "elements (M)", "steps (M)", "limit (G FMA)", "engine/limit");
     for (const auto& [name, work] : counted) {
-      const auto fast = seconds_.find(std::string("Learning/engine/") + name);
-      if (fast == seconds_.end()) continue;
-      const double limit = (work.elements / 4 + work.elements / 8 + work.steps * 3 / 4) / rate;
-      std::printf("%-10s %14.1f %12.1f %12.6f %9.2fx\n", name.c_str(), work.elements / 1e6, work.steps / 1e6,
-                  limit, fast->second / limit);
+      std::printf("%-10s %14.1f %12.1f %12.3f %11.2fx\n", name.c_str(), work.elements / 1e6, work.steps / 1e6,
+                  LimitFmas(work) / 1e9, limit_ratios[name]);
     }
-#endif
   }
   bool disagree() const { return disagree_; }
 

@@ -6,6 +6,7 @@
 
 #include <bit>
 #include <cmath>
+#include <cstring>
 
 #if defined(__x86_64__)
 #include <immintrin.h>
@@ -66,23 +67,28 @@ bool HasAvx2Fma() { return __builtin_cpu_supports("avx2") && __builtin_cpu_suppo
 
 namespace {
 
-// Per-lane constants of one example, lanes 1..MaxNeurons.
-struct Lanes {
-  double target[MaxNeurons + 1];
-  double past_size[MaxNeurons + 1];  // all bits set past the network's size
+// The example's rows, sums and per-lane constants, copied where every block starts on
+// a cache line: lane i at [i - 1]. A row's stride is not a multiple of 4096 bytes, so
+// that stores to one row do not seem to the processor to feed loads from another.
+constexpr int RowStride = MaxNeurons + 16;
+struct Aligned {
+  alignas(64) float rows[MaxNeurons][RowStride];
+  alignas(64) float sums[MaxNeurons];
+  alignas(64) double target[MaxNeurons];
+  alignas(64) double past_size[MaxNeurons];  // all bits set past the network's size
 };
 
-// One propagation's convergence test and update for the `quads` x 4 neurons from i0:
-// false when all of them are within Epsilon (nothing moves). The steps stay in
-// registers; each row is moved and added to the sums in one pass, the sums of the
+// One propagation's convergence test and update for the `quads` x 4 neurons from lane
+// offset o: false when all of them are within Epsilon (nothing moves). The steps stay
+// in registers; each row is moved and added to the sums in one pass, the sums of the
 // quads forming independent chains. Additions go through FMA with a factor of 1.0,
 // which rounds exactly as the addition does, to leave the other units to the
 // conversions. Lanes past the size get a step of -0.0: a finite weight plus -0.0 is
 // itself, bit for bit.
-template <int quads>
+template <int quads, bool past_size>
 __attribute__((target("avx2,fma"), always_inline)) inline bool MoveBlock(const ActiveRows& example,
-                                                                         const Lanes& lanes, float* sums,
-                                                                         int i0, bool update) {
+                                                                         Aligned& work, int count, int o,
+                                                                         bool update) {
   const __m256d one = _mm256_set1_pd(1.0);
   const __m256d magnitude = _mm256_castsi256_pd(_mm256_set1_epi64x(0x7FFFFFFFFFFFFFFF));
   const __m256d epsilon = _mm256_set1_pd(example.epsilon);
@@ -91,34 +97,30 @@ __attribute__((target("avx2,fma"), always_inline)) inline bool MoveBlock(const A
   __m256d step[quads];
   __m256d all_within = _mm256_castsi256_pd(_mm256_set1_epi64x(-1));
   for (int q = 0; q < quads; ++q) {
-    const int i = i0 + 4 * q;
-    const __m256d sum = _mm256_cvtps_pd(_mm_loadu_ps(sums + i));
-    const __m256d error = _mm256_fnmadd_pd(sum, one, _mm256_loadu_pd(lanes.target + i));
-    const __m256d within =
-        _mm256_or_pd(_mm256_cmp_pd(_mm256_and_pd(error, magnitude), epsilon, _CMP_LT_OQ),
-                     _mm256_loadu_pd(lanes.past_size + i));
+    const int i = o + 4 * q;
+    const __m256d sum = _mm256_cvtps_pd(_mm_load_ps(work.sums + i));
+    const __m256d error = _mm256_fnmadd_pd(sum, one, _mm256_load_pd(work.target + i));
+    __m256d within = _mm256_cmp_pd(_mm256_and_pd(error, magnitude), epsilon, _CMP_LT_OQ);
+    if constexpr (past_size) within = _mm256_or_pd(within, _mm256_load_pd(work.past_size + i));
     step[q] = _mm256_blendv_pd(_mm256_mul_pd(rate, error), negative_zero, within);
     all_within = _mm256_and_pd(all_within, within);
   }
   if (_mm256_movemask_pd(all_within) == 0xF) return false;
   if (!update) return true;
 
-  // Copies, since the vector stores may alias anything.
-  float* const* const rows = example.rows;
-  const int count = example.count;
   const __m128 one_f = _mm_set1_ps(1.0f);
   __m128 sum[quads];
   for (int q = 0; q < quads; ++q) sum[q] = _mm_setzero_ps();
   for (int k = 0; k < count; ++k) {
-    float* const row = rows[k] + i0;
+    float* const row = work.rows[k] + o;
     for (int q = 0; q < quads; ++q) {
       float* w = row + 4 * q;
-      const __m128 moved = _mm256_cvtpd_ps(_mm256_fmadd_pd(_mm256_cvtps_pd(_mm_loadu_ps(w)), one, step[q]));
-      _mm_storeu_ps(w, moved);
+      const __m128 moved = _mm256_cvtpd_ps(_mm256_fmadd_pd(_mm256_cvtps_pd(_mm_load_ps(w)), one, step[q]));
+      _mm_store_ps(w, moved);
       sum[q] = _mm_fmadd_ps(moved, one_f, sum[q]);
     }
   }
-  for (int q = 0; q < quads; ++q) _mm_storeu_ps(sums + i0 + 4 * q, sum[q]);
+  for (int q = 0; q < quads; ++q) _mm_store_ps(work.sums + o + 4 * q, sum[q]);
   return true;
 }
 
@@ -126,23 +128,38 @@ __attribute__((target("avx2,fma"), always_inline)) inline bool MoveBlock(const A
 
 __attribute__((target("avx2,fma"))) RowsOutcome LearnRowsAvx2(const ActiveRows& example, float* sums) {
   FreshSums(example, sums);
-  Lanes lanes;
+  Aligned work;
+  const int m = example.count;
+  for (int k = 0; k < m; ++k) std::memcpy(work.rows[k], example.rows[k] + 1, sizeof(float) * MaxNeurons);
+  std::memcpy(work.sums, sums + 1, sizeof work.sums);
   for (int i = 1; i <= MaxNeurons; ++i) {
     const bool inside = i <= example.size;
-    lanes.target[i] = inside ? static_cast<double>(example.targets[i]) : 0.0;
-    lanes.past_size[i] = inside ? 0.0 : std::bit_cast<double>(~std::uint64_t{0});
+    work.target[i - 1] = inside ? static_cast<double>(example.targets[i]) : 0.0;
+    work.past_size[i - 1] = inside ? 0.0 : std::bit_cast<double>(~std::uint64_t{0});
   }
+  const auto finish = [&](LearnOutcome outcome, std::int32_t count) {
+    for (int k = 0; k < m; ++k) std::memcpy(example.rows[k] + 1, work.rows[k], sizeof(float) * example.size);
+    std::memcpy(sums + 1, work.sums, sizeof work.sums);
+    return RowsOutcome{outcome, count};
+  };
   for (std::int32_t count = 1;; ++count) {
     const bool last = LastPropagation(example, count);
     bool moving = false;
-    // Blocks of 16 neurons, and one of 8 where 16 would pass the rows' end.
-    for (int i0 = 1; i0 <= example.size && !(last && moving); i0 += 16) {
-      const bool moved = i0 + 15 <= MaxNeurons ? MoveBlock<4>(example, lanes, sums, i0, !last)
-                                               : MoveBlock<2>(example, lanes, sums, i0, !last);
+    // Blocks of 16 neurons, and one of 8 where 16 would pass the rows' end; only the
+    // last block can hold lanes past the size.
+    for (int o = 0; o < example.size && !(last && moving); o += 16) {
+      bool moved;
+      if (o + 16 > MaxNeurons) {
+        moved = MoveBlock<2, true>(example, work, m, o, !last);
+      } else if (o + 16 > example.size) {
+        moved = MoveBlock<4, true>(example, work, m, o, !last);
+      } else {
+        moved = MoveBlock<4, false>(example, work, m, o, !last);
+      }
       moving = moving || moved;
     }
-    if (!moving) return {LearnOutcome::Converged, count};
-    if (last) return {StopReason(example), count};
+    if (!moving) return finish(LearnOutcome::Converged, count);
+    if (last) return finish(StopReason(example), count);
   }
 }
 
