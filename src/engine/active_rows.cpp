@@ -127,11 +127,16 @@ __attribute__((target("avx2,fma"), always_inline)) inline bool MoveBlock(const A
 }  // namespace
 
 __attribute__((target("avx2,fma"))) RowsOutcome LearnRowsAvx2(const ActiveRows& example, float* sums) {
-  FreshSums(example, sums);
   Aligned work;
   const int m = example.count;
   for (int k = 0; k < m; ++k) std::memcpy(work.rows[k], example.rows[k] + 1, sizeof(float) * MaxNeurons);
-  std::memcpy(work.sums, sums + 1, sizeof work.sums);
+  // The first propagation, as FreshSums forms it, eight lanes at a time.
+  static_assert(MaxNeurons % 8 == 0);
+  for (int o = 0; o < MaxNeurons; o += 8) {
+    __m256 sum = _mm256_setzero_ps();
+    for (int k = 0; k < m; ++k) sum = _mm256_add_ps(_mm256_load_ps(work.rows[k] + o), sum);
+    _mm256_store_ps(work.sums + o, sum);
+  }
   for (int i = 1; i <= MaxNeurons; ++i) {
     const bool inside = i <= example.size;
     work.target[i - 1] = inside ? static_cast<double>(example.targets[i]) : 0.0;
