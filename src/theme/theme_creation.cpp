@@ -55,7 +55,7 @@ class ThemeCreation final : public DialogProc {
     if (!path.empty()) {
       write(path, DescriptionHeader(static_cast<std::int32_t>(description.size())) + description);
     }
-    for (const char* component : {"SYM", "LST", "EXP"}) write(name + component, "FIN");
+    for (const char* component : {"SYM", "LST", "EXP"}) write(name + component, std::string(TableEnd));
     if (written == 0) {
       // Nothing exists of the theme: it is not designated, and the dialog stays open
       // with what the user typed, so that the name can be mended.
