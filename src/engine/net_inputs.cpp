@@ -2,12 +2,10 @@
 // formulation of the propagation is proven to agree with bit for bit.
 #include "engine/net_inputs.h"
 
-#include <algorithm>
-
 namespace vemo {
 
 NetworkState::Vector NetInputs(const NetworkState& net, const NetworkState::Vector& inputs, int size) {
-  size = std::clamp(size, 0, MaxNeurons);
+  size = Bounded(size);
   NetworkState::Vector sums{};
   for (int i = 1; i <= size; ++i) {
     float sum = InactiveValue;
