@@ -25,7 +25,7 @@ struct RowsOutcome {
 };
 
 // Learns as the plain loops would: `sums` (1..MaxNeurons) ends with every neuron's net
-// input of the last propagation; lanes past `size` are left as they are.
+// input of the last propagation, and each lane past `size` its rows' sum.
 RowsOutcome LearnRowsPortable(const ActiveRows& example, float* sums);
 #if defined(__x86_64__)
 // Only where the processor has AVX2 and FMA (HasAvx2Fma).

@@ -9,12 +9,12 @@
 // (0.0 × inf is NaN) or an input is neither 0.0 nor 1.0, the plain loops run instead.
 #include "engine/learning_rule.h"
 
-#include "engine/active_rows.h"
-
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cmath>
+
+#include "engine/active_rows.h"
 
 namespace vemo {
 namespace {
