@@ -115,7 +115,7 @@ TEST_F(Batch, GeneratedThemes_AgreeWithTheReferenceEngine) {
   for (int round = 0; round < 6; ++round) {
     reference::Theme theme;
     const int symbols = 3 + round * 4;
-    for (int k = 1; k <= symbols; ++k) theme.Symbols.push_back((k % 3 ? "n" : "è") + std::to_string(k));
+    for (int k = 1; k <= symbols; ++k) theme.Symbols.push_back(std::string(k % 3 ? "n" : "è").append(std::to_string(k)));
     std::uniform_int_distribution<int> pick(0, symbols - 1);
     for (int e = 0; e < 3 + round; ++e) {
       theme.Examples.push_back({theme.Symbols[static_cast<std::size_t>(pick(random))],
@@ -180,7 +180,7 @@ TEST_F(Batch, WeightsAndNeurons_AreTheReferenceEnginesFloatsBitForBit) {
   for (int round = 0; round < 4; ++round) {
     reference::Theme theme;
     const int symbols = 4 + round * 9;
-    for (int k = 1; k <= symbols; ++k) theme.Symbols.push_back((k % 2 ? "é" : "n") + std::to_string(k));
+    for (int k = 1; k <= symbols; ++k) theme.Symbols.push_back(std::string(k % 2 ? "é" : "n").append(std::to_string(k)));
     theme.Symbols[1] = "sel, poivre";
     theme.Symbols[2] = "le \"grand\"";
     std::uniform_int_distribution<int> pick(0, symbols - 1);
@@ -201,11 +201,11 @@ TEST_F(Batch, WeightsAndNeurons_AreTheReferenceEnginesFloatsBitForBit) {
     if (divided) options.push_back("--epsilon-divided");
 
     std::string weights;
-    for (int j = 1; j <= n; ++j) weights += "," + Field(name(j));
+    for (int j = 1; j <= n; ++j) weights.append(",").append(Field(name(j)));
     weights += "\r\n";
     for (int i = 1; i <= n; ++i) {
       weights += Field(name(i));
-      for (int j = 1; j <= n; ++j) weights += "," + Number(net->Weights[i][j]);
+      for (int j = 1; j <= n; ++j) weights.append(",").append(Number(net->Weights[i][j]));
       weights += "\r\n";
     }
     std::vector<std::string> args = {"weights", base};

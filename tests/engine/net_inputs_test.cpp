@@ -23,7 +23,7 @@ TEST_F(NetInputsTest, AfterLearning_EqualThePropagationsOfEveryPattern) {
   std::mt19937 random(5);
   for (const int symbols : {1, 7, 40, 119}) {
     reference::Theme t;
-    for (int k = 1; k <= symbols; ++k) t.Symbols.push_back("s" + std::to_string(k));
+    for (int k = 1; k <= symbols; ++k) t.Symbols.push_back(std::string("s").append(std::to_string(k)));
     std::uniform_int_distribution<int> pick(0, symbols - 1);
     for (int e = 0; e < 6; ++e) t.Examples.push_back({t.Symbols[pick(random)], t.Symbols[pick(random)]});
     Load(t);
