@@ -13,6 +13,7 @@
 #include "fuzz_platform.h"
 #include "line_ends.h"
 #include "platform/files.h"
+#include "resources/dialogs/description_items.h"
 #include "theme/cp850.h"
 #include "theme/description_editor.h"
 #include "theme/description_file.h"
@@ -22,8 +23,6 @@
 namespace {
 
 using vemo::fuzz::CompletedLines;
-
-constexpr int DescriptionControl = 950;
 
 std::string Read(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -47,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     length = vemo::DescriptionLength(header);
   }
   vemo::fuzz::FuzzPlatform platform;
-  platform.shown_item = DescriptionControl;
+  platform.shown_item = vemo::DescriptionControl;
   vemo::EditDescription(platform, vemo::SystemFiles(), store);
   // A file shorter than its length shows what could be read.
   const std::string stored =

@@ -3,40 +3,42 @@
 
 #include <array>
 
+#include "app/command_ids.h"
+
 namespace vemo {
 namespace {
 
 constexpr std::array<MenuItem, 6> ProgramItems{{
-    {256, "~Informations Système"},
-    {257, "~Personnaliser"},
+    {CmdAbout, "~Informations Système"},
+    {CmdPersonalise, "~Personnaliser"},
     {0, ""},
-    {271, "~Aide"},
+    {CmdHelp, "~Aide"},
     {0, ""},
-    {258, "~Quitter Alt+F4"},
+    {CmdQuit, "~Quitter Alt+F4"},
 }};
 
 constexpr std::array<MenuItem, 8> ThemeItems{{
-    {268, "~Nouveau"},
+    {CmdNewTheme, "~Nouveau"},
     {0, ""},
-    {273, "~Descriptif"},
-    {259, "~Charger F5"},
+    {CmdDescription, "~Descriptif"},
+    {CmdLoadTheme, "~Charger F5"},
     {0, ""},
-    {260, "Editer ~symboles"},
-    {261, "Editer ~listes d'apprentissage"},
-    {262, "Editer ~exemples"},
+    {CmdEditSymbols, "Editer ~symboles"},
+    {CmdEditLists, "Editer ~listes d'apprentissage"},
+    {CmdEditExamples, "Editer ~exemples"},
 }};
 
 constexpr std::array<MenuItem, 10> NetworkItems{{
-    {270, "~Remise à zéro"},
+    {CmdResetNetwork, "~Remise à zéro"},
     {0, ""},
-    {264, "~Apprentissage F9"},
-    {265, "~Stimuler F10"},
-    {272, "~Exemples de démonstrations"},
-    {269, "~Examens des cycles F11"},
+    {CmdLearn, "~Apprentissage F9"},
+    {CmdStimulate, "~Stimuler F10"},
+    {CmdDemonstrate, "~Exemples de démonstrations"},
+    {CmdExamineCycles, "~Examens des cycles F11"},
     {0, ""},
-    {266, "~Options"},
+    {CmdOptions, "~Options"},
     {0, ""},
-    {280, "~Voir le réseau F7"},  // the network view, after the documented items
+    {CmdNetworkView, "~Voir le réseau F7"},  // the network view, after the documented items
 }};
 
 constexpr std::array<PullDown, 3> PullDowns{{
@@ -45,16 +47,16 @@ constexpr std::array<PullDown, 3> PullDowns{{
     {"~Réseau", NetworkItems},
 }};
 
-// F6 sends 263, which no part of the program takes; F7, the last, opens the network view.
+// F7, the last, opens the network view.
 constexpr std::array<Accelerator, 8> Keys{{
-    {VirtualKey::F1, 271},
-    {VirtualKey::F3, 258},
-    {VirtualKey::F5, 259},
-    {VirtualKey::F6, 263},
-    {VirtualKey::F9, 264},
-    {VirtualKey::F10, 265},
-    {VirtualKey::F11, 269},
-    {VirtualKey::F7, 280},
+    {VirtualKey::F1, CmdHelp},
+    {VirtualKey::F3, CmdQuit},
+    {VirtualKey::F5, CmdLoadTheme},
+    {VirtualKey::F6, CmdF6},
+    {VirtualKey::F9, CmdLearn},
+    {VirtualKey::F10, CmdStimulate},
+    {VirtualKey::F11, CmdExamineCycles},
+    {VirtualKey::F7, CmdNetworkView},
 }};
 
 }  // namespace

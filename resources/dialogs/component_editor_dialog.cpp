@@ -1,14 +1,15 @@
 // Dialog 900: the editor of a component file; its title is set when it opens.
+#include "resources/dialogs/component_editor_items.h"
 #include "resources/templates.h"
 
 namespace vemo {
 namespace {
 
 constexpr DialogItem Items[] = {
-    {ItemClass::MultiLineEdit, 768, "FIN", 12, 27, 250, 173,
+    {ItemClass::MultiLineEdit, EditorControl, "FIN", 12, 27, 250, 173,
      ItemTabStop | EditWordWrap | EditBorder | EditVScroll | EditHScroll},
-    {ItemClass::PushButton, 1, "~Sauver", 90, 7, 40, 14, ItemTabStop | ItemDefault},
-    {ItemClass::PushButton, 2, "~Annuler", 180, 7, 40, 14, ItemTabStop},
+    {ItemClass::PushButton, DID_OK, "~Sauver", 90, 7, 40, 14, ItemTabStop | ItemDefault},
+    {ItemClass::PushButton, DID_CANCEL, "~Annuler", 180, 7, 40, 14, ItemTabStop},
 };
 
 }  // namespace

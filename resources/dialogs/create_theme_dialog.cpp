@@ -1,4 +1,5 @@
 // Dialog 903: the name and the description of a new theme.
+#include "resources/dialogs/create_theme_items.h"
 #include "resources/templates.h"
 
 namespace vemo {
@@ -9,17 +10,17 @@ constexpr DialogItem Items[] = {
      "Donnez le nom du thème, éventuellement précédé d'un chemin mais suivit par un \".\", "
      "par exemple C:\\VEMOPRO\\THEME.",
      15, 155, 195, 23, TextCentre | TextWordBreak},
-    {ItemClass::EntryField, 930, ".", 22, 142, 186, 8, ItemTabStop | EntryMargin | EntryAutoScroll},
+    {ItemClass::EntryField, NameField, ".", 22, 142, 186, 8, ItemTabStop | EntryMargin | EntryAutoScroll},
     {ItemClass::GroupBox, 103, "infos systèmes, oblogatoires", 10, 125, 210, 60, 0},
     {ItemClass::Text, 104,
      "Vous pouvez préciser à l'utilisateur du thème l'intérêt de celui ci en donnant une "
      "rapide description",
      15, 85, 190, 28, TextCentre | TextWordBreak},
-    {ItemClass::MultiLineEdit, 931, "", 25, 40, 185, 45,
+    {ItemClass::MultiLineEdit, DescriptionField, "", 25, 40, 185, 45,
      ItemTabStop | EditWordWrap | EditBorder | EditVScroll | EditHScroll},
     {ItemClass::GroupBox, 106, "infos facultatives", 10, 30, 210, 90, 0},
-    {ItemClass::PushButton, 1, "OK", 35, 5, 60, 14, ItemTabStop | ItemDefault},
-    {ItemClass::PushButton, 2, "Annuler", 115, 5, 55, 14, ItemTabStop},
+    {ItemClass::PushButton, DID_OK, "OK", 35, 5, 60, 14, ItemTabStop | ItemDefault},
+    {ItemClass::PushButton, DID_CANCEL, "Annuler", 115, 5, 55, 14, ItemTabStop},
 };
 
 }  // namespace

@@ -5,7 +5,7 @@ namespace vemo {
 namespace {
 
 constexpr DialogItem Items[] = {
-    {ItemClass::PushButton, 1, "~OK", 180, 5, 40, 14, ItemTabStop | ItemDefault},
+    {ItemClass::PushButton, DID_OK, "~OK", 180, 5, 40, 14, ItemTabStop | ItemDefault},
 };
 
 }  // namespace

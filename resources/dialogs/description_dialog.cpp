@@ -1,14 +1,15 @@
 // Dialog 905: the editor of a theme's description.
+#include "resources/dialogs/description_items.h"
 #include "resources/templates.h"
 
 namespace vemo {
 namespace {
 
 constexpr DialogItem Items[] = {
-    {ItemClass::MultiLineEdit, 950, "", 15, 30, 240, 140,
+    {ItemClass::MultiLineEdit, DescriptionControl, "", 15, 30, 240, 140,
      ItemTabStop | EditWordWrap | EditBorder | EditVScroll | EditHScroll},
-    {ItemClass::PushButton, 1, "Sauver", 45, 10, 40, 14, ItemTabStop | ItemDefault},
-    {ItemClass::PushButton, 2, "Annuler", 165, 10, 40, 14, ItemTabStop},
+    {ItemClass::PushButton, DID_OK, "Sauver", 45, 10, 40, 14, ItemTabStop | ItemDefault},
+    {ItemClass::PushButton, DID_CANCEL, "Annuler", 165, 10, 40, 14, ItemTabStop},
 };
 
 }  // namespace

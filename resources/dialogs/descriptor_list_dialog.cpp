@@ -1,13 +1,14 @@
 // Dialog 100: the user's own example, a list of descriptors.
+#include "resources/dialogs/descriptor_list_items.h"
 #include "resources/templates.h"
 
 namespace vemo {
 namespace {
 
 constexpr DialogItem Items[] = {
-    {ItemClass::MultiLineEdit, 101, ";", 11, 50, 224, 24, ItemTabStop | EditWordWrap | EditBorder | EditVScroll},
-    {ItemClass::PushButton, 1, "~OK", 13, 12, 40, 14, ItemTabStop | ItemDefault},
-    {ItemClass::PushButton, 2, "~Annuler", 81, 11, 40, 14, ItemTabStop},
+    {ItemClass::MultiLineEdit, DescriptorListItem, ";", 11, 50, 224, 24, ItemTabStop | EditWordWrap | EditBorder | EditVScroll},
+    {ItemClass::PushButton, DID_OK, "~OK", 13, 12, 40, 14, ItemTabStop | ItemDefault},
+    {ItemClass::PushButton, DID_CANCEL, "~Annuler", 81, 11, 40, 14, ItemTabStop},
 };
 
 }  // namespace

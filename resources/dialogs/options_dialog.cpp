@@ -1,17 +1,18 @@
 // Dialog 901: the program options, in two groups.
+#include "resources/dialogs/options_items.h"
 #include "resources/templates.h"
 
 namespace vemo {
 namespace {
 
 constexpr DialogItem Items[] = {
-    {ItemClass::PushButton, 1, "~OK", 97, 11, 40, 14, ItemTabStop | ItemDefault},
+    {ItemClass::PushButton, DID_OK, "~OK", 97, 11, 40, 14, ItemTabStop | ItemDefault},
     {ItemClass::GroupBox, 101, "Réseau", 12, 90, 218, 40, 0},
-    {ItemClass::CheckBox, 769, "Confirmer l'apprentissage", 20, 111, 153, 10, ItemTabStop},
-    {ItemClass::CheckBox, 770, "Epsilon /10", 20, 95, 206, 10, ItemTabStop},
+    {ItemClass::CheckBox, ConfirmLearningBox, "Confirmer l'apprentissage", 20, 111, 153, 10, ItemTabStop},
+    {ItemClass::CheckBox, EpsilonDividedBox, "Epsilon /10", 20, 95, 206, 10, ItemTabStop},
     {ItemClass::GroupBox, 104, "Thème", 12, 40, 218, 40, 0},
-    {ItemClass::CheckBox, 771, "Créer les versions .BAK", 20, 60, 205, 10, ItemTabStop},
-    {ItemClass::CheckBox, 772, "Table des symboles en lecture seule", 20, 45, 205, 10, ItemTabStop},
+    {ItemClass::CheckBox, CreateBackupsBox, "Créer les versions .BAK", 20, 60, 205, 10, ItemTabStop},
+    {ItemClass::CheckBox, SymbolsReadOnlyBox, "Table des symboles en lecture seule", 20, 45, 205, 10, ItemTabStop},
 };
 
 }  // namespace

@@ -1,12 +1,13 @@
 // Dialog 904: the list of background colours.
+#include "resources/dialogs/personalisation_items.h"
 #include "resources/templates.h"
 
 namespace vemo {
 namespace {
 
 constexpr DialogItem Items[] = {
-    {ItemClass::PushButton, 1, "OK", 90, 8, 40, 14, ItemTabStop | ItemDefault},
-    {ItemClass::ListBox, 940, "", 30, 25, 165, 40, ItemTabStop},
+    {ItemClass::PushButton, DID_OK, "OK", 90, 8, 40, 14, ItemTabStop | ItemDefault},
+    {ItemClass::ListBox, ColourListBox, "", 30, 25, 165, 40, ItemTabStop},
     {ItemClass::Text, 30, "Sélectez dans la liste ci-dessous une couleur de fond", 30, 70, 165, 18,
      TextWordBreak},
 };

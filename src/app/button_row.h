@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "app/command_ids.h"
 #include "platform/geometry.h"
 
 namespace vemo {
@@ -11,10 +12,11 @@ namespace vemo {
 class Platform;
 
 inline constexpr int ButtonCount = 8;
-inline constexpr int FirstButtonId = 4096;
+inline constexpr int FirstButtonId = ButtonLoad;  // the buttons take ButtonLoad..ButtonQuit in order
 inline constexpr int ButtonWidth = 80;
 inline constexpr int ButtonHeight = 40;
 inline constexpr int ButtonRowBottom = 20;
+static_assert(FirstButtonId + ButtonCount - 1 == ButtonQuit);
 
 inline constexpr std::array<std::string_view, ButtonCount> ButtonLabels = {
     "Charge", "Apprend", "Stimule", "Cycles", "Symboles", "Listes", "? F1", "Quit F3"};

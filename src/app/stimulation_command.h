@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/dialog.h"
+#include "resources/dialogs/descriptor_list_items.h"
 
 namespace vemo {
 
@@ -14,7 +15,6 @@ class StatusPanel;
 class ThemeStore;
 struct NetworkState;
 
-inline constexpr int DescriptorListItem = 101;
 inline constexpr std::size_t DescriptorListCharacters = 199;
 
 struct StimulationState {

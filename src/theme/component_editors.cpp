@@ -8,14 +8,13 @@
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "platform/utf8.h"
+#include "resources/dialogs/component_editor_items.h"
 #include "resources/templates.h"
 #include "theme/edit_text.h"
 #include "theme/token_tables.h"
 
 namespace vemo {
 namespace {
-
-constexpr int EditorControl = 768;
 
 struct Component {
   const char* Extension;

@@ -9,6 +9,7 @@
 
 #include "platform/files.h"
 #include "platform/platform.h"
+#include "resources/dialogs/description_items.h"
 #include "resources/templates.h"
 #include "theme/description_file.h"
 #include "theme/edit_text.h"
@@ -16,8 +17,6 @@
 
 namespace vemo {
 namespace {
-
-constexpr int DescriptionControl = 950;
 
 class DescriptionEditor final : public DialogProc {
  public:

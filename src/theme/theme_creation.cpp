@@ -6,6 +6,7 @@
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "platform/utf8.h"
+#include "resources/dialogs/create_theme_items.h"
 #include "resources/templates.h"
 #include "theme/description_file.h"
 #include "theme/edit_text.h"
@@ -14,8 +15,6 @@
 namespace vemo {
 namespace {
 
-constexpr int NameField = 930;
-constexpr int DescriptionField = 931;
 constexpr std::size_t FieldCharacters = 199;
 
 class ThemeCreation final : public DialogProc {

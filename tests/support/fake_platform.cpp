@@ -3,32 +3,40 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace vemo::test {
 
 FakeDialog::FakeDialog(const DialogTemplate& dialog, DialogProc& procedure)
     : template_(dialog), procedure_(procedure), title_(dialog.title) {
-  for (const DialogItem& item : dialog.items) items_[item.id].text = std::string(item.text);
+  for (const DialogItem& item : dialog.items) {
+    items_[item.id].kind = item.kind;
+    items_[item.id].text = std::string(item.text);
+  }
 }
 
 void FakeDialog::Press(int id) {
+  Find(id, {ItemClass::PushButton});
   if (!dismissed_) procedure_.Command(*this, id);
+}
+
+void FakeDialog::Escape() {
+  if (!dismissed_) procedure_.Command(*this, DID_CANCEL);
 }
 
 bool FakeDialog::PaintInto(RecordingPresentationSpace& ps) { return procedure_.Paint(*this, ps); }
 
-std::string FakeDialog::ItemText(int id) const {
+FakeDialog::Item& FakeDialog::Find(int id, std::initializer_list<ItemClass> kinds) const {
   const auto it = items_.find(id);
-  return it == items_.end() ? std::string() : it->second.text;
-}
-
-bool FakeDialog::IsChecked(int id) const {
-  const auto it = items_.find(id);
-  return it != items_.end() && it->second.checked;
-}
-
-int FakeDialog::ListSelection(int id) const {
-  const auto it = items_.find(id);
-  return it == items_.end() ? -1 : it->second.selection;
+  if (it == items_.end()) {
+    ADD_FAILURE() << "dialog " << template_.id << " has no item " << id;
+  } else if (kinds.size() != 0 && std::find(kinds.begin(), kinds.end(), it->second.kind) == kinds.end()) {
+    ADD_FAILURE() << "item " << id << " of dialog " << template_.id << " is of another kind";
+  } else {
+    return it->second;
+  }
+  scratch_ = Item();
+  return scratch_;
 }
 
 int FakePlatform::MessageBox(std::string_view text, std::string_view title, int window_id,

@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
@@ -30,34 +31,39 @@ struct DialogScript {
   std::function<void(FakeDialog&)> actions;
 };
 
+// A running dialog over its template's items. Asking for an item the template lacks,
+// or for one of another kind (checking a push button), fails the running test: a
+// procedure and its template cannot drift apart unnoticed.
 class FakeDialog final : public DialogWindow {
  public:
   FakeDialog(const DialogTemplate& dialog, DialogProc& procedure);
 
   // What a user does.
-  void Type(int id, std::string_view text) { items_[id].text = std::string(text); }
-  void Check(int id, bool checked) { items_[id].checked = checked; }
-  void Select(int id, int index) { items_[id].selection = index; }
-  void Press(int id);  // sends the command to the procedure unless already dismissed
-  void Escape() { Press(DID_CANCEL); }
+  void Type(int id, std::string_view text) { Editable(id).text = std::string(text); }
+  void Check(int id, bool checked) { Find(id, {ItemClass::CheckBox}).checked = checked; }
+  void Select(int id, int index) { Find(id, {ItemClass::ListBox}).selection = index; }
+  void Press(int id);  // a push button; sends its command unless already dismissed
+  void Escape();       // sends 2 (DID_CANCEL), which every dialog receives
   // Paints the dialog client (width × height pixels) into `ps`; true when the procedure painted.
   bool PaintInto(RecordingPresentationSpace& ps);
 
   bool dismissed() const { return dismissed_; }
   int result() const { return result_; }
   const std::string& title() const { return title_; }
-  const std::vector<std::string>& ListItems(int id) { return items_[id].list; }
-  bool ReadOnly(int id) { return items_[id].read_only; }
+  const std::vector<std::string>& ListItems(int id) const { return Find(id, {ItemClass::ListBox}).list; }
+  bool ReadOnly(int id) const { return Editable(id).read_only; }
 
   // DialogWindow
-  std::string ItemText(int id) const override;
-  void SetItemText(int id, std::string_view text) override { items_[id].text = std::string(text); }
+  std::string ItemText(int id) const override { return Find(id).text; }
+  void SetItemText(int id, std::string_view text) override { Find(id).text = std::string(text); }
   void SetTitle(std::string_view title) override { title_ = std::string(title); }
-  bool IsChecked(int id) const override;
-  void SetChecked(int id, bool checked) override { items_[id].checked = checked; }
-  void InsertListItem(int id, std::string_view text) override { items_[id].list.emplace_back(text); }
-  int ListSelection(int id) const override;
-  void SetReadOnly(int id, bool read_only) override { items_[id].read_only = read_only; }
+  bool IsChecked(int id) const override { return Find(id, {ItemClass::CheckBox}).checked; }
+  void SetChecked(int id, bool checked) override { Find(id, {ItemClass::CheckBox}).checked = checked; }
+  void InsertListItem(int id, std::string_view text) override {
+    Find(id, {ItemClass::ListBox}).list.emplace_back(text);
+  }
+  int ListSelection(int id) const override { return Find(id, {ItemClass::ListBox}).selection; }
+  void SetReadOnly(int id, bool read_only) override { Editable(id).read_only = read_only; }
   void Dismiss(int result) override {
     dismissed_ = true;
     result_ = result;
@@ -65,15 +71,22 @@ class FakeDialog final : public DialogWindow {
 
  private:
   struct Item {
+    ItemClass kind = ItemClass::Text;
     std::string text;
     bool checked = false;
     int selection = -1;
     bool read_only = false;
     std::vector<std::string> list;
   };
+  // The template's item `id`, of one of `kinds` (any kind when empty). On a mismatch the
+  // test fails and a scratch item stands in, so that the procedure runs on.
+  Item& Find(int id, std::initializer_list<ItemClass> kinds = {}) const;
+  Item& Editable(int id) const { return Find(id, {ItemClass::EntryField, ItemClass::MultiLineEdit}); }
+
   const DialogTemplate& template_;
   DialogProc& procedure_;
-  std::map<int, Item> items_;
+  mutable std::map<int, Item> items_;
+  mutable Item scratch_;
   std::string title_;
   bool dismissed_ = false;
   int result_ = 0;

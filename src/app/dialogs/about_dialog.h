@@ -5,13 +5,11 @@
 #include <string>
 
 #include "platform/dialog.h"
+#include "resources/dialogs/about_items.h"
 
 namespace vemo {
 
 class Platform;
-
-inline constexpr int AboutPictureItem = 991;
-inline constexpr int CoprocessorItem = 990;
 
 // Whether the processor has floating-point hardware.
 bool QueryCoprocessor();
@@ -21,7 +19,7 @@ std::string CoprocessorText(bool available);
 class AboutDlgProc final : public DialogProc {
  public:
   explicit AboutDlgProc(bool coprocessor_available) : coprocessor_(coprocessor_available) {}
-  // Sets item 990 to the coprocessor line.
+  // Sets the coprocessor line.
   void Init(DialogWindow& dialog) override;
   // Only OK closes the dialog.
   void Command(DialogWindow& dialog, int id) override;

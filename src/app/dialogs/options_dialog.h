@@ -3,15 +3,11 @@
 
 #include "app/options.h"
 #include "platform/dialog.h"
+#include "resources/dialogs/options_items.h"
 
 namespace vemo {
 
 class Platform;
-
-inline constexpr int ConfirmLearningBox = 769;
-inline constexpr int EpsilonDividedBox = 770;
-inline constexpr int CreateBackupsBox = 771;
-inline constexpr int SymbolsReadOnlyBox = 772;
 
 class OptionsDlgProc final : public DialogProc {
  public:

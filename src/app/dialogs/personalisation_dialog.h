@@ -4,12 +4,11 @@
 #include <cstdint>
 
 #include "platform/dialog.h"
+#include "resources/dialogs/personalisation_items.h"
 
 namespace vemo {
 
 class Platform;
-
-inline constexpr int ColourListBox = 940;
 
 class PersonalisationDlgProc final : public DialogProc {
  public:

@@ -1,0 +1,9 @@
+// Dialog 909's items named outside its template: the picture and the coprocessor line.
+#pragma once
+
+namespace vemo {
+
+inline constexpr int AboutPictureItem = 991;
+inline constexpr int CoprocessorItem = 990;
+
+}  // namespace vemo

@@ -1,0 +1,9 @@
+// Dialog 903's items that its procedure reads: the theme's name and its description.
+#pragma once
+
+namespace vemo {
+
+inline constexpr int NameField = 930;
+inline constexpr int DescriptionField = 931;
+
+}  // namespace vemo
