@@ -48,6 +48,10 @@ void ResetCounters(NetworkState& net) {
 
 void Blanks(StatusPanel& status) { status.SetStatusLines(" ", " ", " ", " "); }
 
+EditorFlags EditorFlagsOf(const Options& options) {
+  return {.CreateBackups = options.CreateBackups != 0, .SymbolsReadOnly = options.SymbolsReadOnly != 0};
+}
+
 }  // namespace
 
 bool ClientWindowProc::Create() {
@@ -93,14 +97,14 @@ void ClientWindowProc::Command(int id) {
       return;
     case CmdEditSymbols:
     case ButtonSymbols:
-      EditSymbols(p.platform, p.files, p.theme, p.options);
+      EditSymbols(p.platform, p.files, p.theme, EditorFlagsOf(p.options));
       break;
     case CmdEditLists:
     case ButtonLists:
-      EditLists(p.platform, p.files, p.theme, p.options);
+      EditLists(p.platform, p.files, p.theme, EditorFlagsOf(p.options));
       break;
     case CmdEditExamples:
-      EditExamples(p.platform, p.files, p.theme, p.options);
+      EditExamples(p.platform, p.files, p.theme, EditorFlagsOf(p.options));
       break;
     case CmdLearn:
     case ButtonLearn:

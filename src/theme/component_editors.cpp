@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 
-#include "app/options.h"
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "platform/utf8.h"
@@ -30,7 +29,7 @@ constexpr Component ExamplesComponent{".EXP", ".EAK", "Edition des exemples", fa
 class ComponentEditor final : public DialogProc {
  public:
   ComponentEditor(Platform& platform, Files& files, const Component& component,
-                  const Options& options)
+                  const EditorFlags& options)
       : platform_(platform), files_(files), component_(component), options_(options) {}
 
   // Reads the component file; false after a message when it cannot be shown whole, so
@@ -82,12 +81,12 @@ class ComponentEditor final : public DialogProc {
   Platform& platform_;
   Files& files_;
   const Component& component_;
-  const Options& options_;
+  const EditorFlags& options_;
   std::string text_;  // the file's text as the dialog opens
 };
 
 void EditComponent(Platform& platform, Files& files, const ThemeStore& store,
-                   const Options& options, const Component& component) {
+                   const EditorFlags& options, const Component& component) {
   if (store.ThemePath.empty()) return;
   ComponentEditor editor(platform, files, component, options);
   if (editor.Open(store.ThemePath)) platform.RunDialog(ComponentEditorDialog, editor);
@@ -95,15 +94,15 @@ void EditComponent(Platform& platform, Files& files, const ThemeStore& store,
 
 }  // namespace
 
-void EditSymbols(Platform& platform, Files& files, const ThemeStore& store, const Options& options) {
+void EditSymbols(Platform& platform, Files& files, const ThemeStore& store, const EditorFlags& options) {
   EditComponent(platform, files, store, options, SymbolsComponent);
 }
 
-void EditLists(Platform& platform, Files& files, const ThemeStore& store, const Options& options) {
+void EditLists(Platform& platform, Files& files, const ThemeStore& store, const EditorFlags& options) {
   EditComponent(platform, files, store, options, ListsComponent);
 }
 
-void EditExamples(Platform& platform, Files& files, const ThemeStore& store, const Options& options) {
+void EditExamples(Platform& platform, Files& files, const ThemeStore& store, const EditorFlags& options) {
   EditComponent(platform, files, store, options, ExamplesComponent);
 }
 

@@ -11,7 +11,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/options.h"
 #include "platform/files.h"
 #include "save_failures.h"
 #include "support/as_nobody.h"
@@ -27,7 +26,7 @@ using test::FakeDialog;
 using test::TempDir;
 using test::ThemeFixture;
 
-using Editor = void (*)(Platform&, Files&, const ThemeStore&, const Options&);
+using Editor = void (*)(Platform&, Files&, const ThemeStore&, const EditorFlags&);
 
 DialogScript Edit(std::string* shown, std::optional<std::string> typed, int button) {
   return {900, [=](FakeDialog& d) {
@@ -50,7 +49,7 @@ class ComponentEditor : public ThemeFixture {
     editor(platform, files, store, options);
     return shown;
   }
-  Options options;
+  EditorFlags options;
 };
 
 struct EditorRow {
@@ -91,7 +90,7 @@ TEST_P(EachEditor, ShowsItsFileUnderItsTitleAndSavesTheTextWithOneNul) {
 }
 
 TEST_P(EachEditor, BackupKeepsTheFileBeforeTheFirstSave) {
-  options.CreateBackups = 1;
+  options.CreateBackups = true;
   dir.Write("T"s + GetParam().extension, "old");
   Run(GetParam().editor, "first");
   Run(GetParam().editor, "second");
@@ -101,7 +100,7 @@ TEST_P(EachEditor, BackupKeepsTheFileBeforeTheFirstSave) {
 }
 
 TEST_P(EachEditor, AnnulerAfterChangesLeavesTheFile) {
-  options.CreateBackups = 1;
+  options.CreateBackups = true;
   dir.Write("T"s + GetParam().extension, "A\r\nFIN");
   Run(GetParam().editor, "changed", DID_CANCEL);
   EXPECT_EQ(TempDir::Read(File()), "A\r\nFIN");
@@ -137,8 +136,8 @@ TEST_F(ComponentEditor, EditExamples_MissingFile_ShowsEmptyTextAndIsCreated) {
 }
 
 TEST_F(ComponentEditor, EditSymbols_ReadOnly_ClosesWithoutSavingWhileListsSave) {
-  options.SymbolsReadOnly = 1;
-  options.CreateBackups = 1;
+  options.SymbolsReadOnly = true;
+  options.CreateBackups = true;
   WriteTheme("T", "A\r\nFIN", "A\r\n*\r\nFIN", "FIN");
   platform.dialog_scripts.push_back({900, [](FakeDialog& d) {
                                        d.Type(768, "changed");
@@ -208,7 +207,7 @@ TEST_F(ComponentEditor, EditLists_TextWhoseFileWouldNotOpenAgain_IsRefusedAndDia
 }
 
 TEST_F(ComponentEditor, EditExamples_CharacterOutsideCp850_IsNamedAndNothingWritten) {
-  options.CreateBackups = 1;
+  options.CreateBackups = true;
   dir.Write("T.EXP", "FIN");
   platform.dialog_scripts.push_back({900, [](FakeDialog& d) {
                                        d.Type(768, "A\r\n\xE2\x80\x9C\r\nFIN");  // a curly quote
@@ -317,7 +316,7 @@ class ComponentSaveFailure : public ComponentEditor,
 TEST_P(ComponentSaveFailure, ReportsKeepsTheTextAndTheFiles) {
   test::FailingFiles files;
   GetParam().arrange(files);
-  options.CreateBackups = 1;
+  options.CreateBackups = true;
   dir.Write("T.LST", "A\r\n*\r\nFIN");
   platform.dialog_scripts.push_back({900, [](FakeDialog& d) {
                                        d.Type(768, "B\r\n*\r\nFIN");
@@ -349,7 +348,7 @@ TEST_F(ComponentEditor, EditLists_FullFilesystem_ReportsAndKeepsTheFile) {
   const std::string old_text = "A\r\n*\r\n" + std::string(40000, 'a') + "\r\nFIN";
   std::ofstream(mount_point + "/T.LST", std::ios::binary) << old_text;
   store.ThemePath = mount_point + "/T";
-  options.CreateBackups = 1;
+  options.CreateBackups = true;
   platform.dialog_scripts.push_back({900, [](FakeDialog& d) {
                                        d.Type(768, std::string(40000, 'b'));
                                        d.Press(DID_OK);
