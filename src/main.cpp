@@ -8,7 +8,6 @@
 #include "app/program.h"
 #include "platform/files.h"
 #include "platform/qt/application_setup.h"
-#include "platform/qt/client_events.h"
 #include "platform/qt/qt_platform.h"
 
 namespace {
@@ -23,8 +22,7 @@ int main(int argc, char* argv[]) {
   vemo::qt::QtPlatform platform(StartTitle);
   vemo::Program program(platform, vemo::SystemFiles());
   vemo::ClientWindowProc window(program);
-  vemo::qt::ClientEventsOf<vemo::ClientWindowProc> events(window);
-  platform.SetClientEvents(events);
+  platform.SetClientEvents(window);
   // Without its tables the program has said why; it ends here, as a failure.
   if (!window.Create()) return EXIT_FAILURE;
   platform.ShowMainWindow();

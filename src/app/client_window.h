@@ -2,6 +2,7 @@
 // creation, commands (menu, keys, buttons), menu opening, pointer, paint, close.
 #pragma once
 
+#include "platform/client_events.h"
 #include "platform/geometry.h"
 
 namespace vemo {
@@ -9,7 +10,7 @@ namespace vemo {
 struct Program;
 class PresentationSpace;
 
-class ClientWindowProc {
+class ClientWindowProc final : public ClientEvents {
  public:
   explicit ClientWindowProc(Program& program) : program_(program) {}
 
@@ -17,15 +18,15 @@ class ClientWindowProc {
   // Returns false when the tables could not be allocated; the quit is then requested.
   bool Create();
   // A command from the menu, an accelerator or a button.
-  void Command(int id);
+  void Command(int id) override;
   // A pull-down is about to open: whether its item `id` is enabled.
-  bool ItemEnabled(int id) const;
+  bool ItemEnabled(int id) const override;
   // The pointer moved over the client, in its coordinates (y up); negative is outside.
-  void MouseMove(int x, int y);
+  void MouseMove(int x, int y) override;
   // Paints the client; `update` is the area the platform asks to be redrawn.
-  void Paint(PresentationSpace& ps, const Rect& update);
+  void Paint(PresentationSpace& ps, const Rect& update) override;
   // The close request (system menu, Alt+F4, F3, "~Quitter Alt+F4", "Quit F3").
-  void Close();
+  void Close() override;
 
  private:
   void LoadThemeCommand();

@@ -12,7 +12,7 @@
 
 #include "platform/presentation_space.h"
 #include "platform/qt/application_setup.h"
-#include "platform/qt/client_events.h"
+#include "platform/client_events.h"
 #include "platform/qt/client_widget.h"
 #include "platform/qt/qt_platform.h"
 
@@ -20,7 +20,7 @@ using namespace vemo;
 
 namespace {
 
-class RecordingClient final : public qt::ClientEvents {
+class RecordingClient final : public ClientEvents {
  public:
   void Command(int id) override { commands.push_back(id); }
   bool ItemEnabled(int id) const override { return disabled.count(id) == 0; }

@@ -21,9 +21,8 @@ namespace vemo::qt::test {
 WindowSession::WindowSession()
     : platform("Vemo v2.2s pour OS/2 - [aucun thème chargé]"),
       program(platform, SystemFiles()),
-      window(program),
-      events(window) {
-  platform.SetClientEvents(events);
+      window(program) {
+  platform.SetClientEvents(window);
 }
 
 bool WindowSession::Start() {

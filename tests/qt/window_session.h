@@ -11,7 +11,6 @@
 #include "app/client_window.h"
 #include "app/program.h"
 #include "platform/files.h"
-#include "platform/qt/client_events.h"
 #include "platform/qt/qt_platform.h"
 
 class QAction;
@@ -36,7 +35,6 @@ struct WindowSession {
   QtPlatform platform;
   Program program;
   ClientWindowProc window;
-  ClientEventsOf<ClientWindowProc> events;
 
   MainFrame& Frame() { return platform.Frame(); }
 };

@@ -5,7 +5,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "platform/qt/client_events.h"
+#include "platform/client_events.h"
 #include "platform/qt/painter_presentation_space.h"
 
 namespace vemo::qt {

@@ -8,9 +8,11 @@
 
 #include "platform/geometry.h"
 
-namespace vemo::qt {
-
+namespace vemo {
 class ClientEvents;
+}
+
+namespace vemo::qt {
 
 class ClientWidget final : public QWidget {
  public:

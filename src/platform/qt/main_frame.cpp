@@ -8,7 +8,7 @@
 #include <QMenuBar>
 #include <QScreen>
 
-#include "platform/qt/client_events.h"
+#include "platform/client_events.h"
 #include "platform/qt/client_widget.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/resource_files.h"

@@ -9,9 +9,12 @@
 
 class QMenu;
 
+namespace vemo {
+class ClientEvents;
+}
+
 namespace vemo::qt {
 
-class ClientEvents;
 class ClientWidget;
 
 class MainFrame final : public QMainWindow {

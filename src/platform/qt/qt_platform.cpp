@@ -5,7 +5,7 @@
 #include <QCursor>
 #include <QPushButton>
 
-#include "platform/qt/client_events.h"
+#include "platform/client_events.h"
 #include "platform/qt/client_widget.h"
 #include "platform/qt/help_window.h"
 #include "platform/qt/message_box.h"

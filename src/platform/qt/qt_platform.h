@@ -19,9 +19,12 @@
 #include "platform/platform.h"
 #include "platform/qt/main_frame.h"
 
+namespace vemo {
+class ClientEvents;
+}
+
 namespace vemo::qt {
 
-class ClientEvents;
 class HelpInstance;
 class NetworkViewWindow;
 
