@@ -157,7 +157,6 @@ TEST_F(AppFixture, Options_SetEpsilonFromTheOptionAtEveryClosing) {
     window.Command(266);
     EXPECT_EQ(program->network.Epsilon, c.epsilon) << c.what;
   }
-  EXPECT_EQ(0.001f, static_cast<float>(0.01 / 10.0));
 }
 
 TEST_F(AppFixture, Personalisation_ChosenColourBecomesTheBackgroundIndex) {

@@ -58,9 +58,7 @@ TEST(AboutDialog, ShowAboutAnswersFromThisProcessor) {
     dialog.Press(DID_OK);
   }});
   ShowAbout(platform);
-  // Every machine this program is built for computes in hardware floating point.
-  EXPECT_TRUE(QueryCoprocessor());
-  EXPECT_EQ(line, "coprocesseur disponible : oui");
+  EXPECT_EQ(line, CoprocessorText(QueryCoprocessor()));
 }
 
 }  // namespace

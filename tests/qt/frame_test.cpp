@@ -10,11 +10,12 @@
 #include <memory>
 #include <set>
 
+#include "platform/client_events.h"
 #include "platform/presentation_space.h"
 #include "platform/qt/application_setup.h"
-#include "platform/client_events.h"
 #include "platform/qt/client_widget.h"
 #include "platform/qt/qt_platform.h"
+#include "resources/menu.h"
 
 using namespace vemo;
 
@@ -58,24 +59,26 @@ class FrameTest : public QObject {
     client_.reset();
   }
 
+  // Every pull-down and item of the menu data, its "~" shown as Qt's mnemonic mark.
   void Menu_PullDownsAndItems_FromTheMenuData() {
+    const auto qt_text = [](std::string_view text) {
+      return QString::fromUtf8(text.data(), qsizetype(text.size())).replace(u'~', u'&');
+    };
     const QList<QAction*> pull_downs = platform_->Frame().menuBar()->actions();
-    QCOMPARE(pull_downs.size(), 3);
-    QCOMPARE(pull_downs[0]->text(), QStringLiteral("&Programme"));
-    QCOMPARE(pull_downs[1]->text(), QStringLiteral("&Thème"));
-    QCOMPARE(pull_downs[2]->text(), QStringLiteral("&Réseau"));
-    const QList<QAction*> network = pull_downs[2]->menu()->actions();
-    QCOMPARE(network.size(), 10);
-    QCOMPARE(network[0]->text(), QStringLiteral("&Remise à zéro"));
-    QCOMPARE(network[0]->data().toInt(), 270);
-    QVERIFY(network[1]->isSeparator());
-    QCOMPARE(network[2]->text(), QStringLiteral("&Apprentissage F9"));
-    QVERIFY(network[8]->isSeparator());
-    QCOMPARE(network[9]->text(), QStringLiteral("&Voir le réseau F7"));
-    QCOMPARE(network[9]->data().toInt(), 280);
-    const QList<QAction*> theme = pull_downs[1]->menu()->actions();
-    QCOMPARE(theme[6]->text(), QStringLiteral("Editer &listes d'apprentissage"));
-    theme[3]->trigger();
+    QCOMPARE(pull_downs.size(), qsizetype(MainMenu.size()));
+    for (std::size_t p = 0; p < MainMenu.size(); ++p) {
+      QCOMPARE(pull_downs[p]->text(), qt_text(MainMenu[p].text));
+      const QList<QAction*> items = pull_downs[p]->menu()->actions();
+      QCOMPARE(items.size(), qsizetype(MainMenu[p].items.size()));
+      for (std::size_t i = 0; i < MainMenu[p].items.size(); ++i) {
+        const MenuItem& item = MainMenu[p].items[i];
+        QCOMPARE(items[i]->isSeparator(), item.id == 0);
+        if (item.id == 0) continue;
+        QCOMPARE(items[i]->text(), qt_text(item.text));
+        QCOMPARE(items[i]->data().toInt(), item.id);
+      }
+    }
+    pull_downs[1]->menu()->actions()[3]->trigger();
     QCOMPARE(client_->commands, std::vector<int>{259});
   }
 
