@@ -7,17 +7,15 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include <unistd.h>
 
 #include "fuzz_check.h"
 #include "fuzz_folder.h"
 #include "fuzz_platform.h"
 #include "status/status_lines.h"
+#include "support/theme_files.h"
 #include "theme/cp850.h"
 #include "theme/token_tables.h"
 
@@ -124,18 +122,12 @@ const vemo::fuzz::ScratchFolder& Folder() {
 }
 
 std::string WriteTheme(const Theme& theme, const std::string& name) {
-  static constexpr const char* Extensions[3] = {".SYM", ".LST", ".EXP"};
-  const std::string base = Folder().File(name);
-  for (int t = 0; t < 3; ++t) {
-    const std::string path = base + Extensions[t];
-    if (theme.files[t]) {
-      std::ofstream(path, std::ios::binary | std::ios::trunc)
-          .write(theme.files[t]->data(), static_cast<std::streamsize>(theme.files[t]->size()));
-    } else {
-      ::unlink(path.c_str());
-    }
-  }
-  return base;
+  const auto bytes = [&](int t) {
+    return theme.files[t] ? std::optional<std::string_view>(*theme.files[t]) : std::nullopt;
+  };
+  return vemo::test::WriteThemeFiles(
+      Folder().File(name),
+      {.description = std::nullopt, .symbols = bytes(0), .lists = bytes(1), .examples = bytes(2)});
 }
 
 }  // namespace

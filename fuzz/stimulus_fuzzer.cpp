@@ -6,7 +6,6 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,23 +21,18 @@
 #include "fuzz_platform.h"
 #include "platform/utf8.h"
 #include "status/status_lines.h"
+#include "support/theme_files.h"
 #include "theme/cp850.h"
 #include "theme/token_tables.h"
 
 namespace {
 
-void WriteFile(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
 // A theme in memory with its trained network; symbols in code page 850 bytes.
 struct LoadedTheme {
   LoadedTheme(const vemo::fuzz::ScratchFolder& folder, const std::string& name,
               const std::string& symbols, const std::string& lists) {
-    const std::string base = folder.File(name);
-    WriteFile(base + ".SYM", symbols);
-    WriteFile(base + ".LST", lists);
-    WriteFile(base + ".EXP", lists);
+    const std::string base =
+        vemo::test::WriteThemeFiles(folder.File(name), {.symbols = symbols, .lists = lists, .examples = lists});
     FUZZ_REQUIRE(store.AllocateTables() && vemo::LoadTheme(store, status, base));
     vemo::ClearCycleTable(*cycles);
     vemo::RunLearning(engine);

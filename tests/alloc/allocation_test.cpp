@@ -12,6 +12,7 @@
 #include "support/allocation_counter.h"
 #include "support/fake_platform.h"
 #include "support/temp_dir.h"
+#include "support/theme_files.h"
 #include "theme/token_tables.h"
 
 namespace vemo::test {
@@ -50,11 +51,10 @@ class AllocationTest : public ::testing::Test {
       lists += "descripteur num\x82ro " + std::to_string(k) + "\r\n";
       if (k % 3 == 0) lists += "*\r\n";
     }
-    base = folder.File("UN THEME DONT LE NOM EST LONG");
-    folder.Write("UN THEME DONT LE NOM EST LONG", std::string(4, '\0'));
-    folder.Write("UN THEME DONT LE NOM EST LONG.SYM", symbols + "FIN\r\n");
-    folder.Write("UN THEME DONT LE NOM EST LONG.LST", lists + "FIN\r\n");
-    folder.Write("UN THEME DONT LE NOM EST LONG.EXP", lists + "FIN\r\n");
+    symbols += "FIN\r\n";
+    lists += "FIN\r\n";
+    base = WriteThemeFiles(folder.File("UN THEME DONT LE NOM EST LONG"),
+                           {.symbols = symbols, .lists = lists, .examples = lists});
     program.theme.ThemePath = base;
   }
 
@@ -90,10 +90,12 @@ TEST_F(AllocationTest, LoadTheme_RefusedTheme_AllocatesNothing) {
                         {"120 symbols and FIN", too_many.c_str()}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::string path = folder.File(std::string("REFUSED ") + c.name);
-    folder.Write(std::string("REFUSED ") + c.name + ".LST", "FIN");
-    folder.Write(std::string("REFUSED ") + c.name + ".EXP", "FIN");
-    if (c.symbols) folder.Write(std::string("REFUSED ") + c.name + ".SYM", c.symbols);
+    const std::string path =
+        WriteThemeFiles(folder.File(std::string("REFUSED ") + c.name),
+                        {.description = std::nullopt,
+                         .symbols = c.symbols ? std::optional<std::string_view>(c.symbols) : std::nullopt,
+                         .lists = "FIN",
+                         .examples = "FIN"});
     bool loaded = true;
     EXPECT_EQ(AllocationsDuring([&] { loaded = LoadTheme(program.theme, program.status, path); }), 0);
     EXPECT_FALSE(loaded);

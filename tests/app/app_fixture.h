@@ -13,6 +13,7 @@
 #include "platform/files.h"
 #include "support/fake_platform.h"
 #include "support/temp_dir.h"
+#include "support/theme_files.h"
 
 namespace vemo::test {
 
@@ -23,11 +24,7 @@ class AppFixture : public ::testing::Test {
   // Writes the three component files of theme `name`; returns its base name.
   std::string WriteTheme(const std::string& name, std::string_view symbols, std::string_view lists,
                          std::string_view examples) {
-    dir.Write(name, std::string("\0\0\0\0", 4));  // the description file: no text
-    dir.Write(name + ".SYM", symbols);
-    dir.Write(name + ".LST", lists);
-    dir.Write(name + ".EXP", examples);
-    return dir.File(name);
+    return WriteThemeFiles(dir.File(name), {.symbols = symbols, .lists = lists, .examples = examples});
   }
   // Three symbols, two training examples, one demonstration example.
   std::string WriteSmallTheme(const std::string& name = "ANIMAUX") {

@@ -12,7 +12,7 @@
 
 #include "reference_engine.h"
 #include "support/temp_dir.h"
-#include "theme/cp850.h"
+#include "support/theme_files.h"
 
 namespace vemo::test {
 namespace {
@@ -42,26 +42,9 @@ class Batch : public ::testing::Test {
 
   // Writes a theme as component files; returns its base name.
   std::string Write(const reference::Theme& theme, const std::vector<std::vector<std::string>>& demo) {
-    const auto component = [](const std::vector<std::vector<std::string>>& examples) {
-      std::string text;
-      for (const auto& example : examples) {
-        for (const auto& token : example) text += token + "\r\n";
-        text += "*\r\n";
-      }
-      return text + "FIN\r\n";
-    };
-    std::string symbols;
-    for (const auto& name : theme.Symbols) symbols += name + "\r\n";
-    const auto cp850 = [](const std::string& text) {
-      std::string bytes;
-      EXPECT_FALSE(Utf8ToCp850(text, bytes).has_value());
-      return bytes;
-    };
-    folder.Write("T", std::string(4, '\0'));
-    folder.Write("T.SYM", cp850(symbols + "FIN\r\n"));
-    folder.Write("T.LST", cp850(component(theme.Examples)));
-    folder.Write("T.EXP", cp850(component(demo)));
-    return folder.File("T");
+    return WriteThemeFiles(folder.File("T"), {.symbols = ComponentBytes(theme.Symbols),
+                                              .lists = ComponentBytes(ExampleTokens(theme.Examples)),
+                                              .examples = ComponentBytes(ExampleTokens(demo))});
   }
 
   TempDir folder;
@@ -314,11 +297,9 @@ TEST_F(Batch, RejectedStimulationList_ExitsWithOneAndTheMessageOnStderr) {
 }
 
 TEST_F(Batch, ExampleThatCannotBeLearnt_IsReportedOnStderrByEveryCommand) {
-  folder.Write("T", std::string(4, '\0'));
-  folder.Write("T.SYM", "A\r\nB\r\nFIN\r\n");
-  folder.Write("T.LST", "*\r\nA\r\n*\r\nFIN\r\n");  // the first example is empty
-  folder.Write("T.EXP", "A\r\n*\r\nFIN\r\n");
-  const std::string base = folder.File("T");
+  // The first example is empty.
+  const std::string base = WriteThemeFiles(
+      folder.File("T"), {.symbols = "A\r\nB\r\nFIN\r\n", .lists = "*\r\nA\r\n*\r\nFIN\r\n", .examples = "A\r\n*\r\nFIN\r\n"});
   for (const std::vector<std::string>& args :
        std::vector<std::vector<std::string>>{{"demo", base}, {"stimulate", base, "A;"}}) {
     const Result result = Run(args);

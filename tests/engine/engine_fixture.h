@@ -13,30 +13,10 @@
 #include "status/status_lines.h"
 #include "support/fake_platform.h"
 #include "support/temp_dir.h"
-#include "theme/cp850.h"
+#include "support/theme_files.h"
 #include "theme/token_tables.h"
 
 namespace vemo::test {
-
-// One component file: the tokens (UTF-8) one per CRLF line, then "FIN".
-inline std::string ComponentBytes(const std::vector<std::string>& tokens) {
-  std::string text;
-  for (const std::string& token : tokens) text += token + "\r\n";
-  text += "FIN\r\n";
-  std::string bytes;
-  EXPECT_FALSE(Utf8ToCp850(text, bytes).has_value());
-  return bytes;
-}
-
-// The lists or examples file of these examples, each closed by "*".
-inline std::vector<std::string> ExampleTokens(const std::vector<std::vector<std::string>>& examples) {
-  std::vector<std::string> tokens;
-  for (const auto& example : examples) {
-    tokens.insert(tokens.end(), example.begin(), example.end());
-    tokens.push_back("*");
-  }
-  return tokens;
-}
 
 class EngineFixture : public ::testing::Test {
  protected:
@@ -49,11 +29,9 @@ class EngineFixture : public ::testing::Test {
   }
   void WriteTheme(const std::vector<std::string>& symbols, const std::vector<std::string>& lists,
                   const std::vector<std::string>& examples) {
-    const std::string base = folder.File("THEME");
-    folder.Write("THEME", std::string(4, '\0'));
-    folder.Write("THEME.SYM", ComponentBytes(symbols));
-    folder.Write("THEME.LST", ComponentBytes(lists));
-    folder.Write("THEME.EXP", ComponentBytes(examples));
+    const std::string base = WriteThemeFiles(folder.File("THEME"), {.symbols = ComponentBytes(symbols),
+                                                                     .lists = ComponentBytes(lists),
+                                                                     .examples = ComponentBytes(examples)});
     ASSERT_TRUE(LoadTheme(theme, status, base)) << status.Line(2);
   }
 

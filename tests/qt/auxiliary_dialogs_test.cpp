@@ -18,6 +18,7 @@
 #include "platform/qt/template_dialog.h"
 #include "qt/modal_watcher.h"
 #include "qt/window_session.h"
+#include "support/theme_files.h"
 
 using namespace vemo;
 using namespace vemo::qt::test;
@@ -149,10 +150,10 @@ class AuxiliaryDialogsTest : public QObject {
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const CurrentDirectory here(folder.path());
-    WriteFile(folder.filePath("PETIT"), QByteArray("\0\0\0\0", 4));
-    WriteFile(folder.filePath("PETIT.SYM"), "A\r\nB\r\nC\r\nFIN\r\n");
-    WriteFile(folder.filePath("PETIT.LST"), "A\r\n*\r\nB\r\nC\r\n*\r\nFIN\r\n");
-    WriteFile(folder.filePath("PETIT.EXP"), "A\r\n*\r\nB\r\nC\r\n*\r\nFIN\r\n");
+    vemo::test::WriteThemeFiles(folder.filePath("PETIT").toStdString(),
+                                {.symbols = "A\r\nB\r\nC\r\nFIN\r\n",
+                                 .lists = "A\r\n*\r\nB\r\nC\r\n*\r\nFIN\r\n",
+                                 .examples = "A\r\n*\r\nB\r\nC\r\n*\r\nFIN\r\n"});
     WindowSession session;
     QVERIFY(session.Start());
     qt::MainFrame& frame = session.Frame();

@@ -20,6 +20,7 @@
 #include "platform/qt/template_dialog.h"
 #include "qt/modal_watcher.h"
 #include "qt/window_session.h"
+#include "support/theme_files.h"
 
 using namespace vemo;
 using namespace vemo::qt::test;
@@ -43,11 +44,11 @@ class MainWindowTest : public QObject {
 
   void Session_LoadLearnStimulateDemonstrateResetQuit() {
     QTemporaryDir folder;
-    WriteFile(folder.filePath("ESSAI"), QByteArray("\0\0\0\0", 4));
     // "Pr\x82" is "Pré" in code page 850.
-    WriteFile(folder.filePath("ESSAI.SYM"), "A\r\nB\r\nPr\x82\r\nFIN\r\n");
-    WriteFile(folder.filePath("ESSAI.LST"), "A\r\nB\r\n*\r\nB\r\nPr\x82\r\n*\r\nFIN\r\n");
-    WriteFile(folder.filePath("ESSAI.EXP"), "A\r\n*\r\nPr\x82\r\n*\r\nFIN\r\n");
+    vemo::test::WriteThemeFiles(folder.filePath("ESSAI").toStdString(),
+                                {.symbols = "A\r\nB\r\nPr\x82\r\nFIN\r\n",
+                                 .lists = "A\r\nB\r\n*\r\nB\r\nPr\x82\r\n*\r\nFIN\r\n",
+                                 .examples = "A\r\n*\r\nPr\x82\r\n*\r\nFIN\r\n"});
     const CurrentDirectory in_folder(folder.path());
 
     WindowSession session;

@@ -37,12 +37,6 @@ CurrentDirectory::CurrentDirectory(const QString& path) : previous_(QDir::curren
 
 CurrentDirectory::~CurrentDirectory() { QDir::setCurrent(previous_); }
 
-void WriteFile(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  QVERIFY(file.open(QIODevice::WriteOnly));
-  QCOMPARE(file.write(bytes), bytes.size());
-}
-
 QAction* MenuAction(QMenuBar* bar, int id) {
   QMenu* menu = PullDownOf(bar, id);
   if (menu == nullptr) return nullptr;

@@ -51,9 +51,6 @@ class CurrentDirectory {
   QString previous_;
 };
 
-// Writes a fixture file: theme files are code page 850 with CR LF line ends.
-void WriteFile(const QString& path, const QByteArray& bytes);
-
 // The menu item with command `id`, and the pull-down that holds it.
 QAction* MenuAction(QMenuBar* bar, int id);
 QMenu* PullDownOf(QMenuBar* bar, int id);

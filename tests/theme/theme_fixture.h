@@ -9,6 +9,7 @@
 #include "status/status_lines.h"
 #include "support/fake_platform.h"
 #include "support/temp_dir.h"
+#include "support/theme_files.h"
 #include "theme/token_tables.h"
 
 namespace vemo::test {
@@ -20,10 +21,10 @@ class ThemeFixture : public ::testing::Test {
   // Writes the three component files of theme `name`; returns its base name.
   std::string WriteTheme(const std::string& name, std::string_view symbols, std::string_view lists,
                          std::string_view examples) {
-    dir.Write(name + ".SYM", symbols);
-    dir.Write(name + ".LST", lists);
-    dir.Write(name + ".EXP", examples);
-    return dir.File(name);
+    return WriteThemeFiles(dir.File(name), {.description = std::nullopt,
+                                            .symbols = symbols,
+                                            .lists = lists,
+                                            .examples = examples});
   }
 
   // What a reader sees: the tokens of `table` up to and including "FIN".

@@ -111,7 +111,7 @@ TEST_F(ThemeFixture, LoadTheme_SecondThemeWithFewerTokens_ReadersSeeOnlyTheSecon
 // Refusals: status line 2 says why, every line is replaced, the theme in memory stays.
 struct Refusal {
   const char* name;
-  std::string symbols, lists, examples;
+  std::string symbols, lists, examples;  // no examples: the file is missing
   Strings message_parts;  // each must appear in status line 2
   bool exact = false;     // line 2 is exactly the single part
   std::string absent = "";  // a wrong reason that line 2 must not give
@@ -151,8 +151,11 @@ TEST_P(LoadThemeRefusal, KeepsPreviousTheme) {
   const Refusal& r = GetParam();
   LoadPrevious();
   const int open_before = OpenFileCount();
-  const std::string base = WriteTheme("NEW", r.symbols, r.lists, r.examples);
-  if (r.examples.empty()) std::remove((base + ".EXP").c_str());
+  const std::string base = test::WriteThemeFiles(
+      dir.File("NEW"), {.description = std::nullopt,
+                        .symbols = r.symbols,
+                        .lists = r.lists,
+                        .examples = r.examples.empty() ? std::nullopt : std::optional<std::string_view>(r.examples)});
   EXPECT_FALSE(LoadTheme(store, status, base));
   EXPECT_EQ(OpenFileCount(), open_before) << "a component file was left open";
   const std::string line2(status.Line(2));
