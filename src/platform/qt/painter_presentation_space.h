@@ -43,7 +43,7 @@ class PainterPresentationSpace final : public PresentationSpace {
   QPainter& painter_;
   int width_;
   int height_;
-  const QPalette& palette_;
+  const QPalette palette_;  // a copy (shared, cheap): callers may pass a temporary
   QColor colour_{0, 0, 0};
   int cell_width_ = 1;
   QRawFont raw_font_;
