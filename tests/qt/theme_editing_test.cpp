@@ -16,6 +16,7 @@
 #include "platform/qt/template_dialog.h"
 #include "qt/modal_watcher.h"
 #include "qt/window_session.h"
+#include "support/theme_files.h"
 
 using namespace vemo;
 using namespace vemo::qt::test;
@@ -51,6 +52,31 @@ void SaveComponent(qt::MainFrame& frame, const QString& title, const QString& te
     Editor(dialog, 768)->setPlainText(text);
     ClickLater(dialog->Item(1));
   });
+  QVERIFY(QTest::qWaitForWindowActive(&frame));
+  open();
+  VerifyAnswered(watcher);
+}
+
+// Every byte value 0x01..0xFF, 16 to a line, each line ended by CR LF (the two line-end
+// bytes stand there, as the editors write them).
+QByteArray EveryByteValue() {
+  QByteArray bytes;
+  int on_line = 0;
+  for (int b = 1; b <= 0xFF; ++b) {
+    if (b == '\r' || b == '\n') continue;
+    bytes += static_cast<char>(b);
+    if (++on_line == 16) {
+      bytes += "\r\n";
+      on_line = 0;
+    }
+  }
+  return bytes + "\r\n";
+}
+
+// Opens an editor with `open` and saves it untouched.
+void SaveUnchanged(qt::MainFrame& frame, const QString& title, const std::function<void()>& open) {
+  ModalWatcher watcher;
+  ExpectDialog(watcher, title, [](TemplateDialog* dialog) { ClickLater(dialog->Item(1)); });
   QVERIFY(QTest::qWaitForWindowActive(&frame));
   open();
   VerifyAnswered(watcher);
@@ -158,6 +184,29 @@ class ThemeEditingTest : public QObject {
     }
     QCOMPARE(FileBytes(theme),
              LengthHeader(description_cp850.size() + 1) + description_cp850 + '\0');
+  }
+
+  // The no-break space (0xFF) and every other byte come back as they were read.
+  void Editors_EveryByteValue_SavedUnchanged() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    WindowSession session;
+    QVERIFY(session.Start());
+    qt::MainFrame& frame = session.Frame();
+    const QString theme = folder.filePath(QStringLiteral("OCTETS"));
+    const QByteArray bytes = EveryByteValue();
+    const QByteArray description = LengthHeader(bytes.size() + 1) + bytes + '\0';
+    vemo::test::WriteBytes((theme + ".LST").toStdString(), bytes.toStdString());
+    vemo::test::WriteBytes(theme.toStdString(), description.toStdString());
+    session.program.theme.ThemePath = theme.toStdString();
+    session.program.window.ThemeLoaded = 1;
+
+    SaveUnchanged(frame, QStringLiteral("Edition des listes"),
+                  [&frame] { CommandButton(frame, QStringLiteral("Listes"))->click(); });
+    QCOMPARE(FileBytes(theme + ".LST"), bytes + '\0');
+    SaveUnchanged(frame, QStringLiteral("Edition du descriptif"),
+                  [&frame] { ChooseMenuItem(frame.menuBar(), CmdDescription); });
+    QCOMPARE(FileBytes(theme), description);
   }
 
  private:

@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextDocument>
 #include <cmath>
 
 #include "platform/qt/painter_presentation_space.h"
@@ -43,6 +44,15 @@ QPlainTextEdit* CreateEditor(const DialogItem& item, QWidget* parent) {
   // Tab moves between the dialog's controls, as in every other field.
   editor->setTabChangesFocus(true);
   return editor;
+}
+
+// The editor's text exactly as typed: toPlainText() would turn every no-break space
+// (code page 850's 0xFF) into a plain one. Paragraph and line separators are line ends.
+QString RawText(const QPlainTextEdit& editor) {
+  QString text = editor.document()->toRawText();
+  text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+  text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+  return text;
 }
 
 }  // namespace
@@ -179,7 +189,7 @@ QWidget* TemplateDialog::Item(int id) const {
 
 std::string TemplateDialog::ItemText(int id) const {
   QWidget* widget = Item(id);
-  if (auto* editor = qobject_cast<QPlainTextEdit*>(widget)) return ToUtf8(editor->toPlainText());
+  if (auto* editor = qobject_cast<QPlainTextEdit*>(widget)) return ToUtf8(RawText(*editor));
   if (auto* entry = qobject_cast<QLineEdit*>(widget)) return ToUtf8(entry->text());
   if (auto* label = qobject_cast<QLabel*>(widget)) return ToUtf8(label->text());
   if (auto* button = qobject_cast<QAbstractButton*>(widget)) return FromMnemonic(button->text());
