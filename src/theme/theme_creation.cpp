@@ -16,6 +16,8 @@ namespace vemo {
 namespace {
 
 constexpr std::size_t FieldCharacters = 199;
+// What follows the entered name, whose closing "." supplies the point.
+constexpr const char* ComponentSuffixes[] = {"SYM", "LST", "EXP"};
 
 class ThemeCreation final : public DialogProc {
  public:
@@ -33,13 +35,54 @@ class ThemeCreation final : public DialogProc {
   bool ThemeCreated = false;
 
  private:
+  // Refuses a name that would give hidden files, or none, with a message; the dialog
+  // then stays open with the name to correct.
+  bool Acceptable(const std::string& theme_path) {
+    const std::string last = theme_path.substr(theme_path.rfind('/') + 1);
+    if (last.empty()) {
+      ShowThemeError(platform_, "Donnez le nom du thème, par exemple ZOO : les fichiers "
+                                "ZOO.SYM, ZOO.LST et ZOO.EXP seront créés.");
+      return false;
+    }
+    if (last.starts_with('.')) {
+      ShowThemeError(platform_, "Le nom « " + last + " » commence par un point : les fichiers " +
+                                    last + ".SYM, " + last + ".LST et " + last +
+                                    ".EXP seraient cachés et le chargement ne les montrerait pas."
+                                    " Donnez un nom sans point au début.");
+      return false;
+    }
+    return true;
+  }
+
+  // Asks before an existing theme's files are replaced; true to go on. Only files
+  // (or links) count: a folder standing under a name is no theme to lose.
+  bool MayReplace(const std::string& theme_path, const std::string& name) {
+    const auto exists_named = [this](const std::string& path) {
+      FileStatus status;
+      return files_.Status(path, status) == 0 && (status.IsRegular || status.IsLink);
+    };
+    bool exists = exists_named(theme_path);
+    for (const char* component : ComponentSuffixes) exists = exists || exists_named(name + component);
+    if (!exists) return true;
+    return platform_.MessageBox("Le thème " + theme_path +
+                                    " existe déjà. Remplacer son descriptif, ses symboles, ses "
+                                    "listes et ses exemples ?",
+                                "Création d'un thème", MessageBoxId,
+                                MB_MOVEABLE | MB_QUERY | MB_YESNO) == MBID_YES;
+  }
+
   void Create(DialogWindow& dialog) {
-    const std::string name(Utf8Prefix(dialog.ItemText(NameField), FieldCharacters));
+    std::string name(Utf8Prefix(dialog.ItemText(NameField), FieldCharacters));
+    // The closing "." joins the name to its extensions: a name typed without it gets
+    // it, so that the files are NAME.SYM, NAME.LST and NAME.EXP, which a load finds.
+    if (!name.ends_with('.')) name += '.';
+    const std::string theme_path = name.substr(0, name.size() - 1);
+    if (!Acceptable(theme_path)) return;
     std::string lines;
     if (!EncodeEditText(platform_, dialog.ItemText(DescriptionField), name, lines)) return;
     // One CP850 byte per character: the first 199 bytes are the first 199 characters.
     const std::string description = lines.substr(0, FieldCharacters);
-    const std::string path = name.ends_with('.') ? name.substr(0, name.size() - 1) : name;
+    if (!MayReplace(theme_path, name)) return;
 
     std::string failures;
     int written = 0;
@@ -50,11 +93,8 @@ class ThemeCreation final : public DialogProc {
         ++written;
       }
     };
-    // The preset "." alone designates no theme: there is no description file to name.
-    if (!path.empty()) {
-      write(path, DescriptionHeader(static_cast<std::int32_t>(description.size())) + description);
-    }
-    for (const char* component : {"SYM", "LST", "EXP"}) write(name + component, std::string(TableEnd));
+    write(theme_path, DescriptionHeader(static_cast<std::int32_t>(description.size())) + description);
+    for (const char* component : ComponentSuffixes) write(name + component, std::string(TableEnd));
     if (written == 0) {
       // Nothing exists of the theme: it is not designated, and the dialog stays open
       // with what the user typed, so that the name can be mended.
@@ -63,7 +103,7 @@ class ThemeCreation final : public DialogProc {
       return;
     }
     ThemeCreated = true;
-    store_.ThemePath = path;
+    store_.ThemePath = theme_path;
     if (!failures.empty()) {
       ShowThemeError(platform_, "Le thème est créé, mais ces fichiers n'ont pas pu être écrits :" +
                                     failures);

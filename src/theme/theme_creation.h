@@ -8,8 +8,10 @@ class Platform;
 class ThemeStore;
 
 // Runs dialog 903. Returns ThemeCreated: true once OK was pressed and at least one file
-// written, and ThemePath is then the entered name without its final "." (empty for the
-// preset "." alone). A file that cannot be written is named in a French message box;
+// written, and ThemePath is then the entered name without its closing "." (a name typed
+// without it gets it). A name whose last component is empty or starts with "." is
+// refused with a message, and replacing an existing theme's files is asked first; both
+// keep the dialog open. A file that cannot be written is named in a French message box;
 // creation goes on with the next. When none could be written, the box says the theme
 // was not created and the dialog stays open, ThemePath unchanged.
 bool CreateTheme(Platform& platform, Files& files, ThemeStore& store);

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -104,14 +105,16 @@ class ThemeEditingTest : public QObject {
     const QString description = QStringLiteral("Animaux de la ferme, été comme hiver");
     const QByteArray description_cp850 = "Animaux de la ferme, \x82t\x82 comme hiver";
 
-    // "~Nouveau": the name typed over the preset ".", a description, OK.
+    // "~Nouveau": the name typed as the dialog opens replaces the preset "." and gets
+    // its closing "."; a description; OK.
     {
       ModalWatcher watcher;
       ExpectDialog(watcher, QStringLiteral("Création d'un thème"), [&](TemplateDialog* dialog) {
         auto* name = qobject_cast<QLineEdit*>(dialog->Item(930));
         QCOMPARE(name->text(), QStringLiteral("."));
-        name->clear();
-        Type(name, theme + '.');
+        QVERIFY(name->hasFocus());
+        Type(name, theme);
+        QCOMPARE(name->text(), theme);
         Type(dialog->Item(931), description);
         ClickLater(dialog->Item(1));
       });
@@ -122,6 +125,28 @@ class ThemeEditingTest : public QObject {
     for (const char* component : {".SYM", ".LST", ".EXP"}) {
       QCOMPARE(FileBytes(theme + component), QByteArray("FIN"));
     }
+    // The same name again: the question comes in French; "Non" keeps the files and the
+    // dialog, which Annuler then closes.
+    {
+      ModalWatcher watcher;
+      ExpectDialog(watcher, QStringLiteral("Création d'un thème"), [&](TemplateDialog* dialog) {
+        Type(dialog->Item(930), theme + '.');
+        ClickLater(dialog->Item(1));
+      });
+      watcher.Expect<QMessageBox>("the replace question", [](QMessageBox* box) {
+        QVERIFY(box->text().startsWith(QStringLiteral("Le thème ")));
+        QCOMPARE(box->button(QMessageBox::Yes)->text(), QStringLiteral("&Oui"));
+        QCOMPARE(box->button(QMessageBox::No)->text(), QStringLiteral("&Non"));
+        box->button(QMessageBox::No)->click();
+      });
+      ExpectDialog(watcher, QStringLiteral("Création d'un thème"), [&](TemplateDialog* dialog) {
+        QCOMPARE(qobject_cast<QLineEdit*>(dialog->Item(930))->text(), theme + '.');
+        ClickLater(dialog->Item(2));
+      });
+      ChooseMenuItem(frame.menuBar(), CmdNewTheme);
+      VerifyAnswered(watcher);
+    }
+    QCOMPARE(FileBytes(theme), LengthHeader(description_cp850.size()) + description_cp850);
     QCOMPARE(QString::fromStdString(program.theme.ThemePath), theme);
     QCOMPARE(frame.windowTitle(), QStringLiteral("Vemo v2.2s -[%1]").arg(theme));
 

@@ -48,34 +48,45 @@ TEST_F(ThemeFixture, CreateTheme_DialogStartsWithThePresetPoint) {
   EXPECT_FALSE(CreateTheme(platform, SystemFiles(), store));
 }
 
-TEST_F(ThemeFixture, CreateTheme_NameWithoutFinalPoint_ComponentsLackThePoint) {
+TEST_F(ThemeFixture, CreateTheme_NameWithoutFinalPoint_GetsIt_SoTheThemeLoads) {
   platform.dialog_scripts.push_back(Fill(dir.File("THEME"), ""));
   EXPECT_TRUE(CreateTheme(platform, SystemFiles(), store));
   EXPECT_EQ(store.ThemePath, dir.File("THEME"));
   EXPECT_EQ(test::TempDir::Read(dir.File("THEME")), "\0\0\0\0"s);
-  EXPECT_EQ(test::TempDir::Read(dir.File("THEMESYM")), "FIN");
-  EXPECT_EQ(test::TempDir::Read(dir.File("THEMEEXP")), "FIN");
-  EXPECT_FALSE(LoadTheme(store, status, store.ThemePath));
-  EXPECT_EQ(status.Line(2), "erreur d'ouverture des fichiers");
+  for (const char* ext : {".SYM", ".LST", ".EXP"}) EXPECT_EQ(test::TempDir::Read(dir.File("THEME"s + ext)), "FIN");
+  EXPECT_TRUE(LoadTheme(store, status, store.ThemePath));
 }
 
-TEST_F(ThemeFixture, CreateTheme_PresetPointAlone_DesignatesNoThemeAndWritesNoDescription) {
+// Names that would give hidden files (".SYM", ".ZOO.SYM") or no name at all: refused
+// with a message naming the fault; the dialog stays open and nothing is written.
+class RefusedName : public ThemeFixture, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(RefusedName, IsExplainedAndTheDialogStaysOpen) {
+  const std::string name = std::string(GetParam()).starts_with('/') ? dir.path() + GetParam()
+                                                                     : GetParam();
   const auto previous = std::filesystem::current_path();
   std::filesystem::current_path(dir.path());
   store.ThemePath = "/old/THEME";
-  platform.dialog_scripts.push_back(Fill(".", "ignored"));
+  platform.dialog_scripts.push_back({903, [&](FakeDialog& d) {
+                                       d.Type(930, name);
+                                       d.Press(DID_OK);
+                                       EXPECT_FALSE(d.dismissed());
+                                       d.Escape();
+                                     }});
   const bool created = CreateTheme(platform, SystemFiles(), store);
   std::filesystem::current_path(previous);
-  EXPECT_TRUE(created);
-  EXPECT_EQ(store.ThemePath, "");
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
-    names.push_back(entry.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (test::Strings{".EXP", ".LST", ".SYM"}));
-  EXPECT_TRUE(platform.message_boxes.empty());
+  EXPECT_FALSE(created);
+  EXPECT_EQ(store.ThemePath, "/old/THEME");
+  ASSERT_EQ(platform.message_boxes.size(), 1u);
+  const std::string& text = platform.message_boxes[0].text;
+  EXPECT_TRUE(text.find("point au début") != std::string::npos ||
+              text.find("Donnez le nom du thème") != std::string::npos)
+      << text;
+  EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
 }
+
+INSTANTIATE_TEST_SUITE_P(CreateTheme, RefusedName,
+                         ::testing::Values(".", "", "..", "/.ZOO.", "/.ZOO", "/", "/sous/."));
 
 TEST_F(ThemeFixture, CreateTheme_LongDescription_IsCutTo199CharactersWithCrLfLines) {
   std::string description = "é\n";  // a platform editor's line end becomes CR LF
@@ -94,13 +105,31 @@ TEST_F(ThemeFixture, CreateTheme_Annuler_WritesNothingAndKeepsThemePath) {
   EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
 }
 
-TEST_F(ThemeFixture, CreateTheme_ExistingTheme_IsReplaced) {
+// Replacing a theme is asked first: Oui replaces its four files, Non keeps them all
+// and leaves the dialog open.
+TEST_F(ThemeFixture, CreateTheme_ExistingTheme_IsReplacedOnlyOnOui) {
   WriteTheme("T", "A\r\nFIN", "A\r\n*\r\nFIN", "FIN");
   dir.Write("T", "\x03\0\0\0old"s);
-  platform.dialog_scripts.push_back(Fill(dir.File("T."), "new"));
+  platform.message_box_answers = {MBID_NO, MBID_YES};
+  platform.dialog_scripts.push_back({903, [&](FakeDialog& d) {
+                                       d.Type(930, dir.File("T."));
+                                       d.Type(931, "new");
+                                       d.Press(DID_OK);
+                                       EXPECT_FALSE(d.dismissed());
+                                       EXPECT_EQ(test::TempDir::Read(dir.File("T")), "\x03\0\0\0old"s);
+                                       EXPECT_EQ(test::TempDir::Read(dir.File("T.SYM")), "A\r\nFIN");
+                                       d.Press(DID_OK);
+                                       EXPECT_TRUE(d.dismissed());
+                                     }});
   ASSERT_TRUE(CreateTheme(platform, SystemFiles(), store));
+  ASSERT_EQ(platform.message_boxes.size(), 2u);
+  EXPECT_EQ(platform.message_boxes[0].text,
+            "Le thème " + dir.File("T") +
+                " existe déjà. Remplacer son descriptif, ses symboles, ses listes et ses exemples ?");
+  EXPECT_EQ(platform.message_boxes[0].style, MB_MOVEABLE | MB_QUERY | MB_YESNO);
   EXPECT_EQ(test::TempDir::Read(dir.File("T")), "\x03\0\0\0new"s);
   EXPECT_EQ(test::TempDir::Read(dir.File("T.SYM")), "FIN");
+  EXPECT_EQ(test::TempDir::Read(dir.File("T.LST")), "FIN");
 }
 
 TEST_F(ThemeFixture, CreateTheme_NoFileWritten_SaysSoAndKeepsTheDialogAndThemePath) {

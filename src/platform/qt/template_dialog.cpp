@@ -137,6 +137,8 @@ QWidget* TemplateDialog::CreateItem(const DialogItem& item) {
     }
     case ItemClass::EntryField: {
       auto* entry = new QLineEdit(ToQString(item.text), this);
+      // A preset is there to be replaced: what the user types first takes its place.
+      entry->selectAll();
       entry->setFrame((item.style & EntryMargin) != 0);
       entry->setGeometry(AtLeastItsHeight(area, *entry));
       return entry;
@@ -209,6 +211,7 @@ void TemplateDialog::SetItemText(int id, std::string_view text) {
     editor->setPlainText(lines);
   } else if (auto* entry = qobject_cast<QLineEdit*>(widget)) {
     entry->setText(ToQString(text));
+    entry->selectAll();
   } else if (auto* label = qobject_cast<QLabel*>(widget)) {
     label->setText(ToQString(text));
   } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
