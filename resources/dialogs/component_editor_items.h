@@ -1,8 +1,10 @@
-// Dialog 900's item that its procedure shows and reads: the component file's text.
+// Dialog 900's items that its procedure shows and reads: the component file's text, and
+// the note saying why it is read-only.
 #pragma once
 
 namespace vemo {
 
 inline constexpr int EditorControl = 768;
+inline constexpr int ReadOnlyNote = 769;
 
 }  // namespace vemo

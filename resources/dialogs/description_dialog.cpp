@@ -10,6 +10,8 @@ constexpr DialogItem Items[] = {
      ItemTabStop | EditWordWrap | EditBorder | EditVScroll | EditHScroll},
     {ItemClass::PushButton, DID_OK, "Sauver", 45, 10, 40, 14, ItemTabStop | ItemDefault},
     {ItemClass::PushButton, DID_CANCEL, "Annuler", 165, 10, 40, 14, ItemTabStop},
+    // Says why the editor is read-only; empty otherwise.
+    {ItemClass::Text, ReadOnlyNote, "", 15, 172, 240, 8, 0},
 };
 
 }  // namespace

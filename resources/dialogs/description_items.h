@@ -1,8 +1,10 @@
-// Dialog 905's item that its procedure shows and reads: the description's text.
+// Dialog 905's items that its procedure shows and reads: the description's text, and the
+// note saying why it is read-only.
 #pragma once
 
 namespace vemo {
 
 inline constexpr int DescriptionControl = 950;
+inline constexpr int ReadOnlyNote = 951;
 
 }  // namespace vemo

@@ -54,13 +54,19 @@ class ComponentEditor final : public DialogProc {
   void Init(DialogWindow& dialog) override {
     dialog.SetItemText(EditorControl, text_);
     dialog.SetTitle(component_.Title);
+    // "Sauver" will not save: typing is refused rather than silently thrown away.
+    if (ReadOnly()) {
+      dialog.SetReadOnly(EditorControl, true);
+      dialog.SetItemText(ReadOnlyNote,
+                         "Lecture seule : l'option « Table des symboles en lecture seule » est cochée.");
+    }
   }
 
   void Command(DialogWindow& dialog, int id) override {
     if (id == DID_CANCEL) {
       dialog.Dismiss(DID_CANCEL);
     } else if (id == DID_OK) {
-      if (!(component_.Symbols && options_.SymbolsReadOnly) && !Save(dialog)) return;
+      if (!ReadOnly() && !Save(dialog)) return;
       dialog.Dismiss(DID_OK);
     }
   }
@@ -69,6 +75,8 @@ class ComponentEditor final : public DialogProc {
   std::string BackupPath;
 
  private:
+  bool ReadOnly() const { return component_.Symbols && options_.SymbolsReadOnly; }
+
   // The text and one NUL, or nothing at all: on failure the files are as they were.
   bool Save(DialogWindow& dialog) {
     std::string bytes;

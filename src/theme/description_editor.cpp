@@ -53,7 +53,14 @@ class DescriptionEditor final : public DialogProc {
     return true;
   }
 
-  void Init(DialogWindow& dialog) override { dialog.SetItemText(DescriptionControl, text_); }
+  void Init(DialogWindow& dialog) override {
+    dialog.SetItemText(DescriptionControl, text_);
+    // With no theme there is no file to save into: typing is refused, not thrown away.
+    if (WorkPath.empty()) {
+      dialog.SetReadOnly(DescriptionControl, true);
+      dialog.SetItemText(ReadOnlyNote, "Lecture seule : aucun thème n'est désigné.");
+    }
+  }
 
   void Command(DialogWindow& dialog, int id) override {
     if (id == DID_CANCEL) {

@@ -3,6 +3,7 @@
 // refused for a character code page 850 lacks, then corrected), the theme loaded (F5)
 // and learnt (F9), and its description shown and saved back.
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -232,6 +233,58 @@ class ThemeEditingTest : public QObject {
     SaveUnchanged(frame, QStringLiteral("Edition du descriptif"),
                   [&frame] { ChooseMenuItem(frame.menuBar(), CmdDescription); });
     QCOMPARE(FileBytes(theme), description);
+  }
+
+  // Where "Sauver" cannot save, the control takes no typing and the dialog says why:
+  // the symbols with "Table des symboles en lecture seule" ticked, the description
+  // with no theme designated.
+  void Editors_ThatCannotSave_AreReadOnlyAndSayWhy() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    WindowSession session;
+    QVERIFY(session.Start());
+    qt::MainFrame& frame = session.Frame();
+    const QString theme = folder.filePath(QStringLiteral("RO"));
+    vemo::test::WriteBytes((theme + ".SYM").toStdString(), "A\r\nFIN");
+    session.program.options.SymbolsReadOnly = 1;
+    session.program.window.ThemeLoaded = 1;
+    const auto refuses_typing = [](TemplateDialog* dialog, int editor_id, int note_id,
+                                   const QString& note) {
+      QPlainTextEdit* editor = Editor(dialog, editor_id);
+      const QString before = editor->toPlainText();
+      QVERIFY(editor->isReadOnly());
+      editor->setFocus();
+      Type(editor, QStringLiteral("xyz"));
+      QCOMPARE(editor->toPlainText(), before);
+      auto* label = qobject_cast<QLabel*>(dialog->Item(note_id));
+      QVERIFY(label->isVisible());
+      QCOMPARE(label->text(), note);
+      ClickLater(dialog->Item(1));
+    };
+
+    session.program.theme.ThemePath = theme.toStdString();
+    {
+      ModalWatcher watcher;
+      ExpectDialog(watcher, QStringLiteral("Edition des symboles"), [&](TemplateDialog* dialog) {
+        refuses_typing(dialog, 768, 769,
+                       QStringLiteral("Lecture seule : l'option « Table des symboles en lecture "
+                                      "seule » est cochée."));
+      });
+      CommandButton(frame, QStringLiteral("Symboles"))->click();
+      VerifyAnswered(watcher);
+    }
+    QCOMPARE(FileBytes(theme + ".SYM"), QByteArray("A\r\nFIN"));
+
+    session.program.theme.ThemePath.clear();
+    {
+      ModalWatcher watcher;
+      ExpectDialog(watcher, QStringLiteral("Edition du descriptif"), [&](TemplateDialog* dialog) {
+        refuses_typing(dialog, 950, 951, QStringLiteral("Lecture seule : aucun thème n'est désigné."));
+      });
+      QVERIFY(QTest::qWaitForWindowActive(&frame));
+      ChooseMenuItem(frame.menuBar(), CmdDescription);
+      VerifyAnswered(watcher);
+    }
   }
 
  private:

@@ -39,7 +39,11 @@ class FakeDialog final : public DialogWindow {
   FakeDialog(const DialogTemplate& dialog, DialogProc& procedure);
 
   // What a user does.
-  void Type(int id, std::string_view text) { Editable(id).text = std::string(text); }
+  // A read-only control takes no typing.
+  void Type(int id, std::string_view text) {
+    Item& item = Editable(id);
+    if (!item.read_only) item.text = std::string(text);
+  }
   void Check(int id, bool checked) { Find(id, {ItemClass::CheckBox}).checked = checked; }
   void Select(int id, int index) { Find(id, {ItemClass::ListBox}).selection = index; }
   void Press(int id);  // a push button; sends its command unless already dismissed

@@ -140,7 +140,10 @@ TEST_F(ComponentEditor, EditSymbols_ReadOnly_ClosesWithoutSavingWhileListsSave) 
   options.CreateBackups = true;
   WriteTheme("T", "A\r\nFIN", "A\r\n*\r\nFIN", "FIN");
   platform.dialog_scripts.push_back({900, [](FakeDialog& d) {
+                                       EXPECT_TRUE(d.ReadOnly(768));
+                                       EXPECT_EQ(d.ItemText(769), "Lecture seule : l'option « Table des symboles en lecture seule » est cochée.");
                                        d.Type(768, "changed");
+                                       EXPECT_EQ(d.ItemText(768), "A\r\nFIN");
                                        d.Press(DID_OK);
                                        EXPECT_TRUE(d.dismissed());
                                      }});
@@ -148,7 +151,13 @@ TEST_F(ComponentEditor, EditSymbols_ReadOnly_ClosesWithoutSavingWhileListsSave) 
   EXPECT_EQ(TempDir::Read(dir.File("T.SYM")), "A\r\nFIN");
   EXPECT_FALSE(TempDir::Exists(dir.File("T.SAK")));
 
-  Run(EditLists, "B\r\n*\r\nFIN");
+  platform.dialog_scripts.push_back({900, [](FakeDialog& d) {
+                                       EXPECT_FALSE(d.ReadOnly(768));
+                                       EXPECT_EQ(d.ItemText(769), "");
+                                       d.Type(768, "B\r\n*\r\nFIN");
+                                       d.Press(DID_OK);
+                                     }});
+  EditLists(platform, SystemFiles(), store, options);
   EXPECT_EQ(TempDir::Read(dir.File("T.LST")), "B\r\n*\r\nFIN\0"s);
   EXPECT_EQ(TempDir::Read(dir.File("T.LAK")), "A\r\n*\r\nFIN");
 }

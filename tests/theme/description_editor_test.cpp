@@ -46,9 +46,14 @@ TEST_F(ThemeFixture, EditDescription_CreatedDescriptionSavedUnchanged_GainsItsNu
   EXPECT_EQ(TempDir::Read(dir.File("THEME")), "\x06\0\0\0abcde\0"s);
 }
 
-TEST_F(ThemeFixture, EditDescription_NoTheme_ShowsEmptyTextAndSavesNothing) {
+TEST_F(ThemeFixture, EditDescription_NoTheme_ShowsEmptyReadOnlyTextAndSavesNothing) {
   std::string shown = "?";
-  platform.dialog_scripts.push_back(Edit(&shown, "texte", DID_OK));
+  platform.dialog_scripts.push_back({905, [&](FakeDialog& d) {
+                                       shown = d.ItemText(950);
+                                       EXPECT_TRUE(d.ReadOnly(950));
+                                       EXPECT_EQ(d.ItemText(951), "Lecture seule : aucun thème n'est désigné.");
+                                       d.Press(DID_OK);
+                                     }});
   EditDescription(platform, SystemFiles(), store);
   EXPECT_EQ(shown, "");
   EXPECT_EQ(platform.dialogs_run, (std::vector<int>{905}));
