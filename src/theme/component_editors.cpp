@@ -58,7 +58,7 @@ class ComponentEditor final : public DialogProc {
     if (ReadOnly()) {
       dialog.SetReadOnly(EditorControl, true);
       dialog.SetItemText(ReadOnlyNote,
-                         "Lecture seule : l'option « Table des symboles en lecture seule » est cochée.");
+                         "Lecture seule : option « Table des symboles en lecture seule ».");
     }
   }
 

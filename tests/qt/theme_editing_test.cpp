@@ -259,6 +259,7 @@ class ThemeEditingTest : public QObject {
       auto* label = qobject_cast<QLabel*>(dialog->Item(note_id));
       QVERIFY(label->isVisible());
       QCOMPARE(label->text(), note);
+      QVERIFY2(label->sizeHint().width() <= label->width(), "the note is cut");
       ClickLater(dialog->Item(1));
     };
 
@@ -267,8 +268,7 @@ class ThemeEditingTest : public QObject {
       ModalWatcher watcher;
       ExpectDialog(watcher, QStringLiteral("Edition des symboles"), [&](TemplateDialog* dialog) {
         refuses_typing(dialog, 768, 769,
-                       QStringLiteral("Lecture seule : l'option « Table des symboles en lecture "
-                                      "seule » est cochée."));
+                       QStringLiteral("Lecture seule : option « Table des symboles en lecture seule »."));
       });
       CommandButton(frame, QStringLiteral("Symboles"))->click();
       VerifyAnswered(watcher);

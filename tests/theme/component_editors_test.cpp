@@ -141,7 +141,7 @@ TEST_F(ComponentEditor, EditSymbols_ReadOnly_ClosesWithoutSavingWhileListsSave) 
   WriteTheme("T", "A\r\nFIN", "A\r\n*\r\nFIN", "FIN");
   platform.dialog_scripts.push_back({900, [](FakeDialog& d) {
                                        EXPECT_TRUE(d.ReadOnly(768));
-                                       EXPECT_EQ(d.ItemText(769), "Lecture seule : l'option « Table des symboles en lecture seule » est cochée.");
+                                       EXPECT_EQ(d.ItemText(769), "Lecture seule : option « Table des symboles en lecture seule ».");
                                        d.Type(768, "changed");
                                        EXPECT_EQ(d.ItemText(768), "A\r\nFIN");
                                        d.Press(DID_OK);

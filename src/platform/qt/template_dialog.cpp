@@ -12,6 +12,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <qdrawutil.h>
 #include <QTextDocument>
 #include <cmath>
 
@@ -31,6 +33,13 @@ QRect AtLeastItsHeight(const QRect& area, const QWidget& widget) {
   return {area.left(), area.center().y() - height / 2, area.width(), height};
 }
 
+// Dialog units follow the average character, so a wrapped text may need a little more
+// height than its rectangle: it grows about its centre rather than lose its last line.
+QRect AtLeastItsLines(const QRect& area, const QLabel& label) {
+  const int missing = label.wordWrap() ? label.heightForWidth(area.width()) - area.height() : 0;
+  return missing > 0 ? area.adjusted(0, -missing / 2, 0, missing - missing / 2) : area;
+}
+
 QPlainTextEdit* CreateEditor(const DialogItem& item, QWidget* parent) {
   auto* editor = new QPlainTextEdit(parent);
   editor->setPlainText(ToQString(item.text));
@@ -45,6 +54,37 @@ QPlainTextEdit* CreateEditor(const DialogItem& item, QWidget* parent) {
   editor->setTabChangesFocus(true);
   return editor;
 }
+
+// A group box whose frame lies on the rectangle it is given, its title on the frame's
+// top line: Qt's own group box draws the title above the frame, which then lies a line
+// lower and cuts through the first control inside.
+class GroupFrame final : public QGroupBox {
+ public:
+  GroupFrame(const QString& title, QWidget* parent) : QGroupBox(title, parent) {}
+
+  // The widget reaches half a line above `area`, where the title's upper half lies.
+  void PlaceFrame(const QRect& area) {
+    frame_top_ = fontMetrics().height() / 2;
+    setGeometry(area.adjusted(0, -frame_top_, 0, 0));
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* /*event*/) override {
+    QPainter painter(this);
+    // An etched line, as the styles' own group frames would draw it a line lower.
+    qDrawShadeRect(&painter, rect().adjusted(0, frame_top_, 0, 0), palette(), true);
+    if (title().isEmpty()) return;
+    const QFontMetrics metrics = fontMetrics();
+    const int indent = metrics.averageCharWidth();
+    const QRect text(indent, 0, metrics.horizontalAdvance(title()) + indent, metrics.height());
+    painter.fillRect(text, palette().window());
+    style()->drawItemText(&painter, text, Qt::AlignCenter, palette(), isEnabled(), title(),
+                          QPalette::WindowText);
+  }
+
+ private:
+  int frame_top_ = 0;
+};
 
 // The editor's text exactly as typed: toPlainText() would turn every no-break space
 // (code page 850's 0xFF) into a plain one. Paragraph and line separators are line ends.
@@ -120,8 +160,8 @@ QWidget* TemplateDialog::CreateItem(const DialogItem& item) {
     }
     case ItemClass::GroupBox: {
       // Only a frame with its title: the boxes inside are the dialog's own children.
-      auto* group = new QGroupBox(WithoutMnemonic(item.text), this);
-      group->setGeometry(area);
+      auto* group = new GroupFrame(WithoutMnemonic(item.text), this);
+      group->PlaceFrame(area);
       group->setAttribute(Qt::WA_TransparentForMouseEvents);
       group->lower();
       return group;
@@ -132,7 +172,7 @@ QWidget* TemplateDialog::CreateItem(const DialogItem& item) {
       label->setAlignment(Qt::AlignTop |
                           ((item.style & TextCentre) != 0 ? Qt::AlignHCenter : Qt::AlignLeft));
       label->setWordWrap((item.style & TextWordBreak) != 0);
-      label->setGeometry(area);
+      label->setGeometry(AtLeastItsLines(area, *label));
       return label;
     }
     case ItemClass::EntryField: {

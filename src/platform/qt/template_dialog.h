@@ -29,6 +29,8 @@ class TemplateDialog final : public QDialog, public DialogWindow {
   void Run();
 
   QWidget* Item(int id) const;
+  // A template rectangle (dialog units) in this dialog's pixels.
+  QRect Place(int x, int y, int cx, int cy) const;
 
   // DialogWindow
   std::string ItemText(int id) const override;
@@ -49,7 +51,6 @@ class TemplateDialog final : public QDialog, public DialogWindow {
 
  private:
   QWidget* CreateItem(const DialogItem& item);
-  QRect Place(int x, int y, int cx, int cy) const;  // dialog units to this dialog's pixels
 
   DialogProc& procedure_;
   DialogUnits units_;

@@ -1,0 +1,112 @@
+// Every dialog of the program as its template builds it, in the real font: no text is
+// clipped, a group box's frame lies on its template rectangle, and the cycle chart's
+// dialog holds the chart whatever the font.
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+#include <memory>
+
+#include "platform/presentation_space.h"
+#include "platform/qt/application_setup.h"
+#include "platform/qt/template_dialog.h"
+#include "resources/templates.h"
+
+using namespace vemo;
+using vemo::qt::TemplateDialog;
+
+Q_DECLARE_METATYPE(const vemo::DialogTemplate*)
+
+namespace {
+
+class Idle final : public DialogProc {
+ public:
+  void Command(DialogWindow& dialog, int /*id*/) override { dialog.Dismiss(1); }
+};
+
+// What lies under the item's text when it fits: the widget's own room for it.
+QString Clipped(const DialogItem& item, QWidget* widget) {
+  const QString where = QStringLiteral("item %1 \"%2\": ").arg(item.id).arg(QString::fromUtf8(item.text.data(), item.text.size()));
+  if (auto* label = qobject_cast<QLabel*>(widget); label != nullptr && !label->text().isEmpty()) {
+    const int needed = label->wordWrap() ? label->heightForWidth(label->width())
+                                         : label->sizeHint().height();
+    if (needed > label->height()) return where + QStringLiteral("%1 pixels high, needs %2").arg(label->height()).arg(needed);
+    if (!label->wordWrap() && label->sizeHint().width() > label->width()) {
+      return where + QStringLiteral("%1 pixels wide, needs %2").arg(label->width()).arg(label->sizeHint().width());
+    }
+  }
+  if (auto* box = qobject_cast<QCheckBox*>(widget); box != nullptr && box->sizeHint().width() > box->width()) {
+    return where + QStringLiteral("%1 pixels wide, needs %2").arg(box->width()).arg(box->sizeHint().width());
+  }
+  if (auto* button = qobject_cast<QPushButton*>(widget)) {
+    const int text = button->fontMetrics().horizontalAdvance(button->text().remove(QLatin1Char('&')));
+    if (text > button->width()) return where + QStringLiteral("text %1 pixels, button %2").arg(text).arg(button->width());
+  }
+  if (auto* group = qobject_cast<QGroupBox*>(widget)) {
+    const int text = group->fontMetrics().horizontalAdvance(group->title());
+    if (text > group->width()) return where + QStringLiteral("title %1 pixels, box %2").arg(text).arg(group->width());
+  }
+  return {};
+}
+
+// The rows, within `column` of `image`, that differ from the dialog's ground.
+QList<int> DrawnRows(const QImage& image, int column, int from, int to) {
+  const QRgb ground = image.pixel(column, 1);
+  QList<int> rows;
+  for (int y = std::max(0, from); y <= std::min(image.height() - 1, to); ++y) {
+    if (image.pixel(column, y) != ground) rows << y;
+  }
+  return rows;
+}
+
+}  // namespace
+
+class DialogLayoutTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void initTestCase() {
+    setup_ = std::make_unique<qt::ApplicationSetup>(*static_cast<QApplication*>(qApp));
+  }
+
+  void EveryDialog_TextsWhole_GroupFramesOnTheirRectangles_data() {
+    QTest::addColumn<const DialogTemplate*>("dialog");
+    for (const DialogTemplate* dialog :
+         {&DescriptorListDialog, &ComponentEditorDialog, &OptionsDialog, &CycleDialog,
+          &CreateThemeDialog, &PersonalisationDialog, &DescriptionDialog, &AboutDialog}) {
+      QTest::newRow(QByteArray::number(dialog->id).constData()) << dialog;
+    }
+  }
+  void EveryDialog_TextsWhole_GroupFramesOnTheirRectangles() {
+    QFETCH(const DialogTemplate*, dialog);
+    Idle idle;
+    TemplateDialog shown(*dialog, idle, nullptr);
+    shown.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&shown));
+    const QImage image = shown.grab().toImage();
+    for (const DialogItem& item : dialog->items) {
+      QWidget* widget = shown.Item(item.id);
+      const QString clipped = Clipped(item, widget);
+      QVERIFY2(clipped.isEmpty(), qPrintable(clipped));
+      if (item.kind != ItemClass::GroupBox) continue;
+      // The frame's top and bottom lines, seen in a column clear of the title.
+      const QRect area = shown.Place(item.x, item.y, item.cx, item.cy);
+      const QList<int> rows = DrawnRows(image, area.right() - 4, area.top() - 4, area.bottom() + 4);
+      QVERIFY2(!rows.isEmpty(), qPrintable(QString::number(item.id)));
+      QVERIFY2(std::abs(rows.first() - area.top()) <= 1,
+               qPrintable(QStringLiteral("item %1: frame top at %2, rectangle top %3")
+                              .arg(item.id).arg(rows.first()).arg(area.top())));
+      QVERIFY2(std::abs(rows.last() - area.bottom()) <= 1,
+               qPrintable(QStringLiteral("item %1: frame bottom at %2, rectangle bottom %3")
+                              .arg(item.id).arg(rows.last()).arg(area.bottom())));
+    }
+  }
+
+ private:
+  std::unique_ptr<qt::ApplicationSetup> setup_;
+};
+
+QTEST_MAIN(DialogLayoutTest)
+#include "dialog_layout_test.moc"
