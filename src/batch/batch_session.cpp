@@ -1,6 +1,7 @@
 // The commands of vemo-batch over the program's own engine.
 #include "batch/batch_session.h"
 
+#include <algorithm>
 #include <span>
 
 #include "app/demonstration.h"
@@ -144,7 +145,11 @@ int BatchSession::SavePicture(const std::string& file, const Rect& size,
 
 int BatchSession::Chart(const std::string& file) {
   LearnReportingProblems();
-  return SavePicture(file, pictures_.DialogClientSize(CycleDialog),
+  // As large as the window's chart dialog, which never gets smaller than the chart.
+  Rect area = pictures_.DialogClientSize(CycleDialog);
+  area.right = std::max(area.right, ChartClientSize.width);
+  area.top = std::max(area.top, ChartClientSize.height);
+  return SavePicture(file, area,
                      [this](PresentationSpace& ps) { DrawCycleChart(ps, cycles_); });
 }
 

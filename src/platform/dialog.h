@@ -83,6 +83,9 @@ class DialogProc {
   virtual void Command(DialogWindow& dialog, int id) = 0;
   // Procedures that draw their own dialog client answer true and paint through `ps`.
   virtual bool Paint(DialogWindow& /*dialog*/, PresentationSpace& /*ps*/) { return false; }
+  // The least client size that drawing in fixed pixels needs: the dialog is never
+  // smaller, whatever its template's size comes to in the font's dialog units.
+  virtual PixelSize LeastClientSize() const { return {}; }
 };
 
 // Command ids every dialog shares.

@@ -20,6 +20,11 @@ struct Rect {
   friend bool operator==(const Rect&, const Rect&) = default;
 };
 
+struct PixelSize {
+  std::int32_t width = 0;
+  std::int32_t height = 0;
+};
+
 struct CharBox {
   std::int32_t width = 0;
   std::int32_t height = 0;

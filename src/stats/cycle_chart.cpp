@@ -10,10 +10,6 @@
 namespace vemo {
 namespace {
 
-constexpr std::int32_t OriginX = 5;
-constexpr std::int32_t OriginY = 60;
-constexpr std::int32_t PlotWidth = 600;
-constexpr std::int32_t PlotHeight = 340;
 // At most one vertical mark per pixel of the axis: beyond, marks only blacken it.
 constexpr std::int64_t MaxVerticalMarks = PlotHeight;
 

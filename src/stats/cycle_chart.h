@@ -11,6 +11,15 @@ namespace vemo {
 
 class PresentationSpace;
 
+// The plot area, in fixed pixels of the dialog's client, whatever the window's size.
+inline constexpr std::int32_t OriginX = 5;
+inline constexpr std::int32_t OriginY = 60;
+inline constexpr std::int32_t PlotWidth = 600;
+inline constexpr std::int32_t PlotHeight = 340;
+// The client that holds the whole plot area with its margin of OriginX on every side.
+inline constexpr PixelSize ChartClientSize = {OriginX + PlotWidth + OriginX,
+                                              OriginY + PlotHeight + 2 * OriginX};
+
 // Colour of cycle c at index c - 1.
 inline constexpr std::array<Colour, MaxCycles> CycleColours = {
     CLR_BLACK, CLR_BLUE, CLR_RED, CLR_GREEN, CLR_CYAN,
@@ -24,8 +33,7 @@ std::int32_t RecordedCycles(const CycleTable& table);
 // The examples of cycle 1: 1..240, and 1 for an empty table.
 std::int32_t ChartExamples(const CycleTable& table);
 
-// Paints the whole chart into the dialog's client. The plot area is 600 × 340 pixels
-// with its origin at (5, 60), whatever the window's size.
+// Paints the whole chart into the dialog's client.
 void DrawCycleChart(PresentationSpace& ps, const CycleTable& table);
 
 }  // namespace vemo

@@ -22,6 +22,8 @@ bool CycleDlgProc::Paint(DialogWindow& /*dialog*/, PresentationSpace& ps) {
   return true;
 }
 
+PixelSize CycleDlgProc::LeastClientSize() const { return ChartClientSize; }
+
 void ExamineCycles(Platform& platform, Files& files, const CycleTable& table,
                    StatusPanel& status, const std::string& theme_path) {
   CycleDlgProc procedure(files, table, theme_path);

@@ -23,6 +23,8 @@ class CycleDlgProc final : public DialogProc {
   // Only OK closes the dialog; Escape (2) is ignored.
   void Command(DialogWindow& dialog, int id) override;
   bool Paint(DialogWindow& dialog, PresentationSpace& ps) override;
+  // The chart draws in fixed pixels: the dialog holds it whatever the font.
+  PixelSize LeastClientSize() const override;
 
   // The French reason when the statistics file could not be written.
   const std::optional<std::string>& WriteError() const { return write_error_; }

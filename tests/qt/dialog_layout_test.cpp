@@ -9,10 +9,13 @@
 #include <QtTest>
 #include <memory>
 
+#include "platform/files.h"
 #include "platform/presentation_space.h"
 #include "platform/qt/application_setup.h"
 #include "platform/qt/template_dialog.h"
 #include "resources/templates.h"
+#include "stats/cycle_chart.h"
+#include "stats/cycle_dialog.h"
 
 using namespace vemo;
 using vemo::qt::TemplateDialog;
@@ -102,6 +105,38 @@ class DialogLayoutTest : public QObject {
                qPrintable(QStringLiteral("item %1: frame bottom at %2, rectangle bottom %3")
                               .arg(item.id).arg(rows.last()).arg(area.bottom())));
     }
+  }
+
+  // The chart draws in fixed pixels (axes to x 605 and y 400): a small font, as at
+  // 72 dpi, must not shrink the dialog under it.
+  void CycleChart_SmallFont_DialogHoldsTheWholeChart_data() {
+    QTest::addColumn<int>("pixels");
+    QTest::newRow("10 points at 72 dpi") << 10;
+    QTest::newRow("7 pixels") << 7;
+  }
+  void CycleChart_SmallFont_DialogHoldsTheWholeChart() {
+    QFETCH(int, pixels);
+    const QFont previous = QApplication::font();
+    QFont small = previous;
+    small.setPixelSize(pixels);
+    QApplication::setFont(small);
+    CycleTable table;
+    ClearCycleTable(table);
+    CycleDlgProc chart(SystemFiles(), table, "");
+    TemplateDialog shown(CycleDialog, chart, nullptr);
+    shown.show();
+    const bool exposed = QTest::qWaitForWindowExposed(&shown);
+    const QImage image = shown.grab().toImage();
+    QApplication::setFont(previous);
+    QVERIFY(exposed);
+    QVERIFY2(shown.width() >= ChartClientSize.width && shown.height() >= ChartClientSize.height,
+             qPrintable(QStringLiteral("%1 x %2").arg(shown.width()).arg(shown.height())));
+    // The axes' far ends, in black (rows counted from the bottom).
+    const auto black = [&image](int x, int y) {
+      return image.pixel(x, image.height() - 1 - y) == qRgb(0, 0, 0);
+    };
+    QVERIFY(black(OriginX + PlotWidth, OriginY));
+    QVERIFY(black(OriginX, OriginY + PlotHeight));
   }
 
  private:

@@ -15,8 +15,7 @@ ApplicationSetup::ApplicationSetup(QGuiApplication& application) {
   translations_loaded_ =
       translator_.load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
   if (translations_loaded_) QCoreApplication::installTranslator(&translator_);
-  // DejaVu Sans holds every character of code page 850. At 10 points the dialogs, sized
-  // from the font, leave the cycle chart the 610 × 410 pixels it draws in.
+  // DejaVu Sans holds every character of code page 850.
   QFont font(QStringLiteral("DejaVu Sans"));
   font.setPointSize(10);
   application.setFont(font);

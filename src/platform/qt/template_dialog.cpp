@@ -109,14 +109,16 @@ QSize DialogClientSize(const DialogTemplate& dialog, const QFont& font) {
 
 TemplateDialog::TemplateDialog(const DialogTemplate& dialog, DialogProc& procedure, QWidget* owner)
     : QDialog(owner), procedure_(procedure), units_(DialogUnitsOf(font())),
-      client_height_(Pixels(dialog.cy, units_.vertical)) {
+      client_height_(std::max(Pixels(dialog.cy, units_.vertical),
+                              procedure.LeastClientSize().height)) {
   Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint;
   if ((dialog.frame_flags & FrameMinButton) != 0) flags |= Qt::WindowMinimizeButtonHint;
   if ((dialog.frame_flags & FrameMaxButton) != 0) flags |= Qt::WindowMaximizeButtonHint;
   setWindowFlags(flags);
   setWindowTitle(ToQString(dialog.title));
-  setFixedSize(DialogClientSize(dialog, font()));
+  setFixedSize(std::max(DialogClientSize(dialog, font()).width(), procedure.LeastClientSize().width),
+               client_height_);
   // Template positions count from the desktop's bottom-left corner.
   const QScreen* screen = owner != nullptr && owner->screen() != nullptr
                               ? owner->screen()
