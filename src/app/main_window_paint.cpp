@@ -81,6 +81,7 @@ void PaintMainWindow(Program& program, PresentationSpace& ps, const Rect& update
   ps.Line({1, 0});
   ps.SetColor(CLR_BLACK);
   if (window.HoverIndex > 0 && window.HoverIndex < static_cast<int>(ButtonHelpTexts.size())) {
+    ps.SetCharWidth(HelpCharWidth);
     ps.CharStringAt(HelpTextAt, ButtonHelpTexts[window.HoverIndex]);
   }
   window.HelpBarOnly = 0;

@@ -2,10 +2,12 @@
 // the pale band behind the button row and the help bar with the hovered button's text.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
 #include "platform/geometry.h"
+#include "platform/utf8.h"
 
 namespace vemo {
 
@@ -31,6 +33,16 @@ inline constexpr std::array<std::string_view, 9> ButtonHelpTexts = {
     "aide générale sur Vemo",
     "quitte le logiciel",
 };
+
+// The help texts are drawn whole on one line of the band's fixed width: their characters
+// are as wide as the longest text allows.
+constexpr std::size_t LongestHelpText() {
+  std::size_t longest = 0;
+  for (const std::string_view text : ButtonHelpTexts) longest = std::max(longest, Utf8CharacterCount(text));
+  return longest;
+}
+inline constexpr std::int32_t HelpCharWidth =
+    (BandWidth - HelpTextAt.x) / static_cast<std::int32_t>(LongestHelpText());
 
 // The paint of the client window. After a pointer movement (HelpBarOnly) a paint
 // whose update area lies within the help bar redraws the help bar alone; any other

@@ -22,7 +22,11 @@ class PresentationSpace {
   virtual void CharStringAt(Point at, std::string_view text) = 0;
   // The same text turned a quarter left, reading upwards from `at`, its baseline on x = at.x.
   virtual void CharStringUp(Point at, std::string_view text) = 0;
+  // The default character box, whatever SetCharWidth chose.
   virtual CharBox QueryDefCharBox() const = 0;
+  // Texts drawn from now on take `width` pixels a character, in a font narrow and low
+  // enough for it; 0 returns to the default box's characters.
+  virtual void SetCharWidth(std::int32_t width) = 0;
 };
 
 }  // namespace vemo

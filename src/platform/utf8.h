@@ -7,9 +7,9 @@
 
 namespace vemo {
 
-inline bool IsUtf8Continuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+constexpr bool IsUtf8Continuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
 
-inline std::size_t Utf8CharacterCount(std::string_view text) {
+constexpr std::size_t Utf8CharacterCount(std::string_view text) {
   std::size_t count = 0;
   for (const char c : text) count += IsUtf8Continuation(c) ? 0 : 1;
   return count;

@@ -33,6 +33,7 @@ class CountingPresentationSpace final : public PresentationSpace {
   }
   void CharStringUp(Point at, std::string_view text) override { CharStringAt(at, text); }
   CharBox QueryDefCharBox() const override { return {12, 16}; }
+  void SetCharWidth(std::int32_t) override { ++calls; }
 
   long calls = 0;
   long characters = 0;

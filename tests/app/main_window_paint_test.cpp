@@ -5,6 +5,7 @@
 #include "app/dialogs/background_colours.h"
 #include "app/main_window_paint.h"
 #include "app_fixture.h"
+#include "platform/utf8.h"
 #include "support/recording_presentation_space.h"
 
 namespace vemo {
@@ -145,7 +146,8 @@ TEST_F(PaintTest, Background_FollowsTheIndexAndFallsBackToWhiteOutsideTheTable) 
   }
 }
 
-TEST_F(PaintTest, HelpBar_ShowsTheHoveredButtonsTextInBlack) {
+// Whole, on one line, within the band's 640 pixels: "Listes" has 92 characters.
+TEST_F(PaintTest, HelpBar_ShowsTheHoveredButtonsTextInBlack_WholeWithinTheBand) {
   for (int k = 0; k <= 8; ++k) {
     program->window.HoverIndex = k;
     const RecordingPresentationSpace ps = Paint();
@@ -159,6 +161,8 @@ TEST_F(PaintTest, HelpBar_ShowsTheHoveredButtonsTextInBlack) {
       ASSERT_EQ(help.size(), 1u) << k;
       EXPECT_EQ(help[0]->text, ButtonHelpTexts[k]) << k;
       EXPECT_EQ(help[0]->colour, CLR_BLACK) << k;
+      EXPECT_LE(3 + static_cast<int>(Utf8CharacterCount(help[0]->text)) * help[0]->char_width, 640) << k;
+      EXPECT_GT(help[0]->char_width, 0) << k;
     }
   }
   EXPECT_EQ(ButtonHelpTexts[1], "charge un thème en mémoire : symboles, listes et exemples");

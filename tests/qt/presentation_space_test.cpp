@@ -8,6 +8,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "app/main_window_paint.h"
 #include "platform/qt/application_setup.h"
 #include "platform/qt/colours.h"
 #include "platform/qt/painter_presentation_space.h"
@@ -190,6 +191,37 @@ class PresentationSpaceTest : public QObject {
     }
     QVERIFY(rightmost >= 10 + 3 * w);
     QVERIFY(rightmost < 10 + 4 * w + 1);
+  }
+
+  // The help bar's longest text in its narrowed cells, in the real font: every glyph
+  // inks within the band's 640 pixels and below the bar's top line (y 19).
+  void SetCharWidth_LongestHelpText_InkedWholeWithinTheBand() {
+    const std::string_view text = ButtonHelpTexts[6];
+    const int characters = static_cast<int>(Utf8CharacterCount(text));
+    QImage bar(BandWidth + 40, 2 * HelpBarTop, QImage::Format_RGB32);
+    bar.fill(Qt::white);
+    {
+      QPainter painter(&bar);
+      painter.setFont(QApplication::font());
+      PainterPresentationSpace ps(painter, bar.width(), bar.height(), QApplication::palette());
+      ps.SetColor(CLR_BLACK);
+      ps.SetCharWidth(HelpCharWidth);
+      ps.CharStringAt(HelpTextAt, text);
+    }
+    int rightmost = -1;
+    int highest = -1;  // program rows, counted up from the bottom
+    for (int x = 0; x < bar.width(); ++x) {
+      for (int y = 0; y < bar.height(); ++y) {
+        if (bar.pixelColor(x, bar.height() - 1 - y) == QColor(Qt::white)) continue;
+        rightmost = x;
+        highest = std::max(highest, y);
+      }
+    }
+    QVERIFY2(highest < HelpBarTop, qPrintable(QString::number(highest)));
+    // "chargées": the final "s" inks its own cell, the last of the text.
+    const int last_cell = HelpTextAt.x + (characters - 1) * HelpCharWidth;
+    QVERIFY2(rightmost >= last_cell && rightmost < BandWidth, qPrintable(QString::number(rightmost)));
+    QVERIFY(rightmost < HelpTextAt.x + characters * HelpCharWidth + 1);
   }
 
  private:

@@ -22,6 +22,7 @@ struct DrawnText {
   std::string text;
   Colour colour;
   bool upwards = false;  // drawn with CharStringUp
+  std::int32_t char_width = 0;  // 0: the default box's characters
 };
 
 class RecordingPresentationSpace final : public PresentationSpace {
@@ -50,20 +51,22 @@ class RecordingPresentationSpace final : public PresentationSpace {
     position_ = to;
   }
   void CharStringAt(Point at, std::string_view text) override {
-    texts.push_back({at, std::string(text), colour_});
+    texts.push_back({at, std::string(text), colour_, false, char_width_});
   }
   void CharStringUp(Point at, std::string_view text) override {
-    texts.push_back({at, std::string(text), colour_, true});
+    texts.push_back({at, std::string(text), colour_, true, char_width_});
   }
   CharBox QueryDefCharBox() const override {
     ++char_box_queries;
     return box_;
   }
+  void SetCharWidth(std::int32_t width) override { char_width_ = width; }
 
  private:
   Rect window_;
   CharBox box_;
   Colour colour_ = CLR_NEUTRAL;
+  std::int32_t char_width_ = 0;
   Point position_;
 };
 

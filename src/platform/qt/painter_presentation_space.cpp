@@ -1,6 +1,7 @@
 // Drawing in the program's coordinates through a QPainter.
 #include "platform/qt/painter_presentation_space.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGlyphRun>
 #include <algorithm>
@@ -32,11 +33,24 @@ CharBox DefaultCharBox(const QFont& font) {
 PainterPresentationSpace::PainterPresentationSpace(QPainter& painter, int width, int height,
                                                    const QPalette& palette)
     : painter_(painter), width_(width), height_(height), palette_(palette) {
-  painter_.setFont(PanelFont(painter_.font()));
-  cell_width_ = CharacterWidth(painter_.font());
-  raw_font_ = QRawFont::fromFont(painter_.font());
+  panel_font_ = PanelFont(painter_.font());
+  default_box_ = DefaultCharBox(panel_font_);
+  SetCharWidth(0);
   // Lines and fills land on whole pixels, as the program's layout counts them.
   painter_.setRenderHint(QPainter::Antialiasing, false);
+}
+
+void PainterPresentationSpace::SetCharWidth(std::int32_t width) {
+  QFont font = panel_font_;
+  if (width > 0) {
+    // The largest size of the same face whose characters fit the cells.
+    for (int pixels = QFontInfo(font).pixelSize(); pixels > 1 && CharacterWidth(font) > width;) {
+      font.setPixelSize(--pixels);
+    }
+  }
+  painter_.setFont(font);
+  raw_font_ = QRawFont::fromFont(font);
+  cell_width_ = width > 0 ? width : CharacterWidth(font);
 }
 
 void PainterPresentationSpace::FillRect(const Rect& area, Colour colour) {

@@ -32,7 +32,8 @@ class PainterPresentationSpace final : public PresentationSpace {
   void Line(Point to) override;
   void CharStringAt(Point at, std::string_view text) override;
   void CharStringUp(Point at, std::string_view text) override;
-  CharBox QueryDefCharBox() const override { return DefaultCharBox(painter_.font()); }
+  CharBox QueryDefCharBox() const override { return default_box_; }
+  void SetCharWidth(std::int32_t width) override;
 
  private:
   // The painter's pixel row of the program's row y.
@@ -45,6 +46,8 @@ class PainterPresentationSpace final : public PresentationSpace {
   int height_;
   const QPalette palette_;  // a copy (shared, cheap): callers may pass a temporary
   QColor colour_{0, 0, 0};
+  QFont panel_font_;
+  CharBox default_box_;
   int cell_width_ = 1;
   QRawFont raw_font_;
   Point position_;
