@@ -15,6 +15,7 @@ constexpr DialogItem Items[] = {
 
 const DialogTemplate DescriptorListDialog = {
     100, "Donnez votre liste", 88, 44, 248, 84,
-    FrameTitleBar | FrameSysMenu | FrameMinButton | FrameMaxButton, Items};
+    // Beside the main window: the panel lists the descriptors to choose from.
+    FrameTitleBar | FrameSysMenu | FrameMinButton | FrameMaxButton | FrameBesideOwner, Items};
 
 }  // namespace vemo

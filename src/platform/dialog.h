@@ -41,6 +41,9 @@ inline constexpr std::uint32_t FrameTitleBar = 1u << 0;
 inline constexpr std::uint32_t FrameSysMenu = 1u << 1;
 inline constexpr std::uint32_t FrameMinButton = 1u << 2;
 inline constexpr std::uint32_t FrameMaxButton = 1u << 3;
+// Opens beside its owner window instead of at the template's position, so that what
+// the owner shows (a prompt to answer) stays in view.
+inline constexpr std::uint32_t FrameBesideOwner = 1u << 4;
 
 // One control. Position and size in dialog units, origin at the dialog's bottom-left.
 // "~" in a text marks the mnemonic letter.

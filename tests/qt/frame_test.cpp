@@ -176,7 +176,8 @@ class FrameTest : public QObject {
     QTRY_COMPARE(button->geometry(), QRect(560, client.height() - 60, 80, 40));
   }
 
-  void MouseMove_InProgramCoordinates_OnlyWhereNoButtonLies() {
+  // Where a button lies the client sees no moves: entering the button stands for one.
+  void MouseMove_InProgramCoordinates_AndOnEnteringAButton() {
     platform_->CreatePushButton(4096, "Charge", {0, 20, 80, 60});
     platform_->ShowMainWindow();
     QVERIFY(QTest::qWaitForWindowExposed(&platform_->Frame()));
@@ -185,7 +186,12 @@ class FrameTest : public QObject {
     QTRY_VERIFY(!client_->moves.empty());
     QCOMPARE(client_->moves.back(), (Point{85, 10}));
     client_->moves.clear();
-    QTest::mouseMove(client.findChild<QPushButton*>(), QPoint(40, 20));
+    auto* button = client.findChild<QPushButton*>();
+    QTest::mouseMove(button, QPoint(40, 20));
+    QTRY_VERIFY(!client_->moves.empty());
+    QCOMPARE(client_->moves.back(), (Point{40, 39}));
+    client_->moves.clear();
+    QTest::mouseMove(button, QPoint(50, 25));
     QTest::qWait(50);
     QVERIFY(client_->moves.empty());
   }

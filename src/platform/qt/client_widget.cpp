@@ -1,7 +1,9 @@
 // Painting and pointer tracking of the main client window.
 #include "platform/qt/client_widget.h"
 
+#include <QEnterEvent>
 #include <QMouseEvent>
+#include <algorithm>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -29,8 +31,22 @@ Rect ClientWidget::FromQt(const QRect& area) const {
 
 void ClientWidget::AddChild(QWidget* child, const Rect& area) {
   children_.emplace_back(child, area);
+  setMinimumSize(std::max(minimumWidth(), static_cast<int>(area.right)),
+                 std::max(minimumHeight(), static_cast<int>(area.top)));
   child->setGeometry(ToQt(area));
+  child->installEventFilter(this);
   child->show();
+}
+
+bool ClientWidget::eventFilter(QObject* watched, QEvent* event) {
+  // A child hides the pointer's moves from the client: without this, moving straight
+  // onto a button would leave the help bar as it was.
+  if (event->type() == QEvent::Enter && events_ != nullptr) {
+    const QPoint at = static_cast<QWidget*>(watched)->mapTo(
+        this, static_cast<QEnterEvent*>(event)->position().toPoint());
+    events_->MouseMove(at.x(), height() - 1 - at.y());
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void ClientWidget::resizeEvent(QResizeEvent* /*event*/) {

@@ -22,7 +22,9 @@ class ClientWidget final : public QWidget {
   void SetEvents(ClientEvents* events) { events_ = events; }
 
   // Places a child (a push button) at `area` in the program's coordinates, where it
-  // stays, counted from the bottom, whatever the client's height.
+  // stays, counted from the bottom, whatever the client's height. The client never
+  // gets smaller than what holds every child, and the pointer entering a child is a
+  // move to that point of the client.
   void AddChild(QWidget* child, const Rect& area);
 
   // The Qt rectangle of a rectangle in the program's coordinates, and back.
@@ -33,6 +35,7 @@ class ClientWidget final : public QWidget {
   void paintEvent(QPaintEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   ClientEvents* events_ = nullptr;

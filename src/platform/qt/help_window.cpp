@@ -2,13 +2,32 @@
 #include "platform/qt/help_window.h"
 
 #include <QFile>
+#include <QShortcut>
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "platform/qt/window_placement.h"
+
 namespace vemo::qt {
+namespace {
+
+// The help window hands the keyboard back to its owner when it closes: without a
+// window manager nobody else would, and the main window's keys would go nowhere.
+class HelpFrame final : public QWidget {
+ public:
+  explicit HelpFrame(QWidget* owner) : QWidget(owner, Qt::Window) {}
+
+ protected:
+  void closeEvent(QCloseEvent* event) override {
+    QWidget::closeEvent(event);
+    if (parentWidget() != nullptr) parentWidget()->activateWindow();
+  }
+};
+
+}  // namespace
 
 HelpInstance::HelpInstance(const QString& library_path, const QString& window_title)
     : title_(window_title) {
@@ -26,7 +45,7 @@ HelpInstance::~HelpInstance() = default;
 
 void HelpInstance::ShowContents(QWidget* owner) {
   if (!window_) {
-    window_ = std::make_unique<QWidget>(owner, Qt::Window);
+    window_ = std::make_unique<HelpFrame>(owner);
     window_->setWindowTitle(title_);
     auto* browser = new QTextBrowser(window_.get());
     browser->setObjectName(QStringLiteral("help"));
@@ -36,6 +55,12 @@ void HelpInstance::ShowContents(QWidget* owner) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser);
     window_->resize(560, 420);
+    // Beside the main window rather than over its menu bar.
+    window_->move(BesideOwner(window_->size(), *owner));
+    for (const QKeySequence& key : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+      auto* close = new QShortcut(key, window_.get());
+      QObject::connect(close, &QShortcut::activated, window_.get(), &QWidget::close);
+    }
   }
   window_->show();
   window_->raise();

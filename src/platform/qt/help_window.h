@@ -19,7 +19,8 @@ class HelpInstance {
   HelpInstance& operator=(const HelpInstance&) = delete;
 
   bool IsLoaded() const { return loaded_; }
-  // Opens (or raises) the help window, owned by `owner`, on the library's contents.
+  // Opens (or raises) the help window, owned by `owner`, on the library's contents;
+  // it first opens beside the owner, and Escape or Ctrl+W closes it.
   void ShowContents(QWidget* owner);
   QWidget* Window() const { return window_.get(); }
 

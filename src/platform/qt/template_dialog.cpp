@@ -20,6 +20,7 @@
 #include "platform/qt/painter_presentation_space.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/resource_files.h"
+#include "platform/qt/window_placement.h"
 
 namespace vemo::qt {
 namespace {
@@ -119,13 +120,17 @@ TemplateDialog::TemplateDialog(const DialogTemplate& dialog, DialogProc& procedu
   setWindowTitle(ToQString(dialog.title));
   setFixedSize(std::max(DialogClientSize(dialog, font()).width(), procedure.LeastClientSize().width),
                client_height_);
-  // Template positions count from the desktop's bottom-left corner.
-  const QScreen* screen = owner != nullptr && owner->screen() != nullptr
-                              ? owner->screen()
-                              : QGuiApplication::primaryScreen();
-  const QRect desktop = screen->geometry();
-  move(desktop.left() + Pixels(dialog.x, units_.horizontal),
-       desktop.top() + desktop.height() - Pixels(dialog.y, units_.vertical) - client_height_);
+  if ((dialog.frame_flags & FrameBesideOwner) != 0 && owner != nullptr) {
+    move(BesideOwner(size(), *owner));
+  } else {
+    // Template positions count from the desktop's bottom-left corner.
+    const QScreen* screen = owner != nullptr && owner->screen() != nullptr
+                                ? owner->screen()
+                                : QGuiApplication::primaryScreen();
+    const QRect desktop = screen->geometry();
+    move(desktop.left() + Pixels(dialog.x, units_.horizontal),
+         desktop.top() + desktop.height() - Pixels(dialog.y, units_.vertical) - client_height_);
+  }
   for (const DialogItem& item : dialog.items) {
     QWidget* widget = CreateItem(item);
     if ((item.style & ItemTabStop) == 0 && widget->focusPolicy() != Qt::NoFocus) {

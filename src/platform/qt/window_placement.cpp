@@ -1,0 +1,26 @@
+// Placing a window beside its owner.
+#include "platform/qt/window_placement.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <algorithm>
+
+namespace vemo::qt {
+
+QPoint BesideOwner(const QSize& size, const QRect& owner, const QRect& desktop) {
+  int x = owner.right() + 1;
+  if (x + size.width() > desktop.right() + 1) {
+    x = owner.left() - size.width() >= desktop.left() ? owner.left() - size.width()
+                                                      : desktop.right() + 1 - size.width();
+  }
+  const int lowest_top = std::max(desktop.top(), desktop.bottom() + 1 - size.height());
+  return {std::max(x, desktop.left()), std::clamp(owner.top(), desktop.top(), lowest_top)};
+}
+
+QPoint BesideOwner(const QSize& size, const QWidget& owner) {
+  const QScreen* screen = owner.screen() != nullptr ? owner.screen() : QGuiApplication::primaryScreen();
+  return BesideOwner(size, owner.frameGeometry(), screen->availableGeometry());
+}
+
+}  // namespace vemo::qt
