@@ -26,8 +26,7 @@ struct LearntTheme {
     const std::string base = vemo::bench::WriteGeneratedTheme(folder.path(), "THEME", {119, 240, 8}, 1);
     vemo::ClearCycleTable(program.cycles);
     ok = program.theme.AllocateTables() && vemo::LoadTheme(program.theme, program.status, base);
-    vemo::Engine engine = program.EngineContext();
-    if (ok) vemo::RunLearning(engine);
+    if (ok) vemo::RunLearning(program.theme, program.network, program.cycles);
   }
   vemo::test::TempDir folder;
   vemo::test::FakePlatform platform;

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "engine/cycle_table.h"
-#include "engine/engine.h"
+#include "engine/learning_run.h"
 #include "generated_theme.h"
 #include "reference_engine.h"
 #include "status/status_lines.h"
@@ -144,19 +144,18 @@ void FastRun(benchmark::State& state, const NamedShape& named) {
   auto net = std::make_unique<vemo::NetworkState>();
   auto cycles = std::make_unique<vemo::CycleTable>();
   vemo::ClearCycleTable(*cycles);
-  vemo::Engine engine{theme.store, *net, *cycles, theme.status, theme.platform};
   // Only a table that holds every example counts the whole work. The machine's speed
   // drifts, so each run is paired with a measure of the FMA peak taken right after it.
   const bool limit = CanMeasureLimit() && theme.reference.Examples.size() <= vemo::MaxExamples;
   Work work;
   if (limit) {
-    vemo::RunLearning(engine);
+    vemo::RunLearning(theme.store, *net, *cycles);
     work = CountWork(theme.reference, cycles->Cells);
   }
   std::vector<double> ratios;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
-    vemo::RunLearning(engine);
+    vemo::RunLearning(theme.store, *net, *cycles);
     const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
     benchmark::DoNotOptimize(cycles->Cells.data());
     if (limit) {

@@ -26,8 +26,7 @@ void PaintAfterLearning(benchmark::State& state) {
   if (!program.theme.AllocateTables() || !vemo::LoadTheme(program.theme, program.status, base)) {
     return state.SkipWithError("the theme does not load");
   }
-  vemo::Engine engine = program.EngineContext();
-  vemo::RunLearning(engine);
+  vemo::RunLearning(program.theme, program.network, program.cycles);
   std::string allowed;
   for (int k = 1; k < program.theme.NeuronCount; ++k) {
     allowed += std::string(program.theme.SymbolName(k)) + ";";

@@ -14,8 +14,8 @@
 #include "app/stimulation_command.h"
 #include "fuzz_check.h"
 #include "engine/cycle_table.h"
-#include "engine/engine.h"
 #include "engine/example_encoding.h"
+#include "engine/learning_run.h"
 #include "engine/network_state.h"
 #include "fuzz_folder.h"
 #include "fuzz_platform.h"
@@ -35,7 +35,7 @@ struct LoadedTheme {
         vemo::test::WriteThemeFiles(folder.File(name), {.symbols = symbols, .lists = lists, .examples = lists});
     FUZZ_REQUIRE(store.AllocateTables() && vemo::LoadTheme(store, status, base));
     vemo::ClearCycleTable(*cycles);
-    vemo::RunLearning(engine);
+    vemo::RunLearning(store, *net, *cycles);
   }
 
   vemo::fuzz::FuzzPlatform platform;
@@ -43,7 +43,6 @@ struct LoadedTheme {
   vemo::ThemeStore store;
   std::unique_ptr<vemo::NetworkState> net = std::make_unique<vemo::NetworkState>();
   std::unique_ptr<vemo::CycleTable> cycles = std::make_unique<vemo::CycleTable>();
-  vemo::Engine engine{store, *net, *cycles, status, platform};
 };
 
 std::vector<std::unique_ptr<LoadedTheme>> MakeThemes() {

@@ -13,6 +13,7 @@
 #include "app/dialogs/help.h"
 #include "app/dialogs/options_dialog.h"
 #include "app/dialogs/personalisation_dialog.h"
+#include "app/learning_command.h"
 #include "app/main_window_paint.h"
 #include "app/program.h"
 #include "app/stimulation_command.h"
@@ -80,6 +81,8 @@ bool ClientWindowProc::Create() {
 
 void ClientWindowProc::Command(int id) {
   Program& p = program_;
+  // The worker owns the network until the run ends: nothing else may start meanwhile.
+  if (p.learning.Running) return;
   switch (id) {
     case CmdAbout:
       ShowAbout(p.platform);
@@ -197,8 +200,7 @@ void ClientWindowProc::LearnCommand() {
     return;
   }
   p.platform.SetPointer(Pointer::Wait);
-  Engine engine = p.EngineContext();
-  RunLearning(engine);
+  RunLearningCommand(p);
   p.platform.SetPointer(Pointer::Arrow);
   p.view.FollowLearning();
 }
@@ -232,6 +234,7 @@ void ClientWindowProc::ResetNetworkCommand() {
 }
 
 bool ClientWindowProc::ItemEnabled(int id) const {
+  if (program_.learning.Running) return false;
   for (const int item : ThemeItems) {
     if (item == id) return program_.window.ThemeLoaded != 0;
   }
@@ -256,6 +259,13 @@ void ClientWindowProc::Paint(PresentationSpace& ps, const Rect& update) {
 }
 
 void ClientWindowProc::Close() {
+  LearningState& learning = program_.learning;
+  if (learning.Running) {
+    // Quitting first stops the run; the close request follows its end.
+    learning.progress.StopRequested = true;
+    learning.CloseRequested = true;
+    return;
+  }
   if (!ConfirmQuit(program_.platform)) return;
   program_.theme.ReleaseTables();
   CloseHelp(program_.platform, program_.help);

@@ -36,7 +36,11 @@ void DrawStatusPanel(Program& program, PresentationSpace& ps, const Rect& client
   ps.SetColor(CLR_NEUTRAL);
   const ThemeStore& theme = program.theme;
   if (!theme.ThemePath.empty()) {
-    const NetworkState& net = program.network;
+    // While a run goes on its thread owns the network: its progress stands in.
+    const LearningState& learning = program.learning;
+    const std::int32_t cycle = learning.Running ? learning.progress.Cycle.load() : program.network.CycleNumber;
+    const std::int32_t generated =
+        learning.Running ? learning.progress.Example.load() : program.network.ExampleIndex + 1;
     DrawTextLine(ps, "chemin au thème :", ContinueLine, at, width);
     DrawTextLine(ps, theme.ThemePath, EndLine, at, width);
     DrawTextLine(ps, "nombre de neurones activés (représentants le thème)", ContinueLine, at,
@@ -45,9 +49,9 @@ void DrawStatusPanel(Program& program, PresentationSpace& ps, const Rect& client
     DrawTextLine(ps, program.options.EpsilonDivided ? "epsilon=0.001" : "epsilon=0.01", EndLine,
                  at, width);
     DrawTextLine(ps, "cycle n°", ContinueLine, at, width);
-    DrawTextLine(ps, NumberToText(window, net.CycleNumber), EndLine, at, width);
+    DrawTextLine(ps, NumberToText(window, cycle), EndLine, at, width);
     DrawTextLine(ps, "exemples généré :", ContinueLine, at, width);
-    DrawTextLine(ps, NumberToText(window, net.ExampleIndex + 1), EndLine, at, width);
+    DrawTextLine(ps, NumberToText(window, generated), EndLine, at, width);
   }
   DrawTextLine(ps, "", EndLine, at, width);
   for (int k = 1; k <= 4; ++k) {

@@ -2,11 +2,11 @@
 #pragma once
 
 #include "app/dialogs/help.h"
+#include "app/learning_command.h"
 #include "app/main_window_state.h"
 #include "app/options.h"
 #include "app/stimulation_command.h"
 #include "engine/cycle_table.h"
-#include "engine/engine.h"
 #include "engine/network_state.h"
 #include "status/status_lines.h"
 #include "theme/token_tables.h"
@@ -16,6 +16,7 @@ namespace vemo {
 
 class Files;
 class Platform;
+class ProgressWindow;
 
 struct Program {
   // The platform and the file layer are lent for the whole life of the Program.
@@ -24,11 +25,12 @@ struct Program {
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
 
-  // What the engine's commands work on.
-  Engine EngineContext() { return {theme, network, cycles, status, platform}; }
 
   Platform& platform;
   Files& files;
+  // The window of long learning runs, lent by the program's start; without one, a run
+  // keeps the calling thread until it ends (vemo-batch, most tests).
+  ProgressWindow* progress_window = nullptr;
 
   ThemeStore theme;
   NetworkState network;
@@ -37,6 +39,7 @@ struct Program {
   Options options;
   MainWindowState window;
   StimulationState stimulation;
+  LearningState learning;
   HelpState help;
   NetworkView view{platform, files, theme, network};
 };

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "app/demonstration.h"
+#include "app/learning_command.h"
 #include "app/stimulation_command.h"
 #include "app/unknown_symbol_report.h"
 #include "engine/example_encoding.h"
@@ -21,8 +22,9 @@
 
 namespace vemo {
 
-BatchSession::BatchSession(std::ostream& out, std::ostream& errors, Pictures& pictures)
-    : out_(out), errors_(errors), pictures_(pictures), platform_(out) {
+BatchSession::BatchSession(std::ostream& out, std::ostream& errors, Pictures& pictures,
+                           bool show_progress)
+    : out_(out), errors_(errors), show_progress_(show_progress), pictures_(pictures), platform_(out) {
   ClearCycleTable(cycles_);
   status_.SetColours(CLR_NEUTRAL, CLR_NEUTRAL, CLR_NEUTRAL, CLR_NEUTRAL);
 }
@@ -49,6 +51,26 @@ bool BatchSession::Load(const std::string& theme_path, bool epsilon_divided) {
   return true;
 }
 
+void BatchSession::LearnLists() {
+  if (!show_progress_) {
+    ShowLearningOutcome(status_, RunLearning(theme_, *net_, cycles_));
+    return;
+  }
+  // A long run rewrites one line of progress in place until it ends, then wipes it.
+  LearningProgress progress;
+  LearningWorker worker(theme_, *net_, cycles_, progress);
+  std::size_t shown = 0;
+  if (!worker.WaitFinished(ProgressDelay)) {
+    do {
+      const std::string text = "Apprentissage : " + worker.Progress().text;
+      errors_ << '\r' << text << std::string(shown > text.size() ? shown - text.size() : 0, ' ') << std::flush;
+      shown = std::max(shown, text.size());
+    } while (!worker.WaitFinished(TerminalProgressInterval));
+    errors_ << '\r' << std::string(shown, ' ') << '\r' << std::flush;
+  }
+  ShowLearningOutcome(status_, worker.Finish());
+}
+
 void BatchSession::PrintStatusLines() {
   for (int k = 1; k <= 4; ++k) out_ << status_.Line(k) << '\n';
 }
@@ -60,13 +82,13 @@ void BatchSession::ReportStatusLines(int first, int last) {
 }
 
 void BatchSession::LearnReportingProblems() {
-  RunLearning(engine_);
+  LearnLists();
   // Lines 2 to 4 hold the examples that could not be learnt or recorded, if any.
   ReportStatusLines(2, 4);
 }
 
 int BatchSession::Learn() {
-  RunLearning(engine_);
+  LearnLists();
   PrintStatusLines();
   out_ << "Cycles effectués : " << net_->CycleNumber << '\n'
        << "Exemples testés : " << net_->ExamplesTested << '\n'

@@ -2,13 +2,15 @@
 // panel over the console platform, as the program holds them.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
 
 #include "batch/console_platform.h"
-#include "engine/engine.h"
+#include "engine/cycle_table.h"
+#include "engine/network_state.h"
 #include "status/status_lines.h"
 #include "theme/token_tables.h"
 
@@ -21,10 +23,14 @@ inline constexpr int ExitSuccess = 0;
 inline constexpr int ExitFailure = 1;
 inline constexpr int ExitUsage = 2;
 
+// How often a long run's progress line is rewritten on a terminal.
+inline constexpr std::chrono::milliseconds TerminalProgressInterval{200};
+
 class BatchSession {
  public:
-  // `pictures` draws the PNG files of chart and diagram.
-  BatchSession(std::ostream& out, std::ostream& errors, Pictures& pictures);
+  // `pictures` draws the PNG files of chart and diagram. With `show_progress` (errors go
+  // to a terminal), a long run shows its progress there.
+  BatchSession(std::ostream& out, std::ostream& errors, Pictures& pictures, bool show_progress = false);
 
   // Loads the theme as the load command does; false with the reason and the file on
   // `errors`. A token naming no symbol is reported there as the window reports it.
@@ -40,6 +46,8 @@ class BatchSession {
   int Diagram(const std::string& file);         // learn, save the weight diagram as PNG
 
  private:
+  // The learning run, its outcome on the status lines; on a terminal, its progress.
+  void LearnLists();
   // The four status lines on `out_`, one a line.
   void PrintStatusLines();
   // Status lines first..last on `errors_`, leaving out the blank ones.
@@ -53,6 +61,7 @@ class BatchSession {
 
   std::ostream& out_;
   std::ostream& errors_;
+  bool show_progress_;
   std::string theme_path_;
   Pictures& pictures_;
   ConsolePlatform platform_;
@@ -60,7 +69,6 @@ class BatchSession {
   ThemeStore theme_;
   std::unique_ptr<NetworkState> net_ = std::make_unique<NetworkState>();
   CycleTable cycles_;
-  Engine engine_{theme_, *net_, cycles_, status_, platform_};
 };
 
 }  // namespace vemo

@@ -1,5 +1,7 @@
 // vemo-batch: learning, demonstration and stimulation of a theme from the command line,
 // and exports of what the network computes, through the same core as the program.
+#include <unistd.h>
+
 #include <iostream>
 #include <map>
 #include <string>
@@ -114,7 +116,7 @@ int main(int argc, char** argv) {
   if (words.size() != known->second) return UsageError("nombre d'arguments incorrect pour " + command);
 
   vemo::qt::OffscreenPictures pictures;
-  vemo::BatchSession session(std::cout, std::cerr, pictures);
+  vemo::BatchSession session(std::cout, std::cerr, pictures, isatty(STDERR_FILENO) == 1);
   if (!session.Load(words[1], epsilon_divided)) return vemo::ExitFailure;
   if (command == "learn") return session.Learn();
   if (command == "demo") return session.Demonstrate();

@@ -1,104 +1,43 @@
 // The learning run: up to ten cycles over the lists, each example learnt and its
 // propagations recorded, each cycle followed by an evaluation. Allocates nothing.
-#include "engine/engine.h"
+#include "engine/learning_run.h"
 
-#include <algorithm>
-#include <array>
-#include <charconv>
-#include <cstring>
 #include <string_view>
 
 #include "engine/example_encoding.h"
 #include "engine/example_pass.h"
-#include "engine/learning_rule.h"
-#include "platform/utf8.h"
-#include "status/status_lines.h"
 #include "theme/token_tables.h"
 
 namespace vemo {
 namespace {
 
-// A status line built in place, cut at a character boundary when full.
-class LineText {
- public:
-  LineText& operator<<(std::string_view text) {
-    if (full_) return *this;
-    const std::size_t n = Utf8FittingLength(text, bytes_.size() - size_);
-    if (n < text.size()) full_ = true;
-    std::memcpy(bytes_.data() + size_, text.data(), n);
-    size_ += n;
-    return *this;
+// The examples of the lists: the chunks closed by "*" before "FIN". Moves the cursor.
+int CountExamples(ThemeStore& theme) {
+  theme.SelectTable(ListsTable);
+  int count = 0;
+  for (std::string_view token = theme.NextToken(); token != TableEnd; token = theme.NextToken()) {
+    if (token == ExampleEnd) ++count;
   }
-  LineText& operator<<(long long number) {
-    std::array<char, 24> digits;
-    const auto end = std::to_chars(digits.begin(), digits.end(), number).ptr;
-    return *this << std::string_view(digits.data(), static_cast<std::size_t>(end - digits.begin()));
-  }
-  std::string_view View() const { return {bytes_.data(), size_}; }
+  return count;
+}
 
- private:
-  std::array<char, StatusPanel::LineCapacity> bytes_;
-  std::size_t size_ = 0;
-  bool full_ = false;
-};
+// Notes the outcome of each example of the cycle under way.
+void Note(LearningOutcome& outcome, LearnOutcome learnt, const NetworkState& net, int size) {
+  if (net.ExampleIndex >= MaxExamples) ++outcome.Unrecorded;
+  if (learnt == LearnOutcome::Converged) return;
+  if (outcome.Unlearnt++ > 0) return;
+  UnlearntExample& first = outcome.FirstUnlearnt;
+  first.Position = net.ExampleIndex + 1;
+  first.Reason = learnt;
+  first.Symbols = 0;
+  for (int j = 1; j <= size; ++j) first.Symbols += net.Inputs[j] != InactiveValue ? 1 : 0;
+  first.Limit = 2 * (net.ExampleIndex + static_cast<int>(RateOffset)) - 1;
+  first.Text.Assign(net.ExampleText.View());
+}
 
-// The examples of the last cycle that could not be learnt, and those beyond the
-// CycleTable's columns.
-struct RunProblems {
-  int Unlearnt = 0;
-  int FirstPosition = 0;  // 1-based position in the lists
-  LearnOutcome FirstOutcome = LearnOutcome::Converged;
-  int FirstSymbols = 0;
-  int FirstLimit = 0;  // the most symbols an example at that position can have
-  EngineText FirstText;
-  int Unrecorded = 0;
-
-  void StartCycle() {
-    Unlearnt = 0;
-    Unrecorded = 0;
-  }
-
-  void Note(LearnOutcome outcome, const NetworkState& net, int size) {
-    if (net.ExampleIndex >= MaxExamples) ++Unrecorded;
-    if (outcome == LearnOutcome::Converged) return;
-    if (Unlearnt++ > 0) return;
-    FirstPosition = net.ExampleIndex + 1;
-    FirstOutcome = outcome;
-    FirstSymbols = 0;
-    for (int j = 1; j <= size; ++j) FirstSymbols += net.Inputs[j] != InactiveValue ? 1 : 0;
-    FirstLimit = 2 * (net.ExampleIndex + static_cast<int>(RateOffset)) - 1;
-    FirstText.Assign(net.ExampleText.View());
-  }
-
-  void Report(StatusPanel& status) const {
-    if (Unlearnt > 0) {
-      LineText line2;
-      line2 << "L'exemple n° " << FirstPosition << " n'a pas pu être appris :" << FirstText.View();
-      LineText line3;
-      switch (FirstOutcome) {
-        case LearnOutcome::NothingRecognised:
-          line3 << "il ne contient aucun symbole du thème.";
-          break;
-        case LearnOutcome::TooManySymbols:
-          line3 << "ses " << FirstSymbols << " symboles sont trop nombreux pour sa place dans les listes ("
-                << FirstLimit << " au plus).";
-          break;
-        case LearnOutcome::PropagationBound:
-        case LearnOutcome::Converged:
-          line3 << "il n'a pas convergé en " << MaxPropagations << " propagations.";
-          break;
-      }
-      if (Unlearnt > 1) line3 << " En tout, " << Unlearnt << " exemples n'ont pas pu être appris.";
-      status.SetStatusLines(NoLine, line2.View(), line3.View(), NoLine);
-    }
-    if (Unrecorded > 0) {
-      LineText line4;
-      line4 << "Seuls les " << MaxExamples << " premiers exemples sont enregistrés dans le tableau des cycles ; les "
-            << Unrecorded << " suivants ont été appris et évalués sans être enregistrés.";
-      status.SetStatusLines(NoLine, NoLine, NoLine, line4.View());
-    }
-  }
-};
+bool StopRequested(const LearningProgress* progress) {
+  return progress != nullptr && progress->StopRequested.load(std::memory_order_relaxed);
+}
 
 }  // namespace
 
@@ -108,20 +47,18 @@ void RecordPropagations(const NetworkState& net, CycleTable& cycles) {
   cycles.Cell(net.CycleNumber, net.ExampleIndex) = net.PropagationCount;
 }
 
-void RunLearning(Engine& engine) {
-  NetworkState& net = engine.net;
-  ThemeStore& theme = engine.theme;
+LearningOutcome RunLearning(ThemeStore& theme, NetworkState& net, CycleTable& cycles,
+                            LearningProgress* progress) {
   const int size = NetworkSize(theme);
+  if (progress != nullptr) progress->Examples.store(CountExamples(theme), std::memory_order_relaxed);
 
-  engine.status.SetColours(CLR_DARKBLUE, CLR_NEUTRAL, CLR_NEUTRAL, CLR_NEUTRAL);
-  engine.status.SetStatusLines("Apprentissage terminé.", " ", " ", " ");
   net.LearningMode = 1;
   net.CycleNumber = 0;
   net.ExamplesTested = 0;
   net.ExamplesRecalled = 0;
   InitWeights(net, size, size);
 
-  RunProblems problems;
+  LearningOutcome outcome;
   const auto all_recalled = [&net] {
     return net.ExamplesTested != 0 && net.ExamplesRecalled == net.ExamplesTested;
   };
@@ -129,27 +66,36 @@ void RunLearning(Engine& engine) {
     net.ExampleIndex = 0;
     theme.SelectTable(ListsTable);
     ++net.CycleNumber;
-    engine.status.Repaint();
     net.CurrentToken.Clear();
-    problems.StartCycle();
+    outcome.Unlearnt = 0;
+    outcome.Unrecorded = 0;
     while (net.CurrentToken.View() != TableEnd) {
       ClearInputs(net, size);
       ClearOutputs(net, size);
       ClearTargets(net, size);
       DecodeExample(net, theme);
-      engine.status.SetStatusLines(NoLine, NoLine, NoLine, " ");
       if (net.CurrentToken.View() != TableEnd) {
-        engine.status.Repaint();
-        const LearnOutcome outcome = LearnExample(net, size);
-        RecordPropagations(net, engine.cycles);
-        problems.Note(outcome, net, size);
+        if (progress != nullptr) {
+          progress->Cycle.store(net.CycleNumber, std::memory_order_relaxed);
+          progress->Example.store(net.ExampleIndex + 1, std::memory_order_relaxed);
+        }
+        // Between two examples: the example just decoded is neither learnt nor recorded.
+        if (StopRequested(progress)) {
+          outcome.Interrupted = true;
+          outcome.StopCycle = net.CycleNumber;
+          outcome.StopExample = net.ExampleIndex + 1;
+          return outcome;
+        }
+        const LearnOutcome learnt = LearnExample(net, size);
+        RecordPropagations(net, cycles);
+        Note(outcome, learnt, net, size);
       }
       ++net.ExampleIndex;
     }
     theme.SelectTable(ListsTable);
     RunExamplePass(theme, net);
   }
-  problems.Report(engine.status);
+  return outcome;
 }
 
 }  // namespace vemo

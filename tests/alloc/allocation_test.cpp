@@ -6,7 +6,7 @@
 
 #include "app/main_window_paint.h"
 #include "app/program.h"
-#include "engine/engine.h"
+#include "engine/learning_run.h"
 #include "platform/files.h"
 #include "platform/presentation_space.h"
 #include "support/allocation_counter.h"
@@ -106,16 +106,14 @@ TEST_F(AllocationTest, LoadTheme_RefusedTheme_AllocatesNothing) {
 
 TEST_F(AllocationTest, RunLearning_OnLoadedTheme_AllocatesNothing) {
   ASSERT_TRUE(LoadTheme(program.theme, program.status, base));
-  Engine engine = program.EngineContext();
-  EXPECT_EQ(AllocationsDuring([&] { RunLearning(engine); }), 0);
+  EXPECT_EQ(AllocationsDuring([&] { RunLearning(program.theme, program.network, program.cycles); }), 0);
   EXPECT_GE(program.network.CycleNumber, 1);
   EXPECT_GT(program.cycles.Cell(1, 0), 0);
 }
 
 TEST_F(AllocationTest, PaintMainWindow_AfterLearning_AllocatesNothing) {
   ASSERT_TRUE(LoadTheme(program.theme, program.status, base));
-  Engine engine = program.EngineContext();
-  RunLearning(engine);
+  RunLearning(program.theme, program.network, program.cycles);
   // The widest status line the program shows: every symbol, each followed by ";".
   std::string allowed;
   for (int k = 1; k < program.theme.NeuronCount; ++k) allowed += std::string(program.theme.SymbolName(k)) + ";";

@@ -10,7 +10,7 @@ namespace {
 
 TEST_F(EngineFixture, RunDemonstration_ShowsOneBoxPerExampleWithItsTitleAndRecall) {
   WriteTheme({"four", "évier", "lit"}, ExampleTokens({{"four", "évier"}, {"lit"}}), {"four", "*", "lit", "P", "*"});
-  RunLearning(engine);
+  RunLearning(theme, net, cycles);
   RunDemonstration(platform, theme, net);
   EXPECT_EQ(net.LearningMode, 0);
   ASSERT_EQ(platform.message_boxes.size(), 2u);

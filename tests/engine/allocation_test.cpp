@@ -11,8 +11,10 @@ TEST_F(EngineFixture, RunLearning_AllocatesNothing) {
   std::vector<std::vector<std::string>> examples = {{"a", "b"}, {"b", "c", "d"}, {}, {"x"}, {"d", "a"}};
   for (int k = 0; k < 250; ++k) examples.push_back({"c"});
   Load({{"a", "b", "c", "d"}, examples});
-  EXPECT_EQ(AllocationsDuring([&] { RunLearning(engine); }), 0);
-  EXPECT_NE(status.Line(3), " ");  // the report was built too
+  LearningOutcome outcome;
+  EXPECT_EQ(AllocationsDuring([&] { outcome = RunLearning(theme, net, cycles); }), 0);
+  EXPECT_EQ(outcome.Unlearnt, 2);  // the outcome was built too
+  EXPECT_EQ(outcome.Unrecorded, 15);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/engine.h"
+#include "engine/learning_run.h"
 #include "reference_engine.h"
 #include "status/status_lines.h"
 #include "support/fake_platform.h"
@@ -46,7 +46,6 @@ class EngineFixture : public ::testing::Test {
     ClearCycleTable(table);
     return table;
   }();
-  Engine engine{theme, net, cycles, status, platform};
   reference::Theme reference_theme;
 };
 

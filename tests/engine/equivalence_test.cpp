@@ -58,7 +58,7 @@ class Equivalence : public EngineFixture {
     const int n = reference_theme.Size();
     net.Epsilon = epsilon;
     ClearCycleTable(cycles);
-    RunLearning(engine);
+    RunLearning(theme, net, cycles);
 
     auto ref = std::make_unique<reference::Network>();
     ref->Epsilon = epsilon;

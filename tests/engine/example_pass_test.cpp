@@ -48,7 +48,7 @@ TEST_F(Demonstration, BeforeLearning_ShowsEveryExampleWithNothingOn) {
 
 TEST_F(Demonstration, AfterLearning_CompletesAPartialExample) {
   WriteTheme({"four", "évier", "lit"}, ExampleTokens({{"four", "évier"}, {"lit"}}), {"four", "*"});
-  RunLearning(engine);
+  RunLearning(theme, net, cycles);
   Demonstrate();
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].example, " four");

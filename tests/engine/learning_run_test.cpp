@@ -1,5 +1,8 @@
-// The learning run: cycles, the CycleTable, its status lines and its end.
+// The learning run: cycles, the CycleTable, the outcome it reports, its progress and
+// its stop on request.
 #include <gtest/gtest.h>
+
+#include <thread>
 
 #include "engine_fixture.h"
 
@@ -8,27 +11,25 @@ namespace {
 
 using LearningRun = EngineFixture;
 
-void ExpectFinishedLines(const StatusPanel& status) {
-  EXPECT_EQ(status.Line(1), "Apprentissage terminé.");
-  EXPECT_EQ(status.ColourOf(1), CLR_DARKBLUE);
-  for (int k = 2; k <= 4; ++k) EXPECT_EQ(status.ColourOf(k), CLR_NEUTRAL) << k;
+void ExpectNothingToReport(const LearningOutcome& outcome) {
+  EXPECT_FALSE(outcome.Interrupted);
+  EXPECT_EQ(outcome.Unlearnt, 0);
+  EXPECT_EQ(outcome.Unrecorded, 0);
 }
 
 TEST_F(LearningRun, ListsStartingWithFin_RunTenCyclesAndRecordNothing) {
   WriteTheme({"A"}, {}, {});
-  RunLearning(engine);
+  ExpectNothingToReport(RunLearning(theme, net, cycles));
   EXPECT_EQ(net.CycleNumber, 10);
   EXPECT_EQ(net.ExampleIndex, 1);
   EXPECT_EQ(net.ExamplesTested, 0);
   for (int c = 1; c <= MaxCycles; ++c) EXPECT_EQ(cycles.Cell(c, 0), EmptyCell);
-  ExpectFinishedLines(status);
-  for (int k = 2; k <= 4; ++k) EXPECT_EQ(status.Line(k), " ");
 }
 
 TEST_F(LearningRun, RecalledAfterOneCycle_FillsRowOneAndKeepsLaterRows) {
   Load({{"A", "B", "C"}, {{"A"}, {"B", "C"}}});
   cycles.Cell(2, 0) = 77;
-  RunLearning(engine);
+  ExpectNothingToReport(RunLearning(theme, net, cycles));
   EXPECT_EQ(net.CycleNumber, 1);
   EXPECT_EQ(net.ExamplesTested, 2);
   EXPECT_EQ(net.ExamplesRecalled, 2);
@@ -37,31 +38,30 @@ TEST_F(LearningRun, RecalledAfterOneCycle_FillsRowOneAndKeepsLaterRows) {
   EXPECT_GT(cycles.Cell(1, 1), 1);
   EXPECT_EQ(cycles.Cell(1, 2), EmptyCell);
   EXPECT_EQ(cycles.Cell(2, 0), 77);
-  ExpectFinishedLines(status);
-  EXPECT_EQ(status.Line(2), " ");
 }
 
 TEST_F(LearningRun, TwoRuns_GiveTheSameTableAndWeights) {
   Load({{"A", "B", "C", "D"}, {{"A", "B"}, {"B", "C"}, {"C", "D", "A"}}});
-  RunLearning(engine);
+  RunLearning(theme, net, cycles);
   const CycleTable first = cycles;
   const auto weights = net.WeightRows;
-  RunLearning(engine);
+  RunLearning(theme, net, cycles);
   EXPECT_EQ(cycles.Cells, first.Cells);
   EXPECT_EQ(net.WeightRows, weights);
 }
 
 TEST_F(LearningRun, LastChunkWithoutStar_IsNeitherLearntNorEvaluated) {
   WriteTheme({"A", "B"}, {"A", "*", "B"}, {});
-  RunLearning(engine);
+  RunLearning(theme, net, cycles);
   EXPECT_EQ(net.ExamplesTested, 1);
   EXPECT_EQ(cycles.Cell(1, 1), EmptyCell);
 }
 
 struct UnlearntCase {
   std::vector<std::string> example;
-  std::string line2;
-  std::string line3;
+  LearnOutcome reason;
+  int symbols;
+  std::string text;
 };
 
 class LearningRunUnlearnt : public EngineFixture, public ::testing::WithParamInterface<UnlearntCase> {};
@@ -70,13 +70,17 @@ TEST_P(LearningRunUnlearnt, HopelessExample_EndsTheRunAndIsReported) {
   std::vector<std::string> symbols;
   for (int k = 1; k <= 70; ++k) symbols.push_back(std::string("s").append(std::to_string(k)));
   Load({symbols, {{"s1"}, GetParam().example, {"s2"}}});
-  RunLearning(engine);
-  ExpectFinishedLines(status);
+  const LearningOutcome outcome = RunLearning(theme, net, cycles);
   EXPECT_EQ(cycles.Cell(1, 1), 1);
   EXPECT_GT(cycles.Cell(1, 2), 1);
-  EXPECT_EQ(status.Line(2), GetParam().line2);
-  EXPECT_EQ(status.Line(3), GetParam().line3);
-  EXPECT_EQ(status.Line(4), " ");
+  EXPECT_FALSE(outcome.Interrupted);
+  EXPECT_EQ(outcome.Unlearnt, 1);
+  EXPECT_EQ(outcome.FirstUnlearnt.Position, 2);
+  EXPECT_EQ(outcome.FirstUnlearnt.Reason, GetParam().reason);
+  EXPECT_EQ(outcome.FirstUnlearnt.Symbols, GetParam().symbols);
+  EXPECT_EQ(outcome.FirstUnlearnt.Limit, 61);
+  EXPECT_EQ(outcome.FirstUnlearnt.Text.View(), GetParam().text);
+  EXPECT_EQ(outcome.Unrecorded, 0);
 }
 
 std::vector<std::string> FirstSymbols(int n) {
@@ -93,33 +97,92 @@ std::string Joined(const std::vector<std::string>& tokens) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LearningRunUnlearnt,
-    ::testing::Values(
-        UnlearntCase{{}, "L'exemple n° 2 n'a pas pu être appris :",
-                     "il ne contient aucun symbole du thème."},
-        UnlearntCase{{"S1", "x"}, "L'exemple n° 2 n'a pas pu être appris : S1 x",
-                     "il ne contient aucun symbole du thème."},
-        UnlearntCase{FirstSymbols(62), "L'exemple n° 2 n'a pas pu être appris :" + Joined(FirstSymbols(62)),
-                     "ses 62 symboles sont trop nombreux pour sa place dans les listes (61 au plus)."}));
+    ::testing::Values(UnlearntCase{{}, LearnOutcome::NothingRecognised, 0, ""},
+                      UnlearntCase{{"S1", "x"}, LearnOutcome::NothingRecognised, 0, " S1 x"},
+                      UnlearntCase{FirstSymbols(62), LearnOutcome::TooManySymbols, 62, Joined(FirstSymbols(62))}));
 
 TEST_F(LearningRun, SeveralUnlearntExamples_ReportTheFirstAndTheCount) {
   Load({{"A"}, {{"A"}, {}, {"x"}}});
-  RunLearning(engine);
-  EXPECT_EQ(status.Line(2), "L'exemple n° 2 n'a pas pu être appris :");
-  EXPECT_EQ(status.Line(3),
-            "il ne contient aucun symbole du thème. En tout, 2 exemples n'ont pas pu être appris.");
+  const LearningOutcome outcome = RunLearning(theme, net, cycles);
+  EXPECT_EQ(outcome.Unlearnt, 2);
+  EXPECT_EQ(outcome.FirstUnlearnt.Position, 2);
+  EXPECT_EQ(outcome.FirstUnlearnt.Reason, LearnOutcome::NothingRecognised);
 }
 
 TEST_F(LearningRun, MoreThan240Examples_AreAllLearntAndTheFirst240Recorded) {
   std::vector<std::vector<std::string>> examples(245, std::vector<std::string>{"A"});
   Load({{"A", "B"}, examples});
-  RunLearning(engine);
+  const LearningOutcome outcome = RunLearning(theme, net, cycles);
   EXPECT_EQ(net.ExamplesTested, 245);
   EXPECT_EQ(net.ExampleIndex, 246);
   for (int e = 0; e < MaxExamples; ++e) ASSERT_GE(cycles.Cell(1, e), 1) << e;
-  ExpectFinishedLines(status);
-  EXPECT_EQ(status.Line(4),
-            "Seuls les 240 premiers exemples sont enregistrés dans le tableau des cycles ; les 5 suivants ont "
-            "été appris et évalués sans être enregistrés.");
+  EXPECT_EQ(outcome.Unlearnt, 0);
+  EXPECT_EQ(outcome.Unrecorded, 5);
+}
+
+TEST_F(LearningRun, Progress_CountsTheExamplesAndEndsOnTheLastOne) {
+  WriteTheme({"A", "B"}, {"A", "*", "B", "*", "A", "B", "*", "B"}, {});
+  LearningProgress progress;
+  RunLearning(theme, net, cycles, &progress);
+  EXPECT_EQ(progress.Examples, 3);  // the chunk not closed by "*" is no example
+  EXPECT_EQ(progress.Cycle, net.CycleNumber);
+  EXPECT_EQ(progress.Example, 3);
+}
+
+TEST_F(LearningRun, StopRequestedBeforeTheRun_LearnsNothing) {
+  Load({{"A", "B"}, {{"A"}, {"B"}}});
+  cycles.Cell(1, 0) = 77;
+  LearningProgress progress;
+  progress.StopRequested = true;
+  const LearningOutcome outcome = RunLearning(theme, net, cycles, &progress);
+  EXPECT_TRUE(outcome.Interrupted);
+  EXPECT_EQ(outcome.StopCycle, 1);
+  EXPECT_EQ(outcome.StopExample, 1);
+  EXPECT_EQ(net.CycleNumber, 1);
+  EXPECT_EQ(net.ExampleIndex, 0);
+  EXPECT_EQ(cycles.Cell(1, 0), 77);  // the cell of an example not learnt keeps its value
+  for (int j = 1; j <= 3; ++j) {
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(net.Weight(i, j), InitialWeight);
+  }
+}
+
+// A stop from another thread lands between two examples: what the run keeps is exactly
+// what the examples before the stop taught, as the reference engine learns them.
+TEST_F(LearningRun, StopFromAnotherThread_KeepsWhatTheExamplesBeforeItTaught) {
+  std::vector<std::string> symbols = FirstSymbols(40);
+  std::vector<std::vector<std::string>> examples;
+  for (int e = 0; e < 600; ++e) examples.push_back({symbols[e % 40], symbols[(e * 7 + 3) % 40]});
+  Load({symbols, examples});
+  LearningProgress progress;
+  std::thread stopper([&progress] {
+    while (progress.Example.load() < 30) std::this_thread::yield();
+    progress.StopRequested = true;
+  });
+  const LearningOutcome outcome = RunLearning(theme, net, cycles, &progress);
+  stopper.join();
+  ASSERT_TRUE(outcome.Interrupted);
+  ASSERT_EQ(outcome.StopCycle, 1);
+  const int stop = outcome.StopExample;
+  EXPECT_GE(stop, 30);
+  EXPECT_EQ(progress.Example, stop);
+  EXPECT_EQ(net.ExampleIndex + 1, stop);
+
+  auto ref = std::make_unique<reference::Network>();
+  const int n = reference_theme.Size();
+  for (int i = 1; i <= n; ++i) {
+    for (int j = 1; j <= n; ++j) ref->Weights[i][j] = InitialWeight;
+  }
+  ref->LearningMode = 1;
+  for (int e = 0; e + 1 < stop; ++e) {
+    ref->ExampleIndex = e;
+    reference::Encode(*ref, reference_theme, reference_theme.Examples[static_cast<std::size_t>(e)]);
+    reference::LearnExample(*ref, n);
+    ASSERT_EQ(cycles.Cell(1, e), ref->PropagationCount) << e;
+  }
+  for (int e = stop - 1; e < MaxExamples; ++e) ASSERT_EQ(cycles.Cell(1, e), EmptyCell) << e;
+  for (int i = 1; i <= n; ++i) {
+    for (int j = 1; j <= n; ++j) ASSERT_EQ(net.Weight(i, j), ref->Weights[i][j]) << i << " " << j;
+  }
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ TEST_F(NetInputsTest, AfterLearning_EqualThePropagationsOfEveryPattern) {
     std::uniform_int_distribution<int> pick(0, symbols - 1);
     for (int e = 0; e < 6; ++e) t.Examples.push_back({t.Symbols[pick(random)], t.Symbols[pick(random)]});
     Load(t);
-    RunLearning(engine);
+    RunLearning(theme, net, cycles);
     const int n = t.Size();
     auto ref = std::make_unique<reference::Network>();
     for (int i = 1; i <= n; ++i) {

@@ -1,0 +1,245 @@
+// The learning command: the outcome of a run on the status lines, the report of an
+// unlearnt example as the panel draws it, and the run on a worker thread behind the
+// (fake) progress window: short runs, a stop, commands and a close during the run.
+#include <tuple>
+#include <vector>
+
+#include "app/command_ids.h"
+#include "app/learning_command.h"
+#include "app_fixture.h"
+#include "platform/utf8.h"
+#include "resources/templates.h"
+#include "support/fake_progress_window.h"
+#include "support/long_theme.h"
+#include "support/recording_presentation_space.h"
+
+namespace vemo {
+namespace {
+
+using test::AppFixture;
+using test::FakeProgressWindow;
+
+using Lines = std::array<std::string, 4>;
+using Colours = std::array<Colour, 4>;
+
+LearningOutcome Unlearnt(LearnOutcome reason, int count, std::string_view text) {
+  LearningOutcome outcome;
+  outcome.Unlearnt = count;
+  outcome.FirstUnlearnt.Position = 2;
+  outcome.FirstUnlearnt.Reason = reason;
+  outcome.FirstUnlearnt.Symbols = 62;
+  outcome.FirstUnlearnt.Limit = 61;
+  outcome.FirstUnlearnt.Text.Assign(text);
+  return outcome;
+}
+
+struct OutcomeCase {
+  const char* name;
+  LearningOutcome outcome;
+  Lines lines;
+  Colours colours;
+};
+
+constexpr Colour Blue = CLR_DARKBLUE;
+constexpr Colour Plain = CLR_NEUTRAL;
+constexpr Colour Warning = CLR_DARKRED;
+
+std::vector<OutcomeCase> OutcomeCases() {
+  std::vector<OutcomeCase> cases;
+  cases.push_back({"finished", {}, {"Apprentissage terminé.", " ", " ", " "}, {Blue, Plain, Plain, Plain}});
+  LearningOutcome stopped;
+  stopped.Interrupted = true;
+  stopped.StopCycle = 3;
+  stopped.StopExample = 1200;
+  cases.push_back({"interrupted",
+                   stopped,
+                   {"Apprentissage interrompu au cycle 3, exemple 1200.", " ", " ", " "},
+                   {Blue, Plain, Plain, Plain}});
+  cases.push_back({"no symbol, empty",
+                   Unlearnt(LearnOutcome::NothingRecognised, 1, ""),
+                   {"Apprentissage terminé.",
+                    "L'exemple n° 2 n'a pas pu être appris : il ne contient aucun symbole du thème.",
+                    "Texte de l'exemple : (vide)", " "},
+                   {Blue, Warning, Warning, Plain}});
+  cases.push_back({"too many symbols, two unlearnt",
+                   Unlearnt(LearnOutcome::TooManySymbols, 2, " é1 é2"),
+                   {"Apprentissage terminé.",
+                    "L'exemple n° 2 n'a pas pu être appris : ses 62 symboles sont trop nombreux pour sa "
+                    "place dans les listes (61 au plus). En tout, 2 exemples n'ont pas pu être appris.",
+                    "Texte de l'exemple : é1 é2", " "},
+                   {Blue, Warning, Warning, Plain}});
+  cases.push_back({"propagation bound",
+                   Unlearnt(LearnOutcome::PropagationBound, 1, " A"),
+                   {"Apprentissage terminé.",
+                    "L'exemple n° 2 n'a pas pu être appris : il n'a pas convergé en 100000 propagations.",
+                    "Texte de l'exemple : A", " "},
+                   {Blue, Warning, Warning, Plain}});
+  LearningOutcome beyond;
+  beyond.Unrecorded = 5;
+  cases.push_back({"beyond the table",
+                   beyond,
+                   {"Apprentissage terminé.", " ", " ",
+                    "Seuls les 240 premiers exemples sont enregistrés dans le tableau des cycles ; les 5 "
+                    "suivants ont été appris et évalués sans être enregistrés."},
+                   {Blue, Plain, Plain, Plain}});
+  return cases;
+}
+
+TEST(LearningOutcomeLines, EachOutcome_SetsItsFourLinesAndColours) {
+  for (const OutcomeCase& c : OutcomeCases()) {
+    test::FakePlatform platform;
+    StatusPanel status(platform);
+    status.SetStatusLines("old", "old", "old", "old");
+    ShowLearningOutcome(status, c.outcome);
+    for (int k = 1; k <= 4; ++k) {
+      EXPECT_EQ(status.Line(k), c.lines[k - 1]) << c.name << " line " << k;
+      EXPECT_EQ(status.ColourOf(k), c.colours[k - 1]) << c.name << " line " << k;
+    }
+  }
+}
+
+TEST(LearningOutcomeLines, LongExampleText_IsCutAfterAWholeTokenToFitTheLine) {
+  std::string text;
+  for (int k = 1; k <= 40; ++k) text += " évier" + std::to_string(k);
+  test::FakePlatform platform;
+  StatusPanel status(platform);
+  ShowLearningOutcome(status, Unlearnt(LearnOutcome::NothingRecognised, 1, text));
+  const std::string_view line = status.Line(3);
+  EXPECT_LE(Utf8CharacterCount(line), FittingLineCharacters);
+  EXPECT_GT(Utf8CharacterCount(line), FittingLineCharacters - 12);  // cut near the end, not early
+  ASSERT_TRUE(line.ends_with(" ..."));
+  // What is kept is the text's beginning up to the end of a token.
+  const std::string_view kept = line.substr(std::string_view("Texte de l'exemple :").size(),
+                                            line.size() - 4 - std::string_view("Texte de l'exemple :").size());
+  EXPECT_TRUE(kept.starts_with(" évier1 évier2 ")) << line;
+  ASSERT_TRUE(std::string_view(text).starts_with(kept)) << line;
+  EXPECT_EQ(text[kept.size()], ' ') << "cut inside a token: " << line;
+}
+
+// The report of an example far too long for the panel, as the window draws it: the
+// reason stays on its own line and every status line is drawn whole, in one piece.
+TEST_F(AppFixture, UnlearntLongExample_ReasonAndCutTextEachHoldOnePanelLine) {
+  std::string lists = "CHAT\r\n*\r\n";
+  for (int k = 1; k <= 300; ++k) lists += "inconnu" + std::to_string(k) + "\r\n";
+  lists += "*\r\nFIN\r\n";
+  Load(WriteTheme("LONG", "CHAT\r\nFIN\r\n", lists, "FIN\r\n"));
+  window.Command(CmdLearn);
+  test::RecordingPresentationSpace ps;
+  window.Paint(ps, ps.WindowRect());
+  std::vector<test::DrawnText> status_texts;
+  for (const test::DrawnText& t : ps.texts) {
+    for (int k = 2; k <= 3; ++k) {
+      if (t.text == program->status.Line(k)) status_texts.push_back(t);
+    }
+  }
+  ASSERT_EQ(status_texts.size(), 2u);
+  EXPECT_EQ(status_texts[0].text,
+            "L'exemple n° 2 n'a pas pu être appris : il ne contient aucun symbole du thème.");
+  EXPECT_TRUE(status_texts[1].text.starts_with("Texte de l'exemple : inconnu1 inconnu2"));
+  for (const test::DrawnText& t : status_texts) {
+    EXPECT_EQ(t.at.x, 0);
+    EXPECT_EQ(t.colour, CLR_DARKRED);
+  }
+  EXPECT_EQ(status_texts[0].at.y - status_texts[1].at.y, 16);  // one line apart: no wrap
+}
+
+class LearningInWindow : public AppFixture {
+ protected:
+  void SetUp() override {
+    AppFixture::SetUp();
+    program->progress_window = &progress;
+  }
+  void LoadLongTheme() {
+    Load(WriteTheme("LONG", test::LongThemeSymbolsFile(), test::LongThemeListsFile(), "FIN\r\n"));
+    ASSERT_EQ(program->theme.NeuronCount, test::LongThemeSymbols + 1);
+    Forget();
+  }
+
+  FakeProgressWindow progress;
+};
+
+TEST_F(LearningInWindow, ShortRun_ShowsNoWindowAndEndsAsOnTheCallingThread) {
+  LoadSmallTheme();
+  window.Command(CmdLearn);
+  EXPECT_EQ(progress.waits, 1);
+  EXPECT_EQ(progress.delay, std::chrono::milliseconds(500));
+  EXPECT_EQ(progress.shown, 0);
+  EXPECT_FALSE(program->learning.Running);
+  EXPECT_EQ(platform.pointers, (std::vector<Pointer>{Pointer::Wait, Pointer::Arrow}));
+  const auto cells = program->cycles.Cells;
+  const auto weights = program->network.WeightRows;
+  const std::string line1(program->status.Line(1));
+
+  program->progress_window = nullptr;
+  ClearCycleTable(program->cycles);
+  window.Command(CmdLearn);
+  EXPECT_EQ(program->cycles.Cells, cells);
+  EXPECT_EQ(program->network.WeightRows, weights);
+  EXPECT_EQ(program->status.Line(1), line1);
+  EXPECT_EQ(line1, "Apprentissage terminé.");
+}
+
+TEST_F(LearningInWindow, LongRunStopped_SaysWhereAndKeepsWhatWasLearnt) {
+  LoadLongTheme();
+  progress.on_progress = [this](ProgressWork& work, const ProgressReport& report) {
+    // Commands and the menu are closed to the user while the worker runs.
+    EXPECT_TRUE(program->learning.Running);
+    EXPECT_FALSE(window.ItemEnabled(CmdExamineCycles));
+    EXPECT_FALSE(window.ItemEnabled(CmdQuit));
+    window.Command(CmdResetNetwork);
+    window.Command(CmdLearn);
+    EXPECT_TRUE(platform.message_boxes.empty());
+    if (report.value >= 20) work.RequestStop();
+  };
+  window.Command(CmdLearn);
+
+  EXPECT_EQ(progress.shown, 1);
+  EXPECT_EQ(progress.title, "Apprentissage en cours");
+  EXPECT_EQ(progress.stop_label, "Arrêter");
+  ASSERT_FALSE(progress.reports.empty());
+  const ProgressReport& last = progress.reports.back();
+  EXPECT_EQ(last.maximum, 10 * test::LongThemeExamples);
+  const NetworkState& net = program->network;
+  EXPECT_EQ(last.text, "Cycle " + std::to_string(net.CycleNumber) + " sur 10, exemple " +
+                           std::to_string(last.value - (net.CycleNumber - 1) * test::LongThemeExamples) +
+                           " sur 4000");
+  ASSERT_FALSE(program->learning.Running);
+  EXPECT_LT(net.CycleNumber, 10);
+  const int stopped_at = net.ExampleIndex + 1;
+  EXPECT_EQ(program->status.Line(1), "Apprentissage interrompu au cycle " + std::to_string(net.CycleNumber) +
+                                         ", exemple " + std::to_string(stopped_at) + ".");
+  EXPECT_EQ(program->status.ColourOf(1), CLR_DARKBLUE);
+  if (net.CycleNumber == 1) {
+    EXPECT_GE(program->cycles.Cell(1, 0), 1);
+    if (stopped_at <= MaxExamples) {
+      EXPECT_EQ(program->cycles.Cell(1, stopped_at - 1), EmptyCell);
+    }
+  }
+  EXPECT_EQ(platform.pointers, (std::vector<Pointer>{Pointer::Wait, Pointer::Arrow}));
+
+  // Afterwards every command works again: the chart writes what was learnt.
+  platform.dialog_scripts.push_back(test::Close(CycleDialog.id));
+  const auto weights = net.WeightRows;
+  window.Command(CmdExamineCycles);
+  EXPECT_EQ(platform.dialogs_run, std::vector<int>{CycleDialog.id});
+  const std::string statistics = test::TempDir::Read(program->theme.ThemePath + ".STA");
+  EXPECT_EQ(statistics.substr(0, statistics.find(' ')), std::to_string(program->cycles.Cell(1, 0)));
+  EXPECT_EQ(net.WeightRows, weights);
+}
+
+TEST_F(LearningInWindow, CloseDuringTheRun_StopsItThenAsksToQuit) {
+  LoadLongTheme();
+  progress.on_progress = [this](ProgressWork&, const ProgressReport&) {
+    window.Close();
+    EXPECT_TRUE(platform.message_boxes.empty());  // no confirmation while the worker runs
+    EXPECT_EQ(platform.close_requests, 0);
+  };
+  window.Command(CmdLearn);
+  EXPECT_TRUE(program->status.Line(1).starts_with("Apprentissage interrompu au cycle "));
+  EXPECT_EQ(platform.close_requests, 1);  // the close follows the run's end
+  EXPECT_FALSE(program->learning.CloseRequested);
+  EXPECT_LE(progress.reports.size(), 3u);
+}
+
+}  // namespace
+}  // namespace vemo

@@ -1,0 +1,33 @@
+// The fake progress window: waits for the work as the real one does, records what it
+// showed, and acts as a user would on each look at the progress.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/progress_window.h"
+
+namespace vemo::test {
+
+class FakeProgressWindow final : public ProgressWindow {
+ public:
+  // Called on the main thread at each look at the progress once the window shows;
+  // typically presses "Arrêter" (work.RequestStop()) or tries another command.
+  std::function<void(ProgressWork& work, const ProgressReport& report)> on_progress;
+  std::chrono::milliseconds poll_interval{20};
+
+  // The record.
+  int waits = 0;
+  int shown = 0;
+  std::chrono::milliseconds delay{0};
+  std::string title;
+  std::string stop_label;
+  std::vector<ProgressReport> reports;
+
+  void WaitFor(ProgressWork& work, std::chrono::milliseconds delay, std::string_view title,
+               std::string_view stop_label) override;
+};
+
+}  // namespace vemo::test
