@@ -8,6 +8,7 @@
 #include "app/program.h"
 #include "platform/files.h"
 #include "platform/qt/application_setup.h"
+#include "platform/qt/progress_dialog.h"
 #include "platform/qt/qt_platform.h"
 
 namespace {
@@ -21,6 +22,8 @@ int main(int argc, char* argv[]) {
   const vemo::qt::ApplicationSetup setup(application);
   vemo::qt::QtPlatform platform(StartTitle);
   vemo::Program program(platform, vemo::SystemFiles());
+  vemo::qt::QtProgressWindow progress(platform.Frame());
+  program.progress_window = &progress;
   vemo::ClientWindowProc window(program);
   platform.SetClientEvents(window);
   // Without its tables the program has said why; it ends here, as a failure.

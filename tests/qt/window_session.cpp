@@ -21,7 +21,9 @@ namespace vemo::qt::test {
 WindowSession::WindowSession()
     : platform("Vemo v2.2s pour OS/2 - [aucun thème chargé]"),
       program(platform, SystemFiles()),
+      progress(platform.Frame()),
       window(program) {
+  program.progress_window = &progress;
   platform.SetClientEvents(window);
 }
 

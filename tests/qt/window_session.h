@@ -11,6 +11,7 @@
 #include "app/client_window.h"
 #include "app/program.h"
 #include "platform/files.h"
+#include "platform/qt/progress_dialog.h"
 #include "platform/qt/qt_platform.h"
 
 class QAction;
@@ -34,6 +35,7 @@ struct WindowSession {
 
   QtPlatform platform;
   Program program;
+  QtProgressWindow progress;
   ClientWindowProc window;
 
   MainFrame& Frame() { return platform.Frame(); }

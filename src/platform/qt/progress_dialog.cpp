@@ -1,0 +1,124 @@
+// The Qt progress window: the wait, the dialog and the main window's closed commands.
+#include "platform/qt/progress_dialog.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QEventLoop>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <vector>
+
+#include "platform/qt/client_widget.h"
+#include "platform/qt/main_frame.h"
+#include "platform/qt/qt_text.h"
+
+namespace vemo::qt {
+namespace {
+
+// How often the window looks at the progress and whether the work has ended: often
+// enough for the bar to move smoothly and the window to go soon after a stop.
+constexpr int PollMilliseconds = 50;
+
+// The main window's commands, closed for one scope: whatever was enabled is disabled,
+// then enabled again; Escape on the main window stops the work too.
+class ClosedCommands {
+ public:
+  ClosedCommands(MainFrame& frame, ProgressWork& work) {
+    Close(frame.menuBar());
+    for (QPushButton* button : frame.Client().findChildren<QPushButton*>()) Close(button);
+    for (QAction* action : frame.actions()) {
+      if (!action->isEnabled()) continue;
+      action->setEnabled(false);
+      actions_.emplace_back(action);
+    }
+    escape_ = new QAction(&frame);
+    escape_->setShortcut(Qt::Key_Escape);
+    escape_->setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(escape_, &QAction::triggered, [&work] { work.RequestStop(); });
+    frame.addAction(escape_);
+  }
+  ~ClosedCommands() {
+    delete escape_;
+    for (const QPointer<QWidget>& widget : widgets_) {
+      if (widget) widget->setEnabled(true);
+    }
+    for (const QPointer<QAction>& action : actions_) {
+      if (action) action->setEnabled(true);
+    }
+  }
+  ClosedCommands(const ClosedCommands&) = delete;
+  ClosedCommands& operator=(const ClosedCommands&) = delete;
+
+ private:
+  void Close(QWidget* widget) {
+    if (!widget->isEnabled()) return;
+    widget->setEnabled(false);
+    widgets_.emplace_back(widget);
+  }
+
+  std::vector<QPointer<QWidget>> widgets_;
+  std::vector<QPointer<QAction>> actions_;
+  QAction* escape_;
+};
+
+}  // namespace
+
+ProgressDialog::ProgressDialog(ProgressWork& work, QWidget* owner, const QString& title,
+                               const QString& stop_label)
+    : QDialog(owner),
+      work_(work),
+      text_(new QLabel(this)),
+      bar_(new QProgressBar(this)),
+      stop_(new QPushButton(stop_label, this)) {
+  setWindowTitle(title);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(text_);
+  layout->addWidget(bar_);
+  layout->addWidget(stop_, 0, Qt::AlignHCenter);
+  bar_->setMinimumWidth(320);
+  stop_->setDefault(true);
+  connect(stop_, &QPushButton::clicked, this, [this] { work_.RequestStop(); });
+}
+
+void ProgressDialog::Show(const ProgressReport& report) {
+  text_->setText(ToQString(report.text));
+  bar_->setRange(0, report.maximum);
+  bar_->setValue(report.value);
+}
+
+void ProgressDialog::reject() { work_.RequestStop(); }
+
+void QtProgressWindow::WaitFor(ProgressWork& work, std::chrono::milliseconds delay,
+                               std::string_view title, std::string_view stop_label) {
+  // A short run ends before anything shows, exactly as when the window did not wait.
+  if (work.WaitFinished(delay)) return;
+  const ClosedCommands closed(frame_, work);
+  ProgressDialog dialog(work, &frame_, ToQString(title), ToQString(stop_label));
+  dialog.Show(work.Progress());
+  // The wait pointer would stand over the stop button too: the arrow while it shows.
+  QApplication::setOverrideCursor(Qt::ArrowCursor);
+  dialog.show();
+  dialog.activateWindow();
+  QEventLoop loop;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+    if (work.WaitFinished(std::chrono::milliseconds(0))) {
+      loop.quit();
+      return;
+    }
+    dialog.Show(work.Progress());
+  });
+  poll.start(PollMilliseconds);
+  loop.exec();
+  QApplication::restoreOverrideCursor();
+  dialog.hide();
+  // Without a window manager nobody else gives the keyboard back to the main window.
+  if (frame_.isVisible()) frame_.activateWindow();
+}
+
+}  // namespace vemo::qt

@@ -1,0 +1,193 @@
+// A long learning run in the real main window, offscreen: the progress window shows,
+// the main window paints with its commands closed, and Escape, "Arrêter" or a close
+// request stop the run; the status lines say where, and the chart and the statistics
+// file hold what was learnt before the stop.
+#include <QApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+#include "platform/qt/application_setup.h"
+#include "platform/qt/client_widget.h"
+#include "platform/qt/progress_dialog.h"
+#include "platform/qt/template_dialog.h"
+#include "qt/modal_watcher.h"
+#include "qt/window_session.h"
+#include "support/long_theme.h"
+#include "support/theme_files.h"
+
+using namespace vemo;
+using namespace vemo::qt::test;
+
+namespace {
+
+// Acts once on the progress window when it shows. Should it never show, asks the run
+// to stop after `timeout_ms`, so that the test ends.
+class ProgressWatcher final : public QObject {
+ public:
+  ProgressWatcher(Program& program, std::function<void(qt::ProgressDialog*)> act, int timeout_ms = 20000)
+      : program_(program), act_(std::move(act)), timeout_ms_(timeout_ms) {
+    connect(&timer_, &QTimer::timeout, this, [this] { Poll(); });
+    timer_.start(PollMilliseconds);
+  }
+  bool Acted() const { return acted_; }
+
+ private:
+  static constexpr int PollMilliseconds = 20;
+
+  void Poll() {
+    if (acted_) return;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      auto* dialog = qobject_cast<qt::ProgressDialog*>(w);
+      if (dialog == nullptr || !dialog->isVisible()) continue;
+      acted_ = true;
+      act_(dialog);
+      return;
+    }
+    waited_ms_ += PollMilliseconds;
+    if (waited_ms_ >= timeout_ms_) program_.learning.progress.StopRequested = true;
+  }
+
+  Program& program_;
+  std::function<void(qt::ProgressDialog*)> act_;
+  QTimer timer_;
+  int timeout_ms_;
+  int waited_ms_ = 0;
+  bool acted_ = false;
+};
+
+bool CommandsClosed(qt::MainFrame& frame) {
+  if (frame.menuBar()->isEnabled()) return false;
+  for (QPushButton* button : frame.Client().findChildren<QPushButton*>()) {
+    if (button->isEnabled()) return false;
+  }
+  for (QAction* action : frame.actions()) {
+    if (action->isEnabled() && action->shortcut() != QKeySequence(Qt::Key_Escape)) return false;
+  }
+  return true;
+}
+
+bool CommandsOpen(qt::MainFrame& frame) {
+  if (!frame.menuBar()->isEnabled()) return false;
+  for (QPushButton* button : frame.Client().findChildren<QPushButton*>()) {
+    if (!button->isEnabled()) return false;
+  }
+  for (QAction* action : frame.actions()) {
+    if (!action->isEnabled()) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+class LearningProgressTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void initTestCase() {
+    setup_ = std::make_unique<qt::ApplicationSetup>(*static_cast<QApplication*>(qApp));
+    QVERIFY(folder_.isValid());
+    const std::string symbols = vemo::test::LongThemeSymbolsFile();
+    const std::string lists = vemo::test::LongThemeListsFile();
+    vemo::test::WriteThemeFiles(folder_.filePath("LONG").toStdString(),
+                                {.symbols = symbols, .lists = lists, .examples = "FIN\r\n"});
+  }
+
+  void LongRun_Escape_StopsAndTheChartAndStatisticsHoldWhatWasLearnt() {
+    const CurrentDirectory in_folder(folder_.path());
+    WindowSession session;
+    QVERIFY(session.Start());
+    qt::MainFrame& frame = session.Frame();
+    LoadThroughFileDialog(frame, QStringLiteral("LONG"));
+    QCOMPARE(session.program.theme.NeuronCount, vemo::test::LongThemeSymbols + 1);
+
+    bool closed = false;
+    bool painted = false;
+    ProgressWatcher watcher(session.program, [&](qt::ProgressDialog* dialog) {
+      QCOMPARE(dialog->windowTitle(), QStringLiteral("Apprentissage en cours"));
+      QCOMPARE(dialog->StopButton()->text(), QStringLiteral("Arrêter"));
+      QCOMPARE(dialog->Bar()->maximum(), 10 * vemo::test::LongThemeExamples);
+      QVERIFY2(dialog->Text()->text().contains(QRegularExpression("^Cycle \\d+ sur 10, exemple \\d+ sur 4000$")),
+               qPrintable(dialog->Text()->text()));
+      closed = CommandsClosed(frame);
+      // The main window still paints while the worker runs.
+      const QImage image = frame.Client().grab().toImage();
+      painted = ColoursOf(image).size() > 4;
+      QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    Press(frame, Qt::Key_F9);
+    QVERIFY(watcher.Acted());
+    QVERIFY(closed);
+    QVERIFY(painted);
+    QVERIFY(CommandsOpen(frame));
+
+    const Program& program = session.program;
+    const int cycle = program.network.CycleNumber;
+    const int stopped_at = program.network.ExampleIndex + 1;
+    QCOMPARE(QString::fromUtf8(program.status.Line(1).data(), static_cast<int>(program.status.Line(1).size())),
+             QStringLiteral("Apprentissage interrompu au cycle %1, exemple %2.").arg(cycle).arg(stopped_at));
+    QVERIFY(cycle < 10);
+
+    // The chart opens and writes the statistics: the examples learnt before the stop,
+    // and nothing for the one under way nor for the cycles after.
+    {
+      ModalWatcher chart;
+      ExpectDialog(chart, QStringLiteral("Examen des cycles"), [](qt::TemplateDialog* dialog) {
+        QTest::keyClick(dialog, Qt::Key_Return);
+      });
+      Press(frame, Qt::Key_F11);
+      VerifyAnswered(chart);
+    }
+    const QList<QByteArray> rows = FileBytes(folder_.filePath("LONG.STA")).split('\n');
+    QVERIFY(rows.size() >= 10);
+    const QList<QByteArray> row = rows[cycle - 1].trimmed().split(' ');
+    QCOMPARE(row.size(), MaxExamples);
+    for (int e = 0; e < std::min(stopped_at - 1, MaxExamples); ++e) QVERIFY2(row[e].toInt() >= 1, row[e].constData());
+    if (stopped_at <= MaxExamples) QCOMPARE(row[stopped_at - 1], QByteArray("-1"));
+    if (cycle < 10) QCOMPARE(rows[cycle].trimmed().split(' ').front(), QByteArray("-1"));
+  }
+
+  void LongRun_StopButton_Stops() {
+    const CurrentDirectory in_folder(folder_.path());
+    WindowSession session;
+    QVERIFY(session.Start());
+    LoadThroughFileDialog(session.Frame(), QStringLiteral("LONG"));
+    ProgressWatcher watcher(session.program, [](qt::ProgressDialog* dialog) {
+      QTest::mouseClick(dialog->StopButton(), Qt::LeftButton);
+    });
+    Press(session.Frame(), Qt::Key_F9);
+    QVERIFY(watcher.Acted());
+    QVERIFY(session.program.status.Line(1).starts_with("Apprentissage interrompu au cycle "));
+  }
+
+  // Closing the main window during a run stops it first; the usual question follows.
+  void LongRun_CloseRequest_StopsThenAsks() {
+    const CurrentDirectory in_folder(folder_.path());
+    WindowSession session;
+    QVERIFY(session.Start());
+    qt::MainFrame& frame = session.Frame();
+    LoadThroughFileDialog(frame, QStringLiteral("LONG"));
+    ModalWatcher question;
+    ExpectBox(question, QStringLiteral("Etes vous certains ?"), Qt::Key_Escape);
+    ProgressWatcher watcher(session.program, [&frame](qt::ProgressDialog*) { frame.close(); });
+    Press(frame, Qt::Key_F9);
+    QVERIFY(watcher.Acted());
+    QVERIFY(session.program.status.Line(1).starts_with("Apprentissage interrompu au cycle "));
+    QTRY_VERIFY_WITH_TIMEOUT(question.AllAnswered(), 10000);
+    VerifyAnswered(question);
+    QVERIFY(frame.isVisible());  // "No": the program goes on
+  }
+
+ private:
+  std::unique_ptr<qt::ApplicationSetup> setup_;
+  QTemporaryDir folder_;
+};
+
+QTEST_MAIN(LearningProgressTest)
+#include "learning_progress_test.moc"
