@@ -62,7 +62,7 @@ void BatchSession::LearnLists() {
   std::size_t shown = 0;
   if (!worker.WaitFinished(ProgressDelay)) {
     do {
-      const std::string text = "Apprentissage : " + worker.Progress().text;
+      const std::string text = std::string(LearningTitle) + ". " + worker.Progress().text;
       errors_ << '\r' << text << std::string(shown > text.size() ? shown - text.size() : 0, ' ') << std::flush;
       shown = std::max(shown, text.size());
     } while (!worker.WaitFinished(TerminalProgressInterval));

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "reference_engine.h"
+#include "support/long_theme.h"
 #include "support/temp_dir.h"
 #include "support/theme_files.h"
 
@@ -316,6 +317,48 @@ TEST_F(Batch, TokenNamingNoSymbol_IsReportedOnStderrAndTheRunGoesOn) {
   EXPECT_NE(result.errors.find("Symbole « C » illégal."), std::string::npos) << result.errors;
   EXPECT_NE(result.errors.find("ligne 2 de " + base + ".LST"), std::string::npos) << result.errors;
   EXPECT_TRUE(result.out.starts_with("Apprentissage terminé.")) << result.out;
+}
+
+// A run long enough to show its progress, cut short by `timeout`: `script` gives it a
+// terminal, a file does not.
+class BatchLongRun : public Batch {
+ protected:
+  void SetUp() override {
+    folder.Write("LONG", std::string(4, '\0'));
+    folder.Write("LONG.SYM", LongThemeSymbolsFile());
+    folder.Write("LONG.LST", LongThemeListsFile());
+    folder.Write("LONG.EXP", "FIN\r\n");
+  }
+  std::string LearnFor2Seconds() const {
+    return "timeout 2 " + Quoted(VEMO_BATCH) + " learn " + Quoted(folder.File("LONG"));
+  }
+};
+
+TEST_F(BatchLongRun, ErrorsNotATerminal_ShowNoProgress) {
+  const std::string command =
+      LearnFor2Seconds() + " >" + Quoted(folder.File("out")) + " 2>" + Quoted(folder.File("err"));
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 124);  // still learning when stopped
+  EXPECT_EQ(TempDir::Read(folder.File("err")), "");
+}
+
+TEST_F(BatchLongRun, ErrorsOnATerminal_ShowOneProgressLineRewrittenInPlace) {
+  // Only the errors reach the terminal; `script` records what it shows.
+  const std::string inner = LearnFor2Seconds() + " 2>&1 >/dev/null";
+  const std::string command = "script -qfec " + Quoted(inner) + " " + Quoted(folder.File("tty")) + " >/dev/null";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 124);
+  const std::string shown = TempDir::Read(folder.File("tty"));
+  // Between script's own header and trailer lines.
+  const std::size_t start = shown.find('\n') + 1;
+  const std::string progress = shown.substr(start, shown.rfind("\nScript done") - start);
+  const std::string line = "\rApprentissage en cours. Cycle 1 sur 10, exemple ";
+  ASSERT_TRUE(progress.starts_with(line)) << progress;
+  EXPECT_NE(progress.find(line, line.size()), std::string::npos) << "rewritten at least once: " << progress;
+  EXPECT_EQ(progress.find('\n'), std::string::npos) << progress;
+  EXPECT_NE(progress.find(" sur 4000"), std::string::npos) << progress;
 }
 
 TEST_F(Batch, MissingTheme_ExitsWithOneNamingTheFile) {
