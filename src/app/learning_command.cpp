@@ -68,11 +68,12 @@ void ShowLearningOutcome(StatusPanel& status, const LearningOutcome& outcome) {
     status.SetStatusLines(NoLine, line2, ExampleLine(example.Text.View()), NoLine);
   }
   if (outcome.Unrecorded > 0) {
+    // A cycle cut short was not evaluated.
     status.SetStatusLines(NoLine, NoLine, NoLine,
                           "Seuls les " + std::to_string(MaxExamples) +
                               " premiers exemples sont enregistrés dans le tableau des cycles ; les " +
-                              std::to_string(outcome.Unrecorded) +
-                              " suivants ont été appris et évalués sans être enregistrés.");
+                              std::to_string(outcome.Unrecorded) + " suivants ont été appris " +
+                              (outcome.Interrupted ? "" : "et évalués ") + "sans être enregistrés.");
   }
 }
 

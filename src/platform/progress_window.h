@@ -33,8 +33,9 @@ class ProgressWindow {
   virtual ~ProgressWindow() = default;
   // Returns once `work` has ended. When it has not within `delay`, shows a window
   // titled `title` with its progress and a button `stop_label` (Escape does the same)
-  // until it ends. Meanwhile the main window paints but takes no command; a request
-  // to close it still reaches the client window.
+  // until it ends, and asks for a repaint of the main window at each look at the
+  // progress. Meanwhile the main window paints but takes no command; a request to
+  // close it still reaches the client window.
   virtual void WaitFor(ProgressWork& work, std::chrono::milliseconds delay, std::string_view title,
                        std::string_view stop_label) = 0;
 };

@@ -82,6 +82,14 @@ std::vector<OutcomeCase> OutcomeCases() {
                     "Seuls les 240 premiers exemples sont enregistrés dans le tableau des cycles ; les 5 "
                     "suivants ont été appris et évalués sans être enregistrés."},
                    {Blue, Plain, Plain, Plain}});
+  LearningOutcome stopped_beyond = stopped;
+  stopped_beyond.Unrecorded = 959;
+  cases.push_back({"interrupted beyond the table",
+                   stopped_beyond,
+                   {"Apprentissage interrompu au cycle 3, exemple 1200.", " ", " ",
+                    "Seuls les 240 premiers exemples sont enregistrés dans le tableau des cycles ; les 959 "
+                    "suivants ont été appris sans être enregistrés."},
+                   {Blue, Plain, Plain, Plain}});
   return cases;
 }
 

@@ -102,6 +102,10 @@ void QtProgressWindow::WaitFor(ProgressWork& work, std::chrono::milliseconds del
   dialog.Show(work.Progress());
   // The wait pointer would stand over the stop button too: the arrow while it shows.
   QApplication::setOverrideCursor(Qt::ArrowCursor);
+  // Over the button row, which takes no command meanwhile, so that the panel stays in view.
+  dialog.adjustSize();
+  const QRect client = frame_.geometry();
+  dialog.move(client.center().x() - dialog.width() / 2, client.bottom() - dialog.height());
   dialog.show();
   dialog.activateWindow();
   QEventLoop loop;
@@ -112,6 +116,8 @@ void QtProgressWindow::WaitFor(ProgressWork& work, std::chrono::milliseconds del
       return;
     }
     dialog.Show(work.Progress());
+    // The panel shows the cycle and the example too.
+    frame_.Client().update();
   });
   poll.start(PollMilliseconds);
   loop.exec();
