@@ -1,7 +1,9 @@
 // The learning command's run and its report on the status lines.
 #include "app/learning_command.h"
 
+#include <optional>
 #include <string_view>
+#include <system_error>
 
 #include "app/program.h"
 #include "platform/platform.h"
@@ -118,12 +120,19 @@ void RunLearningCommand(Program& program) {
     ShowLearningOutcome(program.status, RunLearning(program.theme, program.network, program.cycles));
     return;
   }
-  state.Running = true;
   LearningOutcome outcome;
   {
-    LearningWorker worker(program.theme, program.network, program.cycles, state.progress);
-    program.progress_window->WaitFor(worker, ProgressDelay, LearningTitle, StopLabel);
-    outcome = worker.Finish();
+    std::optional<LearningWorker> worker;
+    try {
+      worker.emplace(program.theme, program.network, program.cycles, state.progress);
+    } catch (const std::system_error&) {
+      // No thread to be had: the run keeps the window until it ends, as a short one does.
+      ShowLearningOutcome(program.status, RunLearning(program.theme, program.network, program.cycles));
+      return;
+    }
+    state.Running = true;
+    program.progress_window->WaitFor(*worker, ProgressDelay, LearningTitle, StopLabel);
+    outcome = worker->Finish();
   }
   state.Running = false;
   ShowLearningOutcome(program.status, outcome);

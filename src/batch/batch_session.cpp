@@ -2,7 +2,9 @@
 #include "batch/batch_session.h"
 
 #include <algorithm>
+#include <optional>
 #include <span>
+#include <system_error>
 
 #include "app/demonstration.h"
 #include "app/learning_command.h"
@@ -52,23 +54,30 @@ bool BatchSession::Load(const std::string& theme_path, bool epsilon_divided) {
 }
 
 void BatchSession::LearnLists() {
-  if (!show_progress_) {
+  LearningProgress progress;
+  std::optional<LearningWorker> worker;
+  if (show_progress_) {
+    try {
+      worker.emplace(theme_, *net_, cycles_, progress);
+    } catch (const std::system_error&) {
+      // No thread to be had: the run goes on without its progress line.
+    }
+  }
+  if (!worker) {
     ShowLearningOutcome(status_, RunLearning(theme_, *net_, cycles_));
     return;
   }
   // A long run rewrites one line of progress in place until it ends, then wipes it.
-  LearningProgress progress;
-  LearningWorker worker(theme_, *net_, cycles_, progress);
   std::size_t shown = 0;
-  if (!worker.WaitFinished(ProgressDelay)) {
+  if (!worker->WaitFinished(ProgressDelay)) {
     do {
-      const std::string text = std::string(LearningTitle) + ". " + worker.Progress().text;
+      const std::string text = std::string(LearningTitle) + ". " + worker->Progress().text;
       errors_ << '\r' << text << std::string(shown > text.size() ? shown - text.size() : 0, ' ') << std::flush;
       shown = std::max(shown, text.size());
-    } while (!worker.WaitFinished(TerminalProgressInterval));
+    } while (!worker->WaitFinished(TerminalProgressInterval));
     errors_ << '\r' << std::string(shown, ' ') << '\r' << std::flush;
   }
-  ShowLearningOutcome(status_, worker.Finish());
+  ShowLearningOutcome(status_, worker->Finish());
 }
 
 void BatchSession::PrintStatusLines() {
