@@ -1,7 +1,8 @@
 // The learning command: the outcome of a run on the status lines, the report of an
 // unlearnt example as the panel draws it, and the run on a worker thread behind the
 // (fake) progress window: short runs, a stop, commands and a close during the run.
-#include <tuple>
+#include <array>
+#include <string>
 #include <vector>
 
 #include "app/command_ids.h"
@@ -117,8 +118,9 @@ TEST(LearningOutcomeLines, LongExampleText_IsCutAfterAWholeTokenToFitTheLine) {
   EXPECT_GT(Utf8CharacterCount(line), FittingLineCharacters - 12);  // cut near the end, not early
   ASSERT_TRUE(line.ends_with(" ..."));
   // What is kept is the text's beginning up to the end of a token.
-  const std::string_view kept = line.substr(std::string_view("Texte de l'exemple :").size(),
-                                            line.size() - 4 - std::string_view("Texte de l'exemple :").size());
+  constexpr std::string_view Lead = "Texte de l'exemple :";
+  ASSERT_TRUE(line.starts_with(Lead));
+  const std::string_view kept = line.substr(Lead.size(), line.size() - Lead.size() - 4);
   EXPECT_TRUE(kept.starts_with(" évier1 évier2 ")) << line;
   ASSERT_TRUE(std::string_view(text).starts_with(kept)) << line;
   EXPECT_EQ(text[kept.size()], ' ') << "cut inside a token: " << line;
