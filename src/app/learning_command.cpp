@@ -123,10 +123,12 @@ void RunLearningCommand(Program& program) {
   LearningOutcome outcome;
   {
     std::optional<LearningWorker> worker;
+    program.view.Hold(true);
     try {
       worker.emplace(program.theme, program.network, program.cycles, state.progress);
     } catch (const std::system_error&) {
       // No thread to be had: the run keeps the window until it ends, as a short one does.
+      program.view.Hold(false);
       ShowLearningOutcome(program.status, RunLearning(program.theme, program.network, program.cycles));
       return;
     }
@@ -135,6 +137,7 @@ void RunLearningCommand(Program& program) {
     outcome = worker->Finish();
   }
   state.Running = false;
+  program.view.Hold(false);
   ShowLearningOutcome(program.status, outcome);
   if (state.CloseRequested) {
     state.CloseRequested = false;

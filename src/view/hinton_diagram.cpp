@@ -134,15 +134,21 @@ int LongestName(const ThemeStore& theme, int size) {
   return longest;
 }
 
+void DrawBlankDiagram(PresentationSpace& ps, std::string_view why) {
+  const Rect window = ps.WindowRect();
+  ps.FillRect(window, DiagramBackground);
+  ps.SetColor(DiagramText);
+  ps.CharStringAt({Margin, window.top - Margin - ps.QueryDefCharBox().height}, why);
+}
+
 void DrawHintonDiagram(PresentationSpace& ps, const ThemeStore& theme, const NetworkState& net, int size) {
+  if (size <= 0) {
+    DrawBlankDiagram(ps, "aucun thème chargé : pas de poids à montrer");
+    return;
+  }
   const Rect window = ps.WindowRect();
   ps.FillRect(window, DiagramBackground);
   const CharBox box = ps.QueryDefCharBox();
-  if (size <= 0) {
-    ps.SetColor(DiagramText);
-    ps.CharStringAt({Margin, window.top - Margin - box.height}, "aucun thème chargé : pas de poids à montrer");
-    return;
-  }
   const DiagramLayout layout = LayoutDiagram(window, box, size, LongestName(theme, size));
   DrawSquares(ps, layout, net);
   DrawNames(ps, layout, theme);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "platform/geometry.h"
@@ -57,6 +58,9 @@ int LongestName(const ThemeStore& theme, int size);
 // Paints the diagram of the network's weights for symbols 1..size over the whole of
 // ps.WindowRect().
 void DrawHintonDiagram(PresentationSpace& ps, const ThemeStore& theme, const NetworkState& net, int size);
+// The diagram's background over the whole of ps.WindowRect(), with one line saying why
+// it holds no weight.
+void DrawBlankDiagram(PresentationSpace& ps, std::string_view why);
 // « input » -> « neuron » : weight, for the square under `at`; empty elsewhere.
 std::string DiagramTipText(const ThemeStore& theme, const NetworkState& net, int size, const Rect& window,
                            CharBox box, Point at);

@@ -18,6 +18,7 @@ namespace {
 
 constexpr std::string_view CsvFilter = "Fichiers CSV (*.csv)";
 constexpr std::string_view PngFilter = "Images PNG (*.png)";
+constexpr std::string_view HeldText = "apprentissage en cours : le réseau sera montré à la fin";
 
 }  // namespace
 
@@ -69,7 +70,13 @@ void NetworkView::FollowReset() {
   platform_.UpdateNetworkView();
 }
 
+void NetworkView::Hold(bool held) {
+  held_ = held;
+  platform_.UpdateNetworkView();
+}
+
 TextTable NetworkView::Neurons() const {
+  if (held_) return NeuronTextTable({}, std::string(HeldText));
   const auto rows = NeuronRows(theme_, net_, inputs_, Size());
   if (Size() == 0) return NeuronTextTable(rows, "aucun thème chargé");
   if (!propagated_) return NeuronTextTable(rows, "aucune propagation depuis le chargement ou la remise à zéro");
@@ -80,9 +87,16 @@ Rect NetworkView::DiagramSize(const Rect& viewport, CharBox box) const {
   return DiagramExtent(viewport, box, Size(), LongestName(theme_, Size()));
 }
 
-void NetworkView::PaintDiagram(PresentationSpace& ps) const { DrawHintonDiagram(ps, theme_, net_, Size()); }
+void NetworkView::PaintDiagram(PresentationSpace& ps) const {
+  if (!held_) {
+    DrawHintonDiagram(ps, theme_, net_, Size());
+    return;
+  }
+  DrawBlankDiagram(ps, HeldText);
+}
 
 std::string NetworkView::DiagramTip(const Rect& window, CharBox box, Point at) const {
+  if (held_) return {};
   return DiagramTipText(theme_, net_, Size(), window, box, at);
 }
 
@@ -91,6 +105,7 @@ std::string NetworkView::WeightsText() const { return WeightsCsv(theme_, net_, S
 std::string NetworkView::NeuronsText() const { return NeuronsCsv(NeuronRows(theme_, net_, inputs_, Size())); }
 
 void NetworkView::Command(int id) {
+  if (held_) return;  // the buttons come back with the network at the run's end
   if (Size() == 0) {
     platform_.MessageBox("Aucun thème n'est chargé : il n'y a rien à exporter.", NetworkViewTitle, MessageBoxId,
                          MB_MOVEABLE | MB_INFORMATION | MB_OK);

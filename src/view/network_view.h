@@ -38,6 +38,9 @@ class NetworkView final : public NetworkViewProc {
   void FollowLearning();
   // After a reset, a load or a new theme: nothing propagated since.
   void FollowReset();
+  // While a learning run's thread owns the network (`held`), the view reads nothing of
+  // it: the table shows no neuron, the diagram says why it is blank, exports are refused.
+  void Hold(bool held);
 
   // NetworkViewProc
   TextTable Neurons() const override;
@@ -67,6 +70,7 @@ class NetworkView final : public NetworkViewProc {
   // The inputs of the last propagation, and what it was; none since a reset or a load.
   NetworkState::Vector inputs_{};
   bool propagated_ = false;
+  bool held_ = false;
   std::string origin_;
   // For decoding the lists without touching the network shown.
   std::unique_ptr<NetworkState> scratch_;

@@ -8,6 +8,7 @@
 #include "app/command_ids.h"
 #include "app/learning_command.h"
 #include "app_fixture.h"
+#include "platform/network_view.h"
 #include "platform/utf8.h"
 #include "resources/templates.h"
 #include "support/fake_progress_window.h"
@@ -191,17 +192,27 @@ TEST_F(LearningInWindow, ShortRun_ShowsNoWindowAndEndsAsOnTheCallingThread) {
 
 TEST_F(LearningInWindow, LongRunStopped_SaysWhereAndKeepsWhatWasLearnt) {
   LoadLongTheme();
-  progress.on_progress = [this](ProgressWork& work, const ProgressReport& report) {
-    // Commands and the menu are closed to the user while the worker runs.
+  window.Command(CmdNetworkView);
+  ASSERT_NE(platform.network_view, nullptr);
+  NetworkViewProc& view = *platform.network_view;
+  progress.on_progress = [&](ProgressWork& work, const ProgressReport& report) {
+    // Commands and the menu are closed to the user while the worker runs, and the
+    // network view reads nothing of the network the worker writes.
     EXPECT_TRUE(program->learning.Running);
     EXPECT_FALSE(window.ItemEnabled(CmdExamineCycles));
     EXPECT_FALSE(window.ItemEnabled(CmdQuit));
     window.Command(CmdResetNetwork);
     window.Command(CmdLearn);
     EXPECT_TRUE(platform.message_boxes.empty());
+    const TextTable neurons = view.Neurons();
+    EXPECT_TRUE(neurons.rows.empty());
+    EXPECT_EQ(neurons.summary, "apprentissage en cours : le réseau sera montré à la fin");
+    view.Command(ViewExportWeights);  // would open the save dialog, which has no script
     if (report.value >= 20) work.RequestStop();
   };
   window.Command(CmdLearn);
+  EXPECT_EQ(view.Neurons().rows.size(), static_cast<std::size_t>(test::LongThemeSymbols + 1));
+  EXPECT_TRUE(view.Neurons().summary.starts_with("apprentissage, dernier exemple évalué :"));
 
   EXPECT_EQ(progress.shown, 1);
   EXPECT_EQ(progress.title, "Apprentissage en cours");

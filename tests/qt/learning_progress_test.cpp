@@ -8,6 +8,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <functional>
@@ -15,6 +16,7 @@
 
 #include "platform/qt/application_setup.h"
 #include "platform/qt/client_widget.h"
+#include "platform/qt/network_view_window.h"
 #include "platform/qt/progress_dialog.h"
 #include "platform/qt/template_dialog.h"
 #include "qt/modal_watcher.h"
@@ -106,9 +108,16 @@ class LearningProgressTest : public QObject {
     qt::MainFrame& frame = session.Frame();
     LoadThroughFileDialog(frame, QStringLiteral("LONG"));
     QCOMPARE(session.program.theme.NeuronCount, vemo::test::LongThemeSymbols + 1);
+    // The network view stays open beside the run.
+    Press(frame, Qt::Key_F7);
+    qt::NetworkViewWindow* view = session.platform.NetworkView();
+    QVERIFY(view != nullptr && QTest::qWaitForWindowExposed(view));
+    frame.activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &frame);
 
     bool closed = false;
     bool painted = false;
+    QString view_summary;
     ProgressWatcher watcher(session.program, [&](qt::ProgressDialog* dialog) {
       QCOMPARE(dialog->windowTitle(), QStringLiteral("Apprentissage en cours"));
       QCOMPARE(dialog->StopButton()->text(), QStringLiteral("Arrêter"));
@@ -119,12 +128,17 @@ class LearningProgressTest : public QObject {
       // The main window still paints while the worker runs.
       const QImage image = frame.Client().grab().toImage();
       painted = ColoursOf(image).size() > 4;
+      // The view paints too, without the network the worker writes.
+      view->Diagram().grab();
+      view_summary = view->Summary().text();
       QTest::keyClick(dialog, Qt::Key_Escape);
     });
     Press(frame, Qt::Key_F9);
     QVERIFY(watcher.Acted());
     QVERIFY(closed);
     QVERIFY(painted);
+    QCOMPARE(view_summary, QStringLiteral("apprentissage en cours : le réseau sera montré à la fin"));
+    QCOMPARE(view->Table().rowCount(), vemo::test::LongThemeSymbols + 1);
     QVERIFY(CommandsOpen(frame));
 
     const Program& program = session.program;
