@@ -9,7 +9,7 @@ namespace vemo::test {
 inline constexpr int LongThemeSymbols = 119;
 inline constexpr int LongThemeExamples = 4000;
 
-inline std::string LongThemeSymbolName(int k) { return "S" + std::to_string(k); }
+inline std::string LongThemeSymbolName(int k) { return std::string("S").append(std::to_string(k)); }
 
 inline std::string LongThemeSymbolsFile() {
   std::string text;
