@@ -161,7 +161,7 @@ class LearningInWindow : public AppFixture {
     program->progress_window = &progress;
   }
   void LoadLongTheme() {
-    Load(WriteTheme("LONG", test::LongThemeSymbolsFile(), test::LongThemeListsFile(), "FIN\r\n"));
+    Load(test::WriteLongTheme(dir.File("LONG")));
     ASSERT_EQ(program->theme.NeuronCount, test::LongThemeSymbols + 1);
     Forget();
   }

@@ -324,10 +324,7 @@ TEST_F(Batch, TokenNamingNoSymbol_IsReportedOnStderrAndTheRunGoesOn) {
 class BatchLongRun : public Batch {
  protected:
   void SetUp() override {
-    folder.Write("LONG", std::string(4, '\0'));
-    folder.Write("LONG.SYM", LongThemeSymbolsFile());
-    folder.Write("LONG.LST", LongThemeListsFile());
-    folder.Write("LONG.EXP", "FIN\r\n");
+    WriteLongTheme(folder.File("LONG"));
   }
   std::string LearnFor2Seconds() const {
     return "timeout 2 " + Quoted(VEMO_BATCH) + " learn " + Quoted(folder.File("LONG"));

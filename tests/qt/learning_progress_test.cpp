@@ -22,7 +22,6 @@
 #include "qt/modal_watcher.h"
 #include "qt/window_session.h"
 #include "support/long_theme.h"
-#include "support/theme_files.h"
 
 using namespace vemo;
 using namespace vemo::qt::test;
@@ -95,10 +94,7 @@ class LearningProgressTest : public QObject {
   void initTestCase() {
     setup_ = std::make_unique<qt::ApplicationSetup>(*static_cast<QApplication*>(qApp));
     QVERIFY(folder_.isValid());
-    const std::string symbols = vemo::test::LongThemeSymbolsFile();
-    const std::string lists = vemo::test::LongThemeListsFile();
-    vemo::test::WriteThemeFiles(folder_.filePath("LONG").toStdString(),
-                                {.symbols = symbols, .lists = lists, .examples = "FIN\r\n"});
+    vemo::test::WriteLongTheme(folder_.filePath("LONG").toStdString());
   }
 
   void LongRun_Escape_StopsAndTheChartAndStatisticsHoldWhatWasLearnt() {
