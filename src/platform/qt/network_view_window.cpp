@@ -111,6 +111,9 @@ NetworkViewWindow::NetworkViewWindow(NetworkViewProc& view, QWidget* owner)
 
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(escape, &QShortcut::activated, this, &QWidget::close);
+  // The function keys work from the view as from the main window: it shares the frame's
+  // accelerator actions, which the frame enables and disables for both.
+  addActions(owner->actions());
   resize(WindowWidth, WindowHeight);
 }
 
