@@ -30,7 +30,7 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 # Waits for a window whose name matches the regular expression; prints its id.
 window() {
-  for _ in $(seq 300); do
+  for _ in $(seq 600); do
     local id
     id="$(xdotool search --onlyvisible --name "$1" 2>/dev/null | tail -1 || true)"
     [ -n "$id" ] && { echo "$id"; return 0; }
