@@ -18,7 +18,7 @@
 #include "engine/learning_run.h"
 #include "generated_theme.h"
 #include "reference_engine.h"
-#include "status/status_lines.h"
+#include "status/status_panel.h"
 #include "support/fake_platform.h"
 #include "support/temp_dir.h"
 #include "theme/token_tables.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "generated_theme.h"
-#include "status/status_lines.h"
+#include "status/status_panel.h"
 #include "support/fake_platform.h"
 #include "support/temp_dir.h"
 #include "theme/token_tables.h"

@@ -14,7 +14,7 @@
 #include "fuzz_check.h"
 #include "fuzz_folder.h"
 #include "fuzz_platform.h"
-#include "status/status_lines.h"
+#include "status/status_panel.h"
 #include "support/theme_files.h"
 #include "theme/cp850.h"
 #include "theme/token_tables.h"

@@ -20,7 +20,7 @@
 #include "fuzz_folder.h"
 #include "fuzz_platform.h"
 #include "platform/utf8.h"
-#include "status/status_lines.h"
+#include "status/status_panel.h"
 #include "support/theme_files.h"
 #include "theme/cp850.h"
 #include "theme/token_tables.h"

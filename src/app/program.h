@@ -8,7 +8,7 @@
 #include "app/stimulation_command.h"
 #include "engine/cycle_table.h"
 #include "engine/network_state.h"
-#include "status/status_lines.h"
+#include "status/status_panel.h"
 #include "theme/token_tables.h"
 #include "view/network_view.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/unknown_token.h"
-#include "status/status_lines.h"
+#include "status/status_panel.h"
 #include "theme/token_tables.h"
 
 namespace vemo {

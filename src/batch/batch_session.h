@@ -11,7 +11,7 @@
 #include "batch/console_platform.h"
 #include "engine/cycle_table.h"
 #include "engine/network_state.h"
-#include "status/status_lines.h"
+#include "status/status_panel.h"
 #include "theme/token_tables.h"
 
 namespace vemo {

@@ -5,7 +5,7 @@
 #include "resources/templates.h"
 #include "stats/cycle_chart.h"
 #include "stats/statistics_file.h"
-#include "status/status_lines.h"
+#include "status/status_panel.h"
 
 namespace vemo {
 

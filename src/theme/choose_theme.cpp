@@ -3,7 +3,7 @@
 
 #include "platform/platform.h"
 #include "platform/utf8.h"
-#include "status/status_lines.h"
+#include "status/status_panel.h"
 #include "theme/token_tables.h"
 
 namespace vemo {

@@ -8,7 +8,7 @@
 #include <new>
 
 #include "platform/utf8.h"
-#include "status/status_lines.h"
+#include "status/status_panel.h"
 #include "theme/cp850.h"
 #include "theme/symbol_index.h"
 

@@ -5,7 +5,7 @@
 #include "platform/files.h"
 #include "stats/cycle_dialog.h"
 #include "stats/statistics_file.h"
-#include "status/status_lines.h"
+#include "status/status_panel.h"
 #include "support/failing_files.h"
 #include "support/fake_platform.h"
 #include "support/temp_dir.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "status/status_lines.h"
+#include "status/status_panel.h"
 #include "support/fake_platform.h"
 #include "support/temp_dir.h"
 #include "support/theme_files.h"

@@ -1,7 +1,7 @@
 // The status lines: given texts replace their line, absent ones stay, every call repaints.
 #include <gtest/gtest.h>
 
-#include "status/status_lines.h"
+#include "status/status_panel.h"
 #include "support/fake_platform.h"
 
 namespace vemo {

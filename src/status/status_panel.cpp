@@ -1,5 +1,5 @@
 // The status panel's store and its one update operation.
-#include "status/status_lines.h"
+#include "status/status_panel.h"
 
 #include <cstring>
 
