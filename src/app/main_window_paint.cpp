@@ -30,9 +30,9 @@ void DrawStatusPanel(Program& program, PresentationSpace& ps, const Rect& client
   const std::int32_t width = window.ClientWidth;
   Point at{50, client.top - 48};
   ps.SetColor(CLR_RED);
-  DrawTextLine(ps, "- paramètres courants :", EndLine, at, width);
-  DrawTextLine(ps, "nombre max de neurones du réseau = ", ContinueLine, at, width);
-  DrawTextLine(ps, NumberToText(window, MaxNeurons), EndLine, at, width);
+  DrawTextLine(ps, "- paramètres courants :", LineEnd::Break, at, width);
+  DrawTextLine(ps, "nombre max de neurones du réseau = ", LineEnd::Continue, at, width);
+  DrawTextLine(ps, NumberToText(window, MaxNeurons), LineEnd::Break, at, width);
   ps.SetColor(CLR_NEUTRAL);
   const ThemeStore& theme = program.theme;
   if (!theme.ThemePath.empty()) {
@@ -41,22 +41,22 @@ void DrawStatusPanel(Program& program, PresentationSpace& ps, const Rect& client
     const std::int32_t cycle = learning.Running ? learning.progress.Cycle.load() : program.network.CycleNumber;
     const std::int32_t generated =
         learning.Running ? learning.progress.Example.load() : program.network.ExampleIndex + 1;
-    DrawTextLine(ps, "chemin au thème :", ContinueLine, at, width);
-    DrawTextLine(ps, theme.ThemePath, EndLine, at, width);
-    DrawTextLine(ps, "nombre de neurones activés (représentants le thème)", ContinueLine, at,
-                 width);
-    DrawTextLine(ps, NumberToText(window, theme.NeuronCount), EndLine, at, width);
-    DrawTextLine(ps, program.options.EpsilonDivided ? "epsilon=0.001" : "epsilon=0.01", EndLine,
+    DrawTextLine(ps, "chemin au thème :", LineEnd::Continue, at, width);
+    DrawTextLine(ps, theme.ThemePath, LineEnd::Break, at, width);
+    DrawTextLine(ps, "nombre de neurones activés (représentants le thème)", LineEnd::Continue,
                  at, width);
-    DrawTextLine(ps, "cycle n°", ContinueLine, at, width);
-    DrawTextLine(ps, NumberToText(window, cycle), EndLine, at, width);
-    DrawTextLine(ps, "exemples généré :", ContinueLine, at, width);
-    DrawTextLine(ps, NumberToText(window, generated), EndLine, at, width);
+    DrawTextLine(ps, NumberToText(window, theme.NeuronCount), LineEnd::Break, at, width);
+    DrawTextLine(ps, program.options.EpsilonDivided ? "epsilon=0.001" : "epsilon=0.01",
+                 LineEnd::Break, at, width);
+    DrawTextLine(ps, "cycle n°", LineEnd::Continue, at, width);
+    DrawTextLine(ps, NumberToText(window, cycle), LineEnd::Break, at, width);
+    DrawTextLine(ps, "exemples généré :", LineEnd::Continue, at, width);
+    DrawTextLine(ps, NumberToText(window, generated), LineEnd::Break, at, width);
   }
-  DrawTextLine(ps, "", EndLine, at, width);
+  DrawTextLine(ps, "", LineEnd::Break, at, width);
   for (int k = 1; k <= 4; ++k) {
     ps.SetColor(program.status.ColourOf(k));
-    DrawTextLine(ps, program.status.Line(k), EndLine, at, width);
+    DrawTextLine(ps, program.status.Line(k), LineEnd::Break, at, width);
   }
   ps.SetColor(CLR_RED);
   ps.SetCurrentPosition({0, SeparatorY});

@@ -117,8 +117,8 @@ void DrawCycleChart(PresentationSpace& ps, const CycleTable& table) {
   // The dialog's own width is the right margin of its text.
   const std::int32_t client_width = window.right - window.left;
   Point at{OriginX, window.top - 48};
-  DrawTextLine(ps, "nombre d'exemples : ", ContinueLine, at, client_width);
-  DrawTextLine(ps, std::to_string(examples), EndLine, at, client_width);
+  DrawTextLine(ps, "nombre d'exemples : ", LineEnd::Continue, at, client_width);
+  DrawTextLine(ps, std::to_string(examples), LineEnd::Break, at, client_width);
 
   DrawVerticalGraduation(ps, maximum);
   DrawHorizontalGraduation(ps, examples);

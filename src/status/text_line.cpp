@@ -13,21 +13,21 @@ bool IsBreak(char c) { return c == ' ' || c == ';' || c == '.' || c == '-'; }
 
 }  // namespace
 
-void DrawTextLine(PresentationSpace& ps, const char* text, int mode, Point& position,
+void DrawTextLine(PresentationSpace& ps, const char* text, LineEnd line_end, Point& position,
                   std::int32_t client_width) {
   if (text == nullptr) return;
-  DrawTextLine(ps, std::string_view(text), mode, position, client_width);
+  DrawTextLine(ps, std::string_view(text), line_end, position, client_width);
 }
 
-void DrawTextLine(PresentationSpace& ps, std::string_view text, int mode, Point& position,
-                  std::int32_t client_width) {
+void DrawTextLine(PresentationSpace& ps, std::string_view text, LineEnd line_end,
+                  Point& position, std::int32_t client_width) {
   const CharBox box = ps.QueryDefCharBox();
   const std::int32_t line_height = box.height;
   const std::int32_t w = TextCharacterWidth(box);
   const std::int32_t width = w * Characters(text);
   if (width < client_width) {
     ps.CharStringAt(position, text);
-    if (mode == EndLine) {
+    if (line_end == LineEnd::Break) {
       position = {0, position.y - line_height};
     } else {
       position.x += width;
@@ -51,7 +51,7 @@ void DrawTextLine(PresentationSpace& ps, std::string_view text, int mode, Point&
     }
     start = end;
   }
-  if (mode == EndLine) position = {0, position.y - line_height};
+  if (line_end == LineEnd::Break) position = {0, position.y - line_height};
 }
 
 }  // namespace vemo

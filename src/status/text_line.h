@@ -15,16 +15,16 @@ class PresentationSpace;
 // truncated.
 inline std::int32_t TextCharacterWidth(const CharBox& box) { return static_cast<std::int32_t>(box.width / 1.62); }
 
-inline constexpr int ContinueLine = 0;
-inline constexpr int EndLine = 1;
+// Where the position goes after a text: on along the same line, or to the next line.
+enum class LineEnd { Continue, Break };
 
 // Draws `text` at `position` and moves the position on to where the next text starts;
-// mode EndLine then starts a new line at x 0. A text narrower than `client_width`
+// LineEnd::Break then starts a new line at x 0. A text narrower than `client_width`
 // is drawn whole; a wider one is wrapped after blanks, ";", "." and "-".
 // Every character is taken as the same width: the character box's width / 1.62.
-void DrawTextLine(PresentationSpace& ps, const char* text, int mode, Point& position,
+void DrawTextLine(PresentationSpace& ps, const char* text, LineEnd line_end, Point& position,
                   std::int32_t client_width);
-void DrawTextLine(PresentationSpace& ps, std::string_view text, int mode, Point& position,
-                  std::int32_t client_width);
+void DrawTextLine(PresentationSpace& ps, std::string_view text, LineEnd line_end,
+                  Point& position, std::int32_t client_width);
 
 }  // namespace vemo

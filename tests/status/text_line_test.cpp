@@ -14,21 +14,21 @@ TEST(DrawTextLine, NarrowTextIsDrawnWholeEvenWhenItRunsPastTheEdge) {
   RecordingPresentationSpace ps;
   const std::string fifty(50, 'x');  // 350 pixels
   Point at{0, 100};
-  DrawTextLine(ps, fifty, EndLine, at, 600);
+  DrawTextLine(ps, fifty, LineEnd::Break, at, 600);
   at = {300, 100};
-  DrawTextLine(ps, fifty, ContinueLine, at, 600);
+  DrawTextLine(ps, fifty, LineEnd::Continue, at, 600);
   ASSERT_EQ(ps.texts.size(), 2u);
   EXPECT_EQ(ps.texts[0].at, (Point{0, 100}));
   EXPECT_EQ(ps.texts[1].at, (Point{300, 100}));
   EXPECT_EQ(at, (Point{650, 100}));
 }
 
-TEST(DrawTextLine, EndLineMovesToTheStartOfTheNextLine) {
+TEST(DrawTextLine, LineBreakMovesToTheStartOfTheNextLine) {
   RecordingPresentationSpace ps;
   Point at{50, 298};
-  DrawTextLine(ps, "abc", EndLine, at, 600);
+  DrawTextLine(ps, "abc", LineEnd::Break, at, 600);
   EXPECT_EQ(at, (Point{0, 282}));
-  DrawTextLine(ps, nullptr, EndLine, at, 600);
+  DrawTextLine(ps, nullptr, LineEnd::Break, at, 600);
   EXPECT_EQ(at, (Point{0, 282}));
   EXPECT_EQ(ps.texts.size(), 1u);
 }
@@ -37,7 +37,7 @@ TEST(DrawTextLine, WideTextWrapsAfterBreakCharactersWhichStayOnTheirLine) {
   RecordingPresentationSpace ps;
   // Client 70 pixels = 10 characters; the text is 19 characters wide.
   Point at{0, 100};
-  DrawTextLine(ps, "ab cd;ef.gh-ijklmno", EndLine, at, 70);
+  DrawTextLine(ps, "ab cd;ef.gh-ijklmno", LineEnd::Break, at, 70);
   const std::vector<std::string> words{"ab ", "cd;", "ef.", "gh-", "ijklmno"};
   EXPECT_EQ(ps.TextStrings(), words);
   EXPECT_EQ(ps.texts[0].at, (Point{0, 100}));
@@ -51,7 +51,7 @@ TEST(DrawTextLine, WideTextWrapsAfterBreakCharactersWhichStayOnTheirLine) {
 TEST(DrawTextLine, WordWiderThanTheWindowGetsALineOfItsOwnAfterAnEmptyOne) {
   RecordingPresentationSpace ps;
   Point at{0, 100};
-  DrawTextLine(ps, "abcdefghijklmnop", ContinueLine, at, 70);
+  DrawTextLine(ps, "abcdefghijklmnop", LineEnd::Continue, at, 70);
   ASSERT_EQ(ps.texts.size(), 1u);
   EXPECT_EQ(ps.texts[0].at, (Point{0, 84}));
   EXPECT_EQ(at, (Point{112, 84}));
@@ -60,7 +60,7 @@ TEST(DrawTextLine, WordWiderThanTheWindowGetsALineOfItsOwnAfterAnEmptyOne) {
 TEST(DrawTextLine, AccentedLettersCountAsOneCharacter) {
   RecordingPresentationSpace ps;
   Point at{0, 100};
-  DrawTextLine(ps, "été", ContinueLine, at, 600);
+  DrawTextLine(ps, "été", LineEnd::Continue, at, 600);
   EXPECT_EQ(at.x, 21);
 }
 
