@@ -7,7 +7,7 @@ namespace vemo {
 
 bool CreateCommandButton(Platform& platform, int index, int id) {
   if (index < 0 || index >= ButtonCount) return false;
-  return platform.CreatePushButton(id, ButtonLabels[index], ButtonRow(index));
+  return platform.CreatePushButton(id, ButtonLabels[index], ButtonRect(index));
 }
 
 }  // namespace vemo

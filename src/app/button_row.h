@@ -22,7 +22,7 @@ inline constexpr std::array<std::string_view, ButtonCount> ButtonLabels = {
     "Charge", "Apprend", "Stimule", "Cycles", "Symboles", "Listes", "? F1", "Quit F3"};
 
 // The area of button `index` in client coordinates: x 80 i..80 i + 79, y 20..59.
-constexpr Rect ButtonRow(int index) {
+constexpr Rect ButtonRect(int index) {
   return {ButtonWidth * index, ButtonRowBottom, ButtonWidth * index + ButtonWidth,
           ButtonRowBottom + ButtonHeight};
 }
