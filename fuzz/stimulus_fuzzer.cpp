@@ -14,7 +14,6 @@
 #include "app/stimulation_command.h"
 #include "fuzz_check.h"
 #include "engine/cycle_table.h"
-#include "engine/example_encoding.h"
 #include "engine/learning_run.h"
 #include "engine/network_state.h"
 #include "fuzz_folder.h"

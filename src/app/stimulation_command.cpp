@@ -2,7 +2,7 @@
 // engine's parse.
 #include "app/stimulation_command.h"
 
-#include "engine/example_encoding.h"
+#include "engine/network_resets.h"
 #include "engine/stimulation.h"
 #include "platform/platform.h"
 #include "platform/utf8.h"

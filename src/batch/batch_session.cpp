@@ -10,7 +10,7 @@
 #include "app/learning_command.h"
 #include "app/stimulation_command.h"
 #include "app/unknown_symbol_report.h"
-#include "engine/example_encoding.h"
+#include "engine/network_state.h"
 #include "engine/unknown_token.h"
 #include "platform/files.h"
 #include "platform/utf8.h"

@@ -1,7 +1,6 @@
-// Resetting the network and decoding an example of the selected token table.
+// Decoding an example of the selected token table, and the names the outputs switch on.
 #include "engine/example_encoding.h"
 
-#include <cmath>
 #include <string_view>
 
 #include "theme/token_tables.h"
@@ -13,31 +12,6 @@ namespace {
 constexpr std::string_view CutMark = " ...";
 
 }  // namespace
-
-int NetworkSize(const ThemeStore& theme) { return Bounded(theme.InputCount); }
-
-void ClearInputs(NetworkState& net, int input_count) {
-  for (int j = 1; j <= Bounded(input_count); ++j) net.Inputs[j] = InactiveValue;
-}
-
-void ClearOutputs(NetworkState& net, int neuron_count) {
-  for (int i = 1; i <= Bounded(neuron_count); ++i) net.Outputs[i] = OffValue;
-}
-
-void ClearTargets(NetworkState& net, int neuron_count) {
-  for (int i = 1; i <= Bounded(neuron_count); ++i) net.Targets[i] = OffValue;
-}
-
-void InitWeights(NetworkState& net, int neuron_count, int input_count) {
-  for (int j = 1; j <= Bounded(input_count); ++j) {
-    for (int i = 1; i <= Bounded(neuron_count); ++i) net.WeightRows[j][i] = InitialWeight;
-  }
-  // Cells outside the block keep their values, and a larger theme may read them later.
-  net.NonFiniteWeights = false;
-  for (const NetworkState::Vector& row : net.WeightRows) {
-    for (float w : row) net.NonFiniteWeights = net.NonFiniteWeights || !std::isfinite(w);
-  }
-}
 
 void CollectRecall(NetworkState& net, const ThemeStore& theme, int size) {
   net.RecallText.Clear();

@@ -6,6 +6,7 @@
 
 #include "engine/example_encoding.h"
 #include "engine/learning_rule.h"
+#include "engine/network_resets.h"
 #include "theme/token_tables.h"
 
 namespace vemo {

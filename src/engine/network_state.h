@@ -29,6 +29,10 @@ using TokenText = FixedText<TokenCharacters>;
 // A neuron or input count as the loops use it: 0..MaxNeurons.
 inline int Bounded(int count) { return count < 0 ? 0 : count > MaxNeurons ? MaxNeurons : count; }
 
+// The number of neurons (= inputs) the engine works with: the theme's count, never
+// more than MaxNeurons.
+inline int NetworkSize(const ThemeStore& theme) { return Bounded(theme.InputCount); }
+
 struct NetworkState {
   using Vector = std::array<float, MaxNeurons + 1>;  // element 0 is never used
 

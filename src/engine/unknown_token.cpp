@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "engine/example_encoding.h"
+#include "engine/network_state.h"
 #include "theme/token_tables.h"
 
 namespace vemo {

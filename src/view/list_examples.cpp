@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/example_encoding.h"
+#include "engine/network_resets.h"
 #include "theme/token_tables.h"
 
 namespace vemo {

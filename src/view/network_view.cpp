@@ -3,7 +3,7 @@
 
 #include <span>
 
-#include "engine/example_encoding.h"
+#include "engine/network_state.h"
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "platform/presentation_space.h"

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/example_encoding.h"
+#include "engine/network_resets.h"
 #include "engine_fixture.h"
 
 namespace vemo::test {

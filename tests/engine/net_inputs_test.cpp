@@ -7,7 +7,6 @@
 #include <limits>
 #include <random>
 
-#include "engine/example_encoding.h"
 #include "engine/learning_rule.h"
 #include "engine/net_inputs.h"
 #include "engine_fixture.h"
