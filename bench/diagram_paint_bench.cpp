@@ -17,6 +17,7 @@
 #include "support/fake_platform.h"
 #include "support/recording_presentation_space.h"
 #include "support/temp_dir.h"
+#include "theme/load_theme.h"
 #include "view/hinton_diagram.h"
 
 namespace {

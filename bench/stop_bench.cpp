@@ -13,7 +13,8 @@
 #include "status/status_panel.h"
 #include "support/fake_platform.h"
 #include "support/temp_dir.h"
-#include "theme/token_tables.h"
+#include "theme/load_theme.h"
+#include "theme/theme_store.h"
 
 namespace {
 

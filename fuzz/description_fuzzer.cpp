@@ -18,7 +18,7 @@
 #include "theme/description_editor.h"
 #include "theme/description_file.h"
 #include "theme/edit_text.h"
-#include "theme/token_tables.h"
+#include "theme/theme_store.h"
 
 namespace {
 

@@ -17,7 +17,8 @@
 #include "status/status_panel.h"
 #include "support/theme_files.h"
 #include "theme/cp850.h"
-#include "theme/token_tables.h"
+#include "theme/load_theme.h"
+#include "theme/theme_store.h"
 
 namespace {
 

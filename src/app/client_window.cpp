@@ -25,6 +25,7 @@
 #include "theme/choose_theme.h"
 #include "theme/component_editors.h"
 #include "theme/description_editor.h"
+#include "theme/load_theme.h"
 #include "theme/theme_creation.h"
 
 namespace vemo {

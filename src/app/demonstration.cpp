@@ -6,7 +6,7 @@
 #include "engine/example_pass.h"
 #include "engine/network_state.h"
 #include "platform/platform.h"
-#include "theme/token_tables.h"
+#include "theme/theme_store.h"
 
 namespace vemo {
 

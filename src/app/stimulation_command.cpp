@@ -8,7 +8,7 @@
 #include "platform/utf8.h"
 #include "resources/templates.h"
 #include "status/status_panel.h"
-#include "theme/token_tables.h"
+#include "theme/theme_store.h"
 
 namespace vemo {
 namespace {

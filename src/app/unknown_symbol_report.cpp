@@ -5,7 +5,7 @@
 
 #include "engine/unknown_token.h"
 #include "status/status_panel.h"
-#include "theme/token_tables.h"
+#include "theme/theme_store.h"
 
 namespace vemo {
 

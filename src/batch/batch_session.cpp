@@ -17,6 +17,7 @@
 #include "resources/templates.h"
 #include "stats/cycle_chart.h"
 #include "stats/statistics_file.h"
+#include "theme/load_theme.h"
 #include "view/exports.h"
 #include "view/hinton_diagram.h"
 #include "view/list_examples.h"

@@ -12,7 +12,7 @@
 #include "engine/cycle_table.h"
 #include "engine/network_state.h"
 #include "status/status_panel.h"
-#include "theme/token_tables.h"
+#include "theme/theme_store.h"
 
 namespace vemo {
 

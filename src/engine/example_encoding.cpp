@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "theme/token_tables.h"
+#include "theme/theme_store.h"
 
 namespace vemo {
 namespace {

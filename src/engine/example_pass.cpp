@@ -7,7 +7,7 @@
 #include "engine/example_encoding.h"
 #include "engine/learning_rule.h"
 #include "engine/network_resets.h"
-#include "theme/token_tables.h"
+#include "theme/theme_store.h"
 
 namespace vemo {
 namespace {

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "engine/fixed_text.h"
-#include "theme/token_tables.h"
+#include "theme/theme_store.h"
 
 namespace vemo {
 

@@ -5,7 +5,7 @@
 #include "engine/example_encoding.h"
 #include "engine/learning_rule.h"
 #include "platform/utf8.h"
-#include "theme/token_tables.h"
+#include "theme/theme_store.h"
 
 namespace vemo {
 namespace {

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/network_state.h"
-#include "theme/token_tables.h"
+#include "theme/theme_store.h"
 
 namespace vemo {
 

@@ -4,7 +4,7 @@
 #include "platform/platform.h"
 #include "platform/utf8.h"
 #include "status/status_panel.h"
-#include "theme/token_tables.h"
+#include "theme/theme_store.h"
 
 namespace vemo {
 

@@ -10,7 +10,7 @@
 #include "resources/templates.h"
 #include "theme/description_file.h"
 #include "theme/edit_text.h"
-#include "theme/token_tables.h"
+#include "theme/theme_store.h"
 
 namespace vemo {
 namespace {

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "stats/cycle_chart.h"
-#include "theme/token_tables.h"
+#include "theme/theme_store.h"
 #include "view/csv.h"
 
 namespace vemo {

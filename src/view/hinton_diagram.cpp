@@ -8,7 +8,7 @@
 #include "platform/presentation_space.h"
 #include "platform/utf8.h"
 #include "status/text_line.h"
-#include "theme/token_tables.h"
+#include "theme/theme_store.h"
 #include "view/csv.h"
 
 namespace vemo {

@@ -7,7 +7,7 @@
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "platform/presentation_space.h"
-#include "theme/token_tables.h"
+#include "theme/theme_store.h"
 #include "view/exports.h"
 #include "view/hinton_diagram.h"
 #include "view/list_examples.h"

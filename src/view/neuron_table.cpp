@@ -6,7 +6,7 @@
 
 #include "engine/learning_rule.h"
 #include "engine/net_inputs.h"
-#include "theme/token_tables.h"
+#include "theme/theme_store.h"
 #include "view/csv.h"
 
 namespace vemo {

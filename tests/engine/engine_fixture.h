@@ -14,7 +14,8 @@
 #include "support/fake_platform.h"
 #include "support/temp_dir.h"
 #include "support/theme_files.h"
-#include "theme/token_tables.h"
+#include "theme/load_theme.h"
+#include "theme/theme_store.h"
 
 namespace vemo::test {
 

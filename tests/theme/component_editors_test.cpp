@@ -15,6 +15,7 @@
 #include "save_failures.h"
 #include "support/as_nobody.h"
 #include "theme/edit_text.h"
+#include "theme/load_theme.h"
 #include "theme_fixture.h"
 
 namespace vemo {

@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "support/allocation_counter.h"
+#include "theme/load_theme.h"
 #include "theme_fixture.h"
 
 namespace vemo {

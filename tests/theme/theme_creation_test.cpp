@@ -7,6 +7,7 @@
 
 #include "platform/files.h"
 #include "support/failing_files.h"
+#include "theme/load_theme.h"
 #include "theme_fixture.h"
 
 namespace vemo {

@@ -10,7 +10,7 @@
 #include "support/fake_platform.h"
 #include "support/temp_dir.h"
 #include "support/theme_files.h"
-#include "theme/token_tables.h"
+#include "theme/theme_store.h"
 
 namespace vemo::test {
 

@@ -1,5 +1,5 @@
-// The theme in memory: ThemePath, the three token tables, SymbolNames, the counts and
-// the one cursor through which every reader takes tokens.
+// ThemeStore, the theme in memory: ThemePath, the three token tables, SymbolNames, the
+// counts and the one cursor through which every reader takes tokens.
 #pragma once
 
 #include <cstddef>
@@ -7,10 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/files.h"
-
 namespace vemo {
 
+class Files;
 class StatusPanel;
 
 inline constexpr int TokenSlots = 14400;      // slots 1..14400 of each table
@@ -70,12 +69,6 @@ class ThemeStore {
   struct Storage;
   std::unique_ptr<Storage> storage_;
 };
-
-// Reads the theme's three component files into the tables, through `files`. On failure
-// the four status lines say in French what was refused (the reason on line 2, naming
-// the file and line where there is one) and the theme in memory is exactly as it was.
-bool LoadTheme(ThemeStore& store, StatusPanel& status, const std::string& path,
-               Files& files = SystemFiles());
 
 // The last line of a refused load or name: what the store still holds, in French.
 std::string_view ThemeKeptText(const ThemeStore& store);

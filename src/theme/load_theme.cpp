@@ -1,117 +1,20 @@
-// The token tables and the theme loader: component files read byte by byte into
-// storage allocated once, a whole theme at a time.
-#include "theme/token_tables.h"
+// The theme loader: component files read byte by byte into the spare table set, which
+// readers see only once the whole theme is good.
+#include "theme/load_theme.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <new>
 
 #include "platform/utf8.h"
 #include "status/status_panel.h"
 #include "theme/cp850.h"
-#include "theme/symbol_index.h"
+#include "theme/theme_storage.h"
 
 namespace vemo {
 namespace {
 
-constexpr std::size_t ReadBufferBytes = 4096;
-// A component's name: ThemePath (at most 255 characters of UTF-8) and its extension.
-constexpr std::size_t ComponentNameBytes = 4 * MaxThemePathCharacters + 5;
-constexpr std::size_t MessageBytes = 2 * ComponentNameBytes;
 constexpr const char* Extensions[3] = {".SYM", ".LST", ".EXP"};
-
-char* Slot(char* table, int k) { return table + static_cast<std::size_t>(k - 1) * TokenSlotBytes; }
-std::string_view SlotText(const char* slot) { return {slot, ::strnlen(slot, TokenSlotBytes)}; }
-
-// Why a load is refused: the reason and a hint for mending the file, in French.
-struct Refusal {
-  char Reason[MessageBytes];
-  char Hint[MessageBytes];
-};
-
-}  // namespace
-
-// One complete theme: each table and SymbolNames is one block, left unfilled; a load
-// writes each table up to its "FIN" and no reader goes further, so no slot is read
-// before it is written.
-struct TableSet {
-  std::unique_ptr<char[]> Tables[3];
-  int Written[3] = {};  // slots 1..Written[t] of table t hold tokens
-  std::unique_ptr<char[]> Names;
-  std::uint8_t NameLengths[MaxNeurons + 1] = {};
-  int NameCount = 0;
-  SymbolIndex Index;
-
-  bool Allocate() {
-    const std::size_t table_bytes = static_cast<std::size_t>(TokenSlots) * TokenSlotBytes;
-    Names.reset(new (std::nothrow) char[static_cast<std::size_t>(SymbolSlots) * TokenSlotBytes]);
-    bool ok = Names != nullptr;
-    for (auto& table : Tables) {
-      table.reset(new (std::nothrow) char[table_bytes]);
-      ok = ok && table != nullptr;
-    }
-    return ok;
-  }
-
-  std::string_view Name(int k) const {
-    return {Names.get() + static_cast<std::size_t>(k - 1) * TokenSlotBytes, NameLengths[k]};
-  }
-};
-
-// The theme readers see, the set the next load fills (swapped in only once the whole
-// theme is good), and the buffers a load works in, so that it never allocates.
-struct ThemeStore::Storage {
-  TableSet Sets[2];
-  int Shown = 0;
-  char ReadBuffer[ReadBufferBytes];
-  char ComponentNames[3][ComponentNameBytes];
-  Refusal Refused;
-
-  TableSet& Current() { return Sets[Shown]; }
-  const TableSet& Current() const { return Sets[Shown]; }
-  TableSet& Spare() { return Sets[1 - Shown]; }
-};
-
-ThemeStore::ThemeStore() = default;
-ThemeStore::~ThemeStore() = default;
-
-bool ThemeStore::AllocateTables() {
-  storage_.reset(new (std::nothrow) Storage);
-  if (!storage_) return false;
-  const bool ok = storage_->Sets[0].Allocate() && storage_->Sets[1].Allocate();
-  if (!ok) storage_.reset();
-  return ok;
-}
-
-void ThemeStore::ReleaseTables() { storage_.reset(); }
-
-void ThemeStore::SelectTable(int table) {
-  Cursor.Table = table;
-  Cursor.NextSlot = 1;
-}
-
-std::string_view ThemeStore::NextToken() {
-  if (!storage_ || Cursor.Table < SymbolsTable || Cursor.Table > ExamplesTable ||
-      Cursor.NextSlot < 1 || Cursor.NextSlot > storage_->Current().Written[Cursor.Table]) {
-    return TableEnd;  // brings every reader to its end
-  }
-  char* table = storage_->Current().Tables[Cursor.Table].get();
-  return SlotText(Slot(table, Cursor.NextSlot++));
-}
-
-std::string_view ThemeStore::SymbolName(int k) const {
-  if (!storage_ || k < 1 || k > storage_->Current().NameCount) return {};
-  return storage_->Current().Name(k);
-}
-
-int ThemeStore::FindSymbol(std::string_view token) const {
-  if (!storage_) return 0;
-  const TableSet& set = storage_->Current();
-  return set.Index.Find(token, [&set](int k) { return set.Name(k); });
-}
-
-namespace {
 
 // Bytes of one open component file, through the store's fixed buffer.
 class ComponentReader {
@@ -255,11 +158,6 @@ void CloseAll(Files& files, const int (&fds)[3]) {
 }
 
 }  // namespace
-
-std::string_view ThemeKeptText(const ThemeStore& store) {
-  return store.NeuronCount > 0 ? "Le thème chargé auparavant reste en mémoire."
-                               : "Aucun thème n'est chargé.";
-}
 
 bool LoadTheme(ThemeStore& store, StatusPanel& status, const std::string& path, Files& files) {
   // Every line is set, so that no line of an earlier message stays beneath the refusal.
