@@ -1,5 +1,6 @@
 # The program's data files and the one layout they follow everywhere: the programs in
-# <prefix>/bin, their data in <prefix>/share/vemo, installed, unpacked or in the build tree.
+# <prefix>/bin, their data in <prefix>/share/vemo, vemo-batch's picture module in
+# <prefix>/<libdir>/vemo, installed, unpacked or in the build tree.
 include(GNUInstallDirs)
 
 # The application's id: the desktop entry's and the AppStream metadata's name, the icon's.
@@ -9,6 +10,11 @@ set(VEMO_DATA_DIR ${CMAKE_INSTALL_DATADIR}/vemo)
 # The data folder seen from the programs' folder ("../share/vemo"): relative, so that a
 # copy of the tree moved anywhere keeps finding its data.
 file(RELATIVE_PATH VEMO_DATA_FROM_BIN ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR}/vemo)
+# The private module's folder, and the same seen from the programs' folder ("../lib/vemo").
+set(VEMO_MODULE_DIR ${CMAKE_INSTALL_LIBDIR}/vemo)
+file(RELATIVE_PATH VEMO_MODULES_FROM_BIN ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBDIR}/vemo)
+# The module that draws vemo-batch's pictures with Qt, in that folder.
+set(VEMO_PICTURES_MODULE vemo-pictures.so)
 
 set(VEMO_HELP_FILES ${PROJECT_SOURCE_DIR}/resources/help/vemo22.hlp)
 # In the data folder's images/: the About picture and the window icon.

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "batch/batch_session.h"
-#include "platform/qt/pictures.h"
+#include "batch/module_pictures.h"
 
 namespace {
 
@@ -72,13 +72,17 @@ constexpr std::string_view Help =
     "apprentissage long y affiche sa progression sur une ligne.\n"
     "\n"
     "Code de sortie : 0 en cas de succès, 1 si le thème ne peut être chargé, si\n"
-    "THEME.STA ou FICHIER.png ne peut être écrit ou si LISTE est refusée (vide,\n"
-    "sans point-virgule final), 2 si la commande est mal formée.\n";
+    "THEME.STA ou FICHIER.png ne peut être écrit, si LISTE est refusée (vide,\n"
+    "sans point-virgule final) ou si le module qui dessine les images manque,\n"
+    "2 si la commande est mal formée.\n";
 
-// Each command and the number of its words, itself included.
-const std::map<std::string, std::size_t> Commands = {
-    {"learn", 2}, {"demo", 2},  {"stimulate", 3}, {"weights", 2},
-    {"neurons", 3}, {"cycles", 2}, {"chart", 3},     {"diagram", 3}};
+struct Command {
+  std::size_t words;  // itself included
+  bool draws;         // needs the picture module
+};
+const std::map<std::string, Command> Commands = {
+    {"learn", {2, false}},   {"demo", {2, false}},   {"stimulate", {3, false}}, {"weights", {2, false}},
+    {"neurons", {3, false}}, {"cycles", {2, false}}, {"chart", {3, true}},      {"diagram", {3, true}}};
 
 int UsageError(std::string_view reason) {
   std::cerr << reason << '\n' << Usage;
@@ -114,9 +118,11 @@ int main(int argc, char** argv) {
   const std::string& command = words[0];
   const auto known = Commands.find(command);
   if (known == Commands.end()) return UsageError("commande inconnue : " + command);
-  if (words.size() != known->second) return UsageError("nombre d'arguments incorrect pour " + command);
+  if (words.size() != known->second.words) return UsageError("nombre d'arguments incorrect pour " + command);
 
-  vemo::qt::OffscreenPictures pictures;
+  // Only the commands that draw load the picture module, and with it Qt.
+  vemo::ModulePictures pictures;
+  if (known->second.draws && !pictures.Load(std::cerr)) return vemo::ExitFailure;
   vemo::BatchSession session(std::cout, std::cerr, pictures, isatty(STDERR_FILENO) == 1);
   if (!session.Load(words[1], epsilon_divided)) return vemo::ExitFailure;
   if (command == "learn") return session.Learn();

@@ -7,6 +7,8 @@
 #include <QImage>
 #include <charconv>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <random>
 #include <sstream>
 
@@ -32,8 +34,10 @@ std::string Quoted(const std::string& arg) {
 
 class Batch : public ::testing::Test {
  protected:
-  Result Run(const std::vector<std::string>& args) {
-    std::string command = Quoted(VEMO_BATCH);
+  // Runs `program` (vemo-batch as built) with `args`, `environment` its variables' settings.
+  Result Run(const std::vector<std::string>& args, const std::string& program = VEMO_BATCH,
+             const std::string& environment = "") {
+    std::string command = environment + " " + Quoted(program);
     for (const std::string& arg : args) command.append(" ").append(Quoted(arg));
     command.append(" >").append(Quoted(folder.File("out"))).append(" 2>").append(Quoted(folder.File("err")));
     const int status = std::system(command.c_str());
@@ -280,6 +284,57 @@ TEST_F(Batch, ChartAndDiagram_ArePicturesOfTheirDrawings) {
   const Result unwritable = Run({"diagram", base, folder.File("absent/diagram.png")});
   EXPECT_EQ(unwritable.exit_code, 1);
   EXPECT_TRUE(unwritable.errors.starts_with(folder.File("absent/diagram.png") + " : ")) << unwritable.errors;
+}
+
+TEST_F(Batch, OnlyTheCommandsThatDraw_LoadQt) {
+  const std::string base = Write({{"A", "B"}, {{"A", "B"}}}, {});
+  struct Case {
+    std::vector<std::string> args;
+    bool draws;
+  };
+  for (const Case& c : {Case{{"--version"}, false}, Case{{"learn", base}, false},
+                        Case{{"neurons", base, "A;"}, false}, Case{{"chart", base, folder.File("c.png")}, true},
+                        Case{{"diagram", base, folder.File("d.png")}, true}}) {
+    // The dynamic loader lists every library it loads on the errors.
+    const Result result = Run(c.args, VEMO_BATCH, "LD_DEBUG=libs");
+    EXPECT_EQ(result.exit_code, 0) << c.args[0] << result.errors;
+    EXPECT_EQ(result.errors.find("libQt6Core.so") != std::string::npos, c.draws) << c.args[0];
+  }
+}
+
+TEST_F(Batch, PictureModuleMissingOrUnusable_ExitsWithOneNamingTheModule) {
+  // A copy of vemo-batch in a bin/ of its own, with whatever stands where its module should.
+  const std::string program = folder.File("bin/vemo-batch");
+  std::filesystem::create_directories(folder.File("bin"));
+  std::filesystem::copy_file(VEMO_BATCH, program);
+  // As the program sees its own folder: through no symbolic link.
+  const std::filesystem::path bin = std::filesystem::canonical(folder.File("bin"));
+  const std::string module = (bin / VEMO_MODULES_FROM_BIN / VEMO_PICTURES_MODULE).lexically_normal();
+  const std::string base = Write({{"A", "B"}, {{"A", "B"}}}, {});
+  struct Case {
+    std::optional<std::string> module;  // its bytes; none: no module at all
+    std::string reason;
+    std::string detail = "";  // what the system's reason names
+  };
+  const std::string unloadable = " : le module qui dessine les images n'a pas pu être chargé (";
+  for (const Case& c : {Case{std::nullopt, " : le module qui dessine les images est introuvable\n"},
+                        Case{"not a shared object", unloadable},
+                        Case{TempDir::Read(VEMO_OTHER_SHARED_OBJECT), unloadable, "vemo_make_pictures"}}) {
+    std::filesystem::remove(module);
+    if (c.module) {
+      std::filesystem::create_directories(std::filesystem::path(module).parent_path());
+      std::ofstream(module, std::ios::binary) << *c.module;
+    }
+    for (const char* command : {"chart", "diagram"}) {
+      const Result result = Run({command, base, folder.File("picture.png")}, program);
+      EXPECT_EQ(result.exit_code, 1) << command;
+      EXPECT_TRUE(result.errors.starts_with(module + c.reason)) << result.errors;
+      EXPECT_NE(result.errors.find(c.detail), std::string::npos) << result.errors;
+      EXPECT_FALSE(TempDir::Exists(folder.File("picture.png")));
+    }
+    // The commands that draw nothing need no module.
+    EXPECT_EQ(Run({"learn", base}, program).exit_code, 0);
+  }
 }
 
 TEST_F(Batch, RejectedStimulationList_ExitsWithOneAndTheMessageOnStderr) {

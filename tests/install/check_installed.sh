@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Checks an installed tree (a prefix, or an unpacked package's usr/) as its users meet it.
-# Usage: check_installed.sh CHECK PREFIX APP_ID VERSION, CHECK being one of
-#   files     every installed file is where the desktop and man look for it
+# Usage: check_installed.sh CHECK PREFIX APP_ID VERSION MODULE, MODULE being the picture
+# module's path in the prefix and CHECK one of
+#   files     every installed file is where the desktop, man and vemo-batch look for it
 #   desktop   the desktop entry passes desktop-file-validate, without error or warning
 #   appstream the AppStream metadata passes appstreamcli validate --no-net
 #   manpages  man formats both pages without a warning
-#   batch     the installed vemo-batch tells its version, runs the installed sample theme
-#             and learns a copy of it
+#   batch     the installed vemo-batch tells its version, runs the installed sample theme,
+#             learns a copy of it and draws its chart
 set -euo pipefail
-check="$1" prefix="$2" id="$3" version="$4"
+check="$1" prefix="$2" id="$3" version="$4" module="$5"
 fail() { echo "$*" >&2; exit 1; }
 
 case "$check" in
@@ -23,6 +24,8 @@ case "$check" in
       [ -f "$prefix/$file" ] || fail "missing: $file"
     done
     for program in vemo vemo-batch; do [ -x "$prefix/bin/$program" ] || fail "not executable: $program"; done
+    file -b "$prefix/$module" | grep -q "^ELF .* shared object" || fail "not a shared object: $module"
+    [ ! -x "$prefix/$module" ] || fail "executable: $module"
     for size in 32 48 64 128 256; do
       icon="$prefix/share/icons/hicolor/${size}x$size/apps/$id.png"
       file -b "$icon" | grep -q "^PNG image data, $size x $size," || fail "not a $size px PNG: $icon"
@@ -67,6 +70,9 @@ Exemples testés : 5
 Exemples reconnus : 5"
     [ "$learnt" = "$expected" ] || fail "learn printed: $learnt"
     [ -s "$work/PIECES.STA" ] || fail "learn wrote no PIECES.STA"
+    # Drawn by the installed module, found from the installed program.
+    "$prefix/bin/vemo-batch" chart "$work/PIECES" "$work/chart.png"
+    file -b "$work/chart.png" | grep -q "^PNG image data" || fail "chart drew no PNG"
     ;;
   *) fail "unknown check: $check" ;;
 esac

@@ -1,0 +1,31 @@
+// The pictures of chart and diagram, drawn by the module vemo-batch loads for them alone.
+#pragma once
+
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "platform/platform.h"
+
+namespace vemo {
+
+// Where the module is: found from vemo-batch's own folder as the data is, so that an
+// installed, unpacked or built copy finds its own.
+std::string PicturesModulePath();
+
+class ModulePictures final : public Pictures {
+ public:
+  // Loads the module; false with its path and the reason on `errors`.
+  bool Load(std::ostream& errors);
+
+  // Until the module is loaded, no picture can be made and the sizes are empty.
+  bool RenderPng(int width, int height, const std::function<void(PresentationSpace&)>& paint,
+                 std::string& png) override;
+  CharBox PictureCharBox() override;
+  Rect DialogClientSize(const DialogTemplate& dialog) override;
+
+ private:
+  std::unique_ptr<Pictures> pictures_;
+};
+
+}  // namespace vemo
