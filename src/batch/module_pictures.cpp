@@ -4,12 +4,15 @@
 #include <dlfcn.h>
 
 #include <filesystem>
+#include <string>
 #include <system_error>
 
 #include "platform/pictures_module.h"
 
 namespace vemo {
+namespace {
 
+// From the program's own file, links resolved (without /proc, from the current folder).
 std::string PicturesModulePath() {
   std::error_code error;
   const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
@@ -17,8 +20,9 @@ std::string PicturesModulePath() {
   return (folder / VEMO_MODULES_FROM_BIN / VEMO_PICTURES_MODULE).lexically_normal().string();
 }
 
+}  // namespace
+
 bool ModulePictures::Load(std::ostream& errors) {
-  if (pictures_ != nullptr) return true;
   const std::string path = PicturesModulePath();
   std::error_code ignored;
   if (!std::filesystem::exists(path, ignored)) {

@@ -3,16 +3,13 @@
 
 #include <memory>
 #include <ostream>
-#include <string>
 
 #include "platform/platform.h"
 
 namespace vemo {
 
-// Where the module is: found from vemo-batch's own folder as the data is, so that an
-// installed, unpacked or built copy finds its own.
-std::string PicturesModulePath();
-
+// The module is found from vemo-batch's own folder as the data is, so that an installed,
+// unpacked or built copy finds its own.
 class ModulePictures final : public Pictures {
  public:
   // Loads the module; false with its path and the reason on `errors`.
