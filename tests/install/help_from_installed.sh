@@ -28,9 +28,10 @@ unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-# Waits for a window whose name matches the regular expression; prints its id.
+# window REGEX [TENTHS]: waits for a visible window whose name matches, up to TENTHS tenths
+# of a second (a minute unless told); prints its id.
 window() {
-  for _ in $(seq 600); do
+  for _ in $(seq "${2:-600}"); do
     local id
     id="$(xdotool search --onlyvisible --name "$1" 2>/dev/null | tail -1 || true)"
     [ -n "$id" ] && { echo "$id"; return 0; }
@@ -40,20 +41,27 @@ window() {
   return 1
 }
 
-# start PROGRAM: starts it from an empty folder, waits for its main window, presses F1.
+# start PROGRAM ANSWER: starts it from an empty folder, waits for its main window, then
+# presses F1 until a window named ANSWER shows: a key sent while a window that has just
+# appeared is still taking the focus can be lost.
 start() {
   mkdir -p "$work/cwd"
   (cd "$work/cwd" && exec "$1") &
   program=$!
   main="$(window '^Vemo v2\.2s pour OS/2 - ')"
-  # Without a window manager, windowfocus is what gives the window the keyboard; a window
-  # mapped a moment ago may still refuse it (BadMatch), so it is asked again.
-  for _ in $(seq 50); do
-    xdotool windowfocus --sync "$main" 2>/dev/null && break
-    sleep 0.1
+  for _ in $(seq 5); do
+    # Without a window manager, windowfocus is what gives the window the keyboard; a window
+    # mapped a moment ago may still refuse it (BadMatch), so it is asked again.
+    for _ in $(seq 50); do
+      xdotool windowfocus --sync "$main" 2>/dev/null && break
+      sleep 0.1
+    done
+    sleep 0.3
+    xdotool key F1
+    window "$2" 100 >/dev/null 2>&1 && return 0
   done
-  sleep 0.3
-  xdotool key F1
+  echo "no window named $2 after F1" >&2
+  return 1
 }
 
 stop() {
@@ -62,8 +70,7 @@ stop() {
   program=""
 }
 
-start "$prefix/bin/vemo"
-window '^Vemo v2\.2s pour OS/2$' >/dev/null
+start "$prefix/bin/vemo" '^Vemo v2\.2s pour OS/2$'
 if xdotool search --name '^aide sur Vemo$' >/dev/null 2>&1; then
   echo "the installed program could not load its help" >&2
   exit 1
@@ -79,8 +86,7 @@ stop
 
 mkdir -p "$work/bare/bin"
 cp "$prefix/bin/vemo" "$work/bare/bin/vemo"
-start "$work/bare/bin/vemo"
-window '^aide sur Vemo$' >/dev/null
+start "$work/bare/bin/vemo" '^aide sur Vemo$'
 icon no
 stop
 echo "help opened from $prefix"
