@@ -29,6 +29,7 @@ std::string Reason(const UnlearntExample& example) {
              std::to_string(example.Limit) + " au plus).";
     case LearnOutcome::PropagationBound:
     case LearnOutcome::Converged:
+    case LearnOutcome::Stopped:  // an example stopped is no unlearnt one
       break;
   }
   return "il n'a pas convergé en " + std::to_string(MaxPropagations) + " propagations.";

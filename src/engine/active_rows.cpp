@@ -7,6 +7,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 #if defined(__x86_64__)
 #include <immintrin.h>
@@ -24,15 +25,15 @@ void FreshSums(const ActiveRows& example, float* sums) {
   }
 }
 
-// Why an example that still moves stops here, checked in this order.
-LearnOutcome StopReason(const ActiveRows& example) {
+// Why propagation `count` is the last should the example still move, none when another
+// may follow. The example's own ends come before a stop, so that an example stopped at
+// its last propagation keeps the outcome it would have had.
+std::optional<LearnOutcome> LastReason(const ActiveRows& example, std::int32_t count) {
   if (example.count == 0) return LearnOutcome::NothingRecognised;
   if (!example.shrinks) return LearnOutcome::TooManySymbols;
-  return LearnOutcome::PropagationBound;
-}
-
-bool LastPropagation(const ActiveRows& example, std::int32_t count) {
-  return example.count == 0 || !example.shrinks || count >= MaxPropagations;
+  if (count >= MaxPropagations) return LearnOutcome::PropagationBound;
+  if (StopAsked(example.stop)) return LearnOutcome::Stopped;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -40,7 +41,8 @@ bool LastPropagation(const ActiveRows& example, std::int32_t count) {
 RowsOutcome LearnRowsPortable(const ActiveRows& example, float* sums) {
   FreshSums(example, sums);
   for (std::int32_t count = 1;; ++count) {
-    const bool last = LastPropagation(example, count);
+    const std::optional<LearnOutcome> end = LastReason(example, count);
+    const bool last = end.has_value();
     bool moving = false;
     for (int i = 1; i <= example.size; ++i) {
       const double error = static_cast<double>(example.targets[i]) - static_cast<double>(sums[i]);
@@ -57,7 +59,7 @@ RowsOutcome LearnRowsPortable(const ActiveRows& example, float* sums) {
       sums[i] = sum;
     }
     if (!moving) return {LearnOutcome::Converged, count};
-    if (last) return {StopReason(example), count};
+    if (last) return {*end, count};
   }
 }
 
@@ -148,7 +150,8 @@ __attribute__((target("avx2,fma"))) RowsOutcome LearnRowsAvx2(const ActiveRows& 
     return RowsOutcome{outcome, count};
   };
   for (std::int32_t count = 1;; ++count) {
-    const bool last = LastPropagation(example, count);
+    const std::optional<LearnOutcome> end = LastReason(example, count);
+    const bool last = end.has_value();
     bool moving = false;
     // Blocks of 16 neurons, and one of 8 where 16 would pass the rows' end; only the
     // last block can hold lanes past the size.
@@ -164,7 +167,7 @@ __attribute__((target("avx2,fma"))) RowsOutcome LearnRowsAvx2(const ActiveRows& 
       moving = moving || moved;
     }
     if (!moving) return finish(LearnOutcome::Converged, count);
-    if (last) return finish(StopReason(example), count);
+    if (last) return finish(*end, count);
   }
 }
 

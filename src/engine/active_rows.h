@@ -2,6 +2,7 @@
 // builds that give the same bits: AVX2 with FMA, and plain C++ for other processors.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
 #include "engine/learning_rule.h"
@@ -17,6 +18,7 @@ struct ActiveRows {
   double rate;            // the learning rate of the example
   double epsilon;
   bool shrinks;           // an update shrinks the errors (see LearnExample)
+  const std::atomic<bool>* stop = nullptr;  // seen between two propagations (see LearnExample)
 };
 
 struct RowsOutcome {

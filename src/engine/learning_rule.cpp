@@ -55,7 +55,8 @@ void MarkNonFiniteRows(NetworkState& net, int size, const int* active, int m) {
 // propagation adds them up in increasing input order, and each update moves them by
 // one step per neuron (rate × error × 1.0 is rate × error exactly). A neuron within
 // Epsilon gets a step of -0.0, and w + -0.0 is w, bit for bit, whatever w is.
-LearnOutcome LearnActiveRows(NetworkState& net, int size, const int* active, int m, bool shrinks) {
+LearnOutcome LearnActiveRows(NetworkState& net, int size, const int* active, int m, bool shrinks,
+                             const std::atomic<bool>* stop) {
   std::array<float*, MaxNeurons> rows;
   for (int k = 0; k < m; ++k) rows[k] = net.WeightRows[active[k]].data();
   const ActiveRows example{rows.data(),
@@ -64,7 +65,8 @@ LearnOutcome LearnActiveRows(NetworkState& net, int size, const int* active, int
                            net.Targets.data(),
                            Wide(ActiveValue) / (static_cast<double>(net.ExampleIndex) + Wide(RateOffset)),
                            Wide(net.Epsilon),
-                           shrinks};
+                           shrinks,
+                           stop};
   NetworkState::Vector sums;
   const RowsOutcome result = LearnRows(example, sums.data());
   net.PropagationCount = result.propagations;
@@ -145,7 +147,7 @@ void UpdateWeights(NetworkState& net, int neuron_count, int input_count) {
   }
 }
 
-LearnOutcome LearnExample(NetworkState& net, int size) {
+LearnOutcome LearnExample(NetworkState& net, int size, const std::atomic<bool>* stop) {
   size = Bounded(size);
   // With every active input at 1.0, an update multiplies each error by
   // (1 - m × LearningRate): for m = 0, or m >= 2 × (ExampleIndex + 30), never below 1.
@@ -159,7 +161,7 @@ LearnOutcome LearnExample(NetworkState& net, int size) {
   }
   const bool shrinks = static_cast<double>(m) < 2.0 * (static_cast<double>(net.ExampleIndex) + Wide(RateOffset));
   if (binary && net.LearningMode == 1 && !net.NonFiniteWeights) {
-    return LearnActiveRows(net, size, active.data(), m, shrinks);
+    return LearnActiveRows(net, size, active.data(), m, shrinks, stop);
   }
   net.PropagationCount = 1;
   net.Converged = 0;
@@ -170,6 +172,7 @@ LearnOutcome LearnExample(NetworkState& net, int size) {
     if (m == 0) return LearnOutcome::NothingRecognised;
     if (!shrinks) return LearnOutcome::TooManySymbols;
     if (net.PropagationCount >= MaxPropagations) return LearnOutcome::PropagationBound;
+    if (StopAsked(stop)) return LearnOutcome::Stopped;
     UpdateWeights(net, size, size);
     ++net.PropagationCount;
   }

@@ -2,6 +2,7 @@
 // delta-rule update and the learning of one example.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
 #include "engine/network_state.h"
@@ -26,11 +27,21 @@ enum class LearnOutcome {
   NothingRecognised,  // no active input: the errors never move
   TooManySymbols,     // m >= 2 × (ExampleIndex + 30): the errors never shrink
   PropagationBound,   // MaxPropagations reached
+  Stopped,            // asked to stop while the errors still moved
 };
 
+// Whether `stop` (null when nobody can stop the learning) asks for a stop. Relaxed: the
+// flag carries no data, it only has to be seen soon.
+inline bool StopAsked(const std::atomic<bool>* stop) {
+  return stop != nullptr && stop->load(std::memory_order_relaxed);
+}
+
 // Learns the prepared example until every neuron is within Epsilon, or until it is
-// plain that it never will be; PropagationCount holds the propagations it took. The
-// caller asks for the repaint once per example: the requests collapse into one anyway.
-LearnOutcome LearnExample(NetworkState& net, int size);
+// plain that it never will be; PropagationCount holds the propagations it took. A stop
+// asked through `stop` is seen between two propagations: the last one's outputs and
+// the weights it left stay, and an example that converged or gave up at that
+// propagation keeps its own outcome. The caller asks for the repaint once per example:
+// the requests collapse into one anyway.
+LearnOutcome LearnExample(NetworkState& net, int size, const std::atomic<bool>* stop = nullptr);
 
 }  // namespace vemo

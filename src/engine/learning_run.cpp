@@ -36,10 +36,6 @@ void Note(LearningOutcome& outcome, LearnOutcome learnt, const NetworkState& net
   first.Text.Assign(net.ExampleText.View());
 }
 
-bool StopRequested(const LearningProgress* progress) {
-  return progress != nullptr && progress->StopRequested.load(std::memory_order_relaxed);
-}
-
 }  // namespace
 
 void RecordPropagations(const NetworkState& net, CycleTable& cycles) {
@@ -60,6 +56,13 @@ LearningOutcome RunLearning(ThemeStore& theme, NetworkState& net, CycleTable& cy
   InitWeights(net, size, size);
 
   LearningOutcome outcome;
+  const std::atomic<bool>* const stop = progress != nullptr ? &progress->StopRequested : nullptr;
+  const auto stopped_at = [&outcome, &net] {
+    outcome.Interrupted = true;
+    outcome.StopCycle = net.CycleNumber;
+    outcome.StopExample = net.ExampleIndex + 1;
+    return outcome;
+  };
   const auto all_recalled = [&net] {
     return net.ExamplesTested != 0 && net.ExamplesRecalled == net.ExamplesTested;
   };
@@ -80,14 +83,10 @@ LearningOutcome RunLearning(ThemeStore& theme, NetworkState& net, CycleTable& cy
           progress->Cycle.store(net.CycleNumber, std::memory_order_relaxed);
           progress->Example.store(net.ExampleIndex + 1, std::memory_order_relaxed);
         }
-        // Between two examples: the example just decoded is neither learnt nor recorded.
-        if (StopRequested(progress)) {
-          outcome.Interrupted = true;
-          outcome.StopCycle = net.CycleNumber;
-          outcome.StopExample = net.ExampleIndex + 1;
-          return outcome;
-        }
-        const LearnOutcome learnt = LearnExample(net, size);
+        // Before the example or within it, the example stopped is not recorded.
+        if (StopAsked(stop)) return stopped_at();
+        const LearnOutcome learnt = LearnExample(net, size, stop);
+        if (learnt == LearnOutcome::Stopped) return stopped_at();
         RecordPropagations(net, cycles);
         Note(outcome, learnt, net, size);
       }

@@ -13,7 +13,7 @@ namespace vemo {
 class ThemeStore;
 
 // Where a run stands. The run writes the first three; any thread may read them, and
-// may set StopRequested, which the run obeys before its next example.
+// may set StopRequested, which the run obeys before its next propagation.
 struct LearningProgress {
   std::atomic<int> Cycle{0};         // the cycle under way, 1..MaxCycles; 0 before the first
   std::atomic<int> Example{0};       // 1-based position of the example under way
@@ -32,7 +32,8 @@ struct UnlearntExample {
 
 struct LearningOutcome {
   // Stopped on request before example StopExample of cycle StopCycle was learnt: the
-  // weights and the CycleTable hold what the examples before it taught.
+  // CycleTable holds what the examples before it took, the weights what they taught
+  // and what that example's propagations before the stop did.
   bool Interrupted = false;
   int StopCycle = 0;
   int StopExample = 0;

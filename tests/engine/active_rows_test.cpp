@@ -1,14 +1,18 @@
 // Both builds of the active-rows learning against the reference loops, bit for bit, at
 // the edges the blocks of neurons bring: sizes around 8 and 16 and the rows' end,
-// blocks that are within Epsilon from the start, weights that overflow on the way.
+// blocks that are within Epsilon from the start, weights that overflow on the way; and
+// a stop asked before the first propagation or during the run.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <memory>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/active_rows.h"
@@ -129,6 +133,128 @@ INSTANTIATE_TEST_SUITE_P(
                       RowsCase{"TooManySymbols", 70, 62, false, Start::Random, 1},
                       RowsCase{"WeightsOverflowToTheBound", 24, 2, false, Start::Overflowing, 0}),
     Name);
+
+// Weights for an example of `size` neurons whose first `active` inputs are on, in
+// `start` and in `ref`: random, or with `known` weights that already give every target.
+void StartExample(NetworkState& start, reference::Network& ref, int size, int active, bool known) {
+  std::mt19937 random(static_cast<std::uint32_t>(size * 1000 + active));
+  std::uniform_real_distribution<float> value(-0.3f, 0.3f);
+  ref.LearningMode = 1;
+  for (int j = 1; j <= MaxNeurons; ++j) {
+    const bool on = j <= active;
+    ref.Inputs[j] = on ? ActiveValue : InactiveValue;
+    ref.Targets[j] = on ? ActiveValue : OffValue;
+  }
+  for (int j = 1; j <= MaxNeurons; ++j) {
+    for (int i = 1; i <= MaxNeurons; ++i) {
+      const float w = !known ? value(random) : j == 1 ? ref.Targets[i] : 0.0f;
+      start.WeightRows[j][i] = w;
+      ref.Weights[i][j] = w;
+    }
+  }
+}
+
+// The kernels' view of that example in `net`, its rows listed in `rows`.
+ActiveRows KernelExample(NetworkState& net, const reference::Network& ref, int size, int active,
+                         std::vector<float*>& rows, const std::atomic<bool>* stop) {
+  rows.clear();
+  for (int j = 1; j <= active; ++j) rows.push_back(net.WeightRows[j].data());
+  const double offset = static_cast<double>(ref.ExampleIndex) + 30.0;
+  return ActiveRows{rows.data(),
+                    active,
+                    size,
+                    ref.Targets.data(),
+                    1.0 / offset,
+                    static_cast<double>(ref.Epsilon),
+                    static_cast<double>(active) < 2.0 * offset,
+                    stop};
+}
+
+// Every sum and every weight as the reference left them, bit for bit.
+void ExpectAsTheReference(const NetworkState& net, const NetworkState::Vector& sums, const reference::Network& ref,
+                          int size) {
+  for (int i = 1; i <= size; ++i) ASSERT_EQ(Bits(sums[i]), Bits(ref.Activations[i])) << "neuron " << i;
+  for (int j = 1; j <= size; ++j) {
+    for (int i = 1; i <= size; ++i) {
+      ASSERT_EQ(Bits(net.WeightRows[j][i]), Bits(ref.Weights[i][j])) << "neuron " << i << " input " << j;
+    }
+  }
+}
+
+struct StopCase {
+  const char* name;
+  int size;
+  int active;
+  int example_index;
+  bool known;
+  LearnOutcome outcome;
+};
+
+std::string StopName(const ::testing::TestParamInfo<StopCase>& info) { return info.param.name; }
+
+class ActiveRowsStopFromTheStart : public ::testing::TestWithParam<StopCase> {};
+
+// The first propagation is made, then the stop ends an example that still moves, and
+// only that: one that is learnt or given up there keeps its outcome.
+TEST_P(ActiveRowsStopFromTheStart, EachBuildEndsAtTheFirstPropagationWithoutMovingAWeight) {
+  const StopCase c = GetParam();
+  auto start = std::make_unique<NetworkState>();
+  auto ref = std::make_unique<reference::Network>();
+  ref->ExampleIndex = c.example_index;
+  StartExample(*start, *ref, c.size, c.active, c.known);
+  reference::LearnPropagations(*ref, c.size, 1);
+  const std::atomic<bool> stop{true};
+  for (const auto& [kernel_name, kernel] : Kernels()) {
+    SCOPED_TRACE(kernel_name);
+    auto net = std::make_unique<NetworkState>(*start);
+    std::vector<float*> rows;
+    NetworkState::Vector sums{};
+    const RowsOutcome outcome = kernel(KernelExample(*net, *ref, c.size, c.active, rows, &stop), sums.data());
+    EXPECT_EQ(outcome.outcome, c.outcome);
+    EXPECT_EQ(outcome.propagations, 1);
+    ExpectAsTheReference(*net, sums, *ref, c.size);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, ActiveRowsStopFromTheStart,
+    ::testing::Values(StopCase{"Moving", 40, 8, 0, false, LearnOutcome::Stopped},
+                      StopCase{"FullNetworkEveryInput", 120, 120, 60, false, LearnOutcome::Stopped},
+                      StopCase{"AlreadyKnown", 20, 3, 0, true, LearnOutcome::Converged},
+                      StopCase{"NoActiveInput", 20, 0, 0, false, LearnOutcome::NothingRecognised},
+                      StopCase{"TooManySymbols", 70, 62, 1, false, LearnOutcome::TooManySymbols}),
+    StopName);
+
+// An example that would run to the propagation bound (its tolerance is finer than a
+// float's step), stopped from another thread while it runs: it ends at once, with the
+// weights and sums of the propagations it made.
+TEST(ActiveRowsStopDuringTheRun, EachBuildKeepsWhatItsPropagationsBeforeTheStopDid) {
+  constexpr int size = 120;
+  constexpr int active = 59;
+  auto start = std::make_unique<NetworkState>();
+  auto ref_start = std::make_unique<reference::Network>();
+  ref_start->Epsilon = 1e-9f;
+  StartExample(*start, *ref_start, size, active, false);
+  for (const auto& [kernel_name, kernel] : Kernels()) {
+    SCOPED_TRACE(kernel_name);
+    auto net = std::make_unique<NetworkState>(*start);
+    std::vector<float*> rows;
+    NetworkState::Vector sums{};
+    std::atomic<bool> stop{false};
+    std::thread stopper([&stop] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      stop = true;
+    });
+    const RowsOutcome outcome = kernel(KernelExample(*net, *ref_start, size, active, rows, &stop), sums.data());
+    stopper.join();
+    ASSERT_EQ(outcome.outcome, LearnOutcome::Stopped);
+    ASSERT_GT(outcome.propagations, 1);
+    ASSERT_LT(outcome.propagations, MaxPropagations);
+    auto ref = std::make_unique<reference::Network>(*ref_start);
+    reference::LearnPropagations(*ref, size, outcome.propagations);
+    ExpectAsTheReference(*net, sums, *ref, size);
+  }
+}
 
 }  // namespace
 }  // namespace vemo

@@ -1,6 +1,7 @@
 // The learning rule's numbers: propagation counts, threshold, convergence and update.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -161,6 +162,24 @@ TEST(LearnExample, ErrorsThatStopShrinking_EndAtTheBound) {
   EXPECT_EQ(LearnExample(*net, 2), LearnOutcome::PropagationBound);
   EXPECT_EQ(net->PropagationCount, MaxPropagations);
 }
+
+// Both ways of learning see a stop before their second propagation: the active rows'
+// (inputs of 0.0 and 1.0) and the plain loops' (an input of 0.5).
+class LearnExampleStopped : public ::testing::TestWithParam<float> {};
+
+TEST_P(LearnExampleStopped, AskedFromTheStart_EndsAfterOnePropagationWithoutChangingAWeight) {
+  auto net = PreparedExample(3, 2, StartEpsilon);
+  net->Inputs[1] = GetParam();
+  const std::atomic<bool> stop{true};
+  EXPECT_EQ(LearnExample(*net, 3, &stop), LearnOutcome::Stopped);
+  EXPECT_EQ(net->PropagationCount, 1);
+  EXPECT_EQ(net->Converged, 0);
+  for (int i = 1; i <= 3; ++i) {
+    for (int j = 1; j <= 3; ++j) EXPECT_EQ(net->Weight(i, j), 0.001f) << i << " " << j;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, LearnExampleStopped, ::testing::Values(ActiveValue, 0.5f));
 
 }  // namespace
 }  // namespace vemo

@@ -2,6 +2,7 @@
 // its stop on request.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <thread>
 
 #include "engine_fixture.h"
@@ -146,9 +147,10 @@ TEST_F(LearningRun, StopRequestedBeforeTheRun_LearnsNothing) {
   }
 }
 
-// A stop from another thread lands between two examples: what the run keeps is exactly
-// what the examples before the stop taught, as the reference engine learns them.
-TEST_F(LearningRun, StopFromAnotherThread_KeepsWhatTheExamplesBeforeItTaught) {
+// A stop from another thread while the examples are short: what the run keeps is
+// exactly what the examples before the stop taught, as the reference engine learns them,
+// and the propagations the example stopped made before the stop, if any.
+TEST_F(LearningRun, StopFromAnotherThread_KeepsWhatWasLearntBeforeIt) {
   std::vector<std::string> symbols = FirstSymbols(40);
   std::vector<std::vector<std::string>> examples;
   for (int e = 0; e < 600; ++e) examples.push_back({symbols[e % 40], symbols[(e * 7 + 3) % 40]});
@@ -180,7 +182,57 @@ TEST_F(LearningRun, StopFromAnotherThread_KeepsWhatTheExamplesBeforeItTaught) {
     ASSERT_EQ(cycles.Cell(1, e), ref->PropagationCount) << e;
   }
   for (int e = stop - 1; e < MaxExamples; ++e) ASSERT_EQ(cycles.Cell(1, e), EmptyCell) << e;
+  // Stopped before the example, the weights are those of the examples before it.
+  bool within = false;
   for (int i = 1; i <= n; ++i) {
+    for (int j = 1; j <= n; ++j) within = within || net.Weight(i, j) != ref->Weights[i][j];
+  }
+  if (within) {
+    ref->ExampleIndex = stop - 1;
+    reference::Encode(*ref, reference_theme, reference_theme.Examples[static_cast<std::size_t>(stop - 1)]);
+    reference::LearnPropagations(*ref, n, net.PropagationCount);
+  }
+  for (int i = 1; i <= n; ++i) {
+    for (int j = 1; j <= n; ++j) ASSERT_EQ(net.Weight(i, j), ref->Weights[i][j]) << i << " " << j;
+  }
+}
+
+// A stop within an example that would run to the propagation bound (a tolerance finer
+// than a float's step): the example ends at once and is not recorded, and the weights
+// are what its propagations before the stop made of them.
+TEST_F(LearningRun, StopWithinAnExample_LeavesItUnrecordedAndItsWeightsAsTheStopFoundThem) {
+  const std::vector<std::string> symbols = FirstSymbols(60);
+  Load({symbols, {std::vector<std::string>(symbols.begin(), symbols.begin() + 59), {symbols[0]}}});
+  net.Epsilon = 1e-9f;
+  cycles.Cell(1, 0) = 77;
+  LearningProgress progress;
+  std::thread stopper([&progress] {
+    while (progress.Example.load() < 1) std::this_thread::yield();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    progress.StopRequested = true;
+  });
+  const LearningOutcome outcome = RunLearning(theme, net, cycles, &progress);
+  stopper.join();
+  ASSERT_TRUE(outcome.Interrupted);
+  EXPECT_EQ(outcome.StopCycle, 1);
+  EXPECT_EQ(outcome.StopExample, 1);
+  EXPECT_EQ(outcome.Unlearnt, 0);
+  EXPECT_EQ(cycles.Cell(1, 0), 77);
+  const int propagations = net.PropagationCount;
+  ASSERT_GT(propagations, 1);
+  ASSERT_LT(propagations, MaxPropagations);
+
+  auto ref = std::make_unique<reference::Network>();
+  const int n = reference_theme.Size();
+  for (int i = 1; i <= n; ++i) {
+    for (int j = 1; j <= n; ++j) ref->Weights[i][j] = InitialWeight;
+  }
+  ref->LearningMode = 1;
+  ref->Epsilon = net.Epsilon;
+  reference::Encode(*ref, reference_theme, reference_theme.Examples[0]);
+  reference::LearnPropagations(*ref, n, propagations);
+  for (int i = 1; i <= n; ++i) {
+    ASSERT_EQ(net.Activations[i], ref->Activations[i]) << i;
     for (int j = 1; j <= n; ++j) ASSERT_EQ(net.Weight(i, j), ref->Weights[i][j]) << i << " " << j;
   }
 }

@@ -56,6 +56,14 @@ bool LearnExample(Network& net, int n) {
   }
 }
 
+void LearnPropagations(Network& net, int n, int count) {
+  for (int p = 1; p <= count; ++p) {
+    if (p > 1) UpdateWeights(net, n);
+    Propagate(net, n);
+  }
+  net.PropagationCount = count;
+}
+
 void Encode(Network& net, const Theme& theme, const std::vector<std::string>& example) {
   const int n = theme.Size();
   for (int j = 1; j <= n; ++j) net.Inputs[j] = 0.0f;

@@ -40,6 +40,9 @@ void TestConvergence(Network& net, int n);
 void UpdateWeights(Network& net, int n);
 // Returns false when the example is given up (no symbol, too many, or the bound).
 bool LearnExample(Network& net, int n);
+// LearnExample's first `count` propagations and the updates between them, without its
+// tests: what a stop seen before propagation count + 1 leaves.
+void LearnPropagations(Network& net, int n, int count);
 // Sets Inputs and Targets of one example, as DecodeExample does.
 void Encode(Network& net, const Theme& theme, const std::vector<std::string>& example);
 void RunLearning(Network& net, const Theme& theme, Cycles& cycles);
