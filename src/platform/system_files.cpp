@@ -31,6 +31,21 @@ int RandomName(std::string& name) {
   return 0;
 }
 
+// Opens with `flags` and keeps the descriptor only for a regular file: anything else
+// (a FIFO, a folder, a device) is closed again and refused.
+int OpenRegularFile(const char* path, int flags, int& handle) {
+  const int fd = ::open(path, flags);
+  if (fd < 0) return errno;
+  struct stat info {};
+  const int error = ::fstat(fd, &info) != 0 ? errno : S_ISREG(info.st_mode) ? 0 : NotRegularFile;
+  if (error != 0) {
+    ::close(fd);
+    return error;
+  }
+  handle = fd;
+  return 0;
+}
+
 class PosixFiles final : public Files {
  public:
   int Status(const std::string& path, FileStatus& status) override {
@@ -64,16 +79,7 @@ class PosixFiles final : public Files {
 
   int OpenForReading(const char* path, int& handle) override {
     // O_NONBLOCK: opening a FIFO without a writer returns at once, and is then refused.
-    const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return errno;
-    struct stat info {};
-    const int error = ::fstat(fd, &info) != 0 ? errno : S_ISREG(info.st_mode) ? 0 : NotRegularFile;
-    if (error != 0) {
-      ::close(fd);
-      return error;
-    }
-    handle = fd;
-    return 0;
+    return OpenRegularFile(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC, handle);
   }
 
   int Read(int handle, char* buffer, std::size_t size, std::size_t& done) override {
@@ -105,16 +111,7 @@ class PosixFiles final : public Files {
   }
 
   int OpenInPlace(const std::string& path, int& handle) override {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return errno;
-    struct stat info {};
-    const int error = ::fstat(fd, &info) != 0 ? errno : S_ISREG(info.st_mode) ? 0 : NotRegularFile;
-    if (error != 0) {
-      ::close(fd);
-      return error;
-    }
-    handle = fd;
-    return 0;
+    return OpenRegularFile(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, handle);
   }
 
   int WriteAt(int handle, std::uint64_t offset, const char* data, std::size_t size,
