@@ -5,25 +5,25 @@
 # could not be loaded, which shows the first case found the installed files.
 # Usage: help_from_installed.sh PREFIX
 set -euo pipefail
+# xvfb-run starts the server, waits until it takes clients and picks a free display (-a);
+# its own messages go to a file shown when the test fails.
+if [ -z "${VEMO_XVFB_LOG:-}" ]; then
+  log="$(mktemp)"
+  status=0
+  VEMO_XVFB_LOG="$log" xvfb-run -a -e "$log" -s "-screen 0 1024x768x24 -nolisten tcp" "$0" "$@" || status=$?
+  [ "$status" -eq 0 ] || { echo "X server's messages:" >&2; cat "$log" >&2; }
+  rm -f "$log"
+  exit "$status"
+fi
 prefix="$1"
 work="$(mktemp -d)"
-server=""
 program=""
 cleanup() {
   [ -n "$program" ] && kill "$program" 2>/dev/null || true
-  [ -n "$server" ] && kill "$server" 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
 
-# -displayfd picks a free display, so tests running side by side do not collide.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-server=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(cat "$work/display")"
-# The display is named once the server listens; wait until it answers a client too.
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
