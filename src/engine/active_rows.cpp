@@ -73,6 +73,7 @@ namespace {
 // a cache line: lane i at [i - 1]. A row's stride is not a multiple of 4096 bytes, so
 // that stores to one row do not seem to the processor to feed loads from another.
 constexpr int RowStride = MaxNeurons + 16;
+constexpr int MaxFixedRows = 8;  // examples of up to this many symbols get an unrolled loop
 struct Aligned {
   alignas(64) float rows[MaxNeurons][RowStride];
   alignas(64) float sums[MaxNeurons];
@@ -126,6 +127,42 @@ __attribute__((target("avx2,fma"), always_inline)) inline bool MoveBlock(const A
   return true;
 }
 
+// The example's rows and sums back from the aligned storage, and its outcome.
+__attribute__((target("avx2,fma"))) RowsOutcome Finish(const ActiveRows& example, const Aligned& work, float* sums,
+                                                     LearnOutcome outcome, std::int32_t count) {
+  for (int k = 0; k < example.count; ++k) std::memcpy(example.rows[k] + 1, work.rows[k], sizeof(float) * example.size);
+  std::memcpy(sums + 1, work.sums, sizeof work.sums);
+  return RowsOutcome{outcome, count};
+}
+
+// The propagations of the example from the first one's sums. With `rows` fixed, each
+// block's loop over the rows is unrolled: most examples have a few symbols, and the
+// end of a short loop of varying length is a branch the processor often mispredicts.
+template <int rows>
+__attribute__((target("avx2,fma"))) RowsOutcome Propagations(const ActiveRows& example, Aligned& work, float* sums) {
+  const int m = rows > 0 ? rows : example.count;
+  for (std::int32_t count = 1;; ++count) {
+    const std::optional<LearnOutcome> end = LastReason(example, count);
+    const bool last = end.has_value();
+    bool moving = false;
+    // Blocks of 16 neurons, and one of 8 where 16 would pass the rows' end; only the
+    // last block can hold lanes past the size.
+    for (int o = 0; o < example.size && !(last && moving); o += 16) {
+      bool moved;
+      if (o + 16 > MaxNeurons) {
+        moved = MoveBlock<2, true>(example, work, m, o, !last);
+      } else if (o + 16 > example.size) {
+        moved = MoveBlock<4, true>(example, work, m, o, !last);
+      } else {
+        moved = MoveBlock<4, false>(example, work, m, o, !last);
+      }
+      moving = moving || moved;
+    }
+    if (!moving) return Finish(example, work, sums, LearnOutcome::Converged, count);
+    if (last) return Finish(example, work, sums, *end, count);
+  }
+}
+
 }  // namespace
 
 __attribute__((target("avx2,fma"))) RowsOutcome LearnRowsAvx2(const ActiveRows& example, float* sums) {
@@ -144,30 +181,17 @@ __attribute__((target("avx2,fma"))) RowsOutcome LearnRowsAvx2(const ActiveRows& 
     work.target[i - 1] = inside ? static_cast<double>(example.targets[i]) : 0.0;
     work.past_size[i - 1] = inside ? 0.0 : std::bit_cast<double>(~std::uint64_t{0});
   }
-  const auto finish = [&](LearnOutcome outcome, std::int32_t count) {
-    for (int k = 0; k < m; ++k) std::memcpy(example.rows[k] + 1, work.rows[k], sizeof(float) * example.size);
-    std::memcpy(sums + 1, work.sums, sizeof work.sums);
-    return RowsOutcome{outcome, count};
-  };
-  for (std::int32_t count = 1;; ++count) {
-    const std::optional<LearnOutcome> end = LastReason(example, count);
-    const bool last = end.has_value();
-    bool moving = false;
-    // Blocks of 16 neurons, and one of 8 where 16 would pass the rows' end; only the
-    // last block can hold lanes past the size.
-    for (int o = 0; o < example.size && !(last && moving); o += 16) {
-      bool moved;
-      if (o + 16 > MaxNeurons) {
-        moved = MoveBlock<2, true>(example, work, m, o, !last);
-      } else if (o + 16 > example.size) {
-        moved = MoveBlock<4, true>(example, work, m, o, !last);
-      } else {
-        moved = MoveBlock<4, false>(example, work, m, o, !last);
-      }
-      moving = moving || moved;
-    }
-    if (!moving) return finish(LearnOutcome::Converged, count);
-    if (last) return finish(*end, count);
+  static_assert(MaxFixedRows == 8);
+  switch (m) {
+    case 1: return Propagations<1>(example, work, sums);
+    case 2: return Propagations<2>(example, work, sums);
+    case 3: return Propagations<3>(example, work, sums);
+    case 4: return Propagations<4>(example, work, sums);
+    case 5: return Propagations<5>(example, work, sums);
+    case 6: return Propagations<6>(example, work, sums);
+    case 7: return Propagations<7>(example, work, sums);
+    case 8: return Propagations<8>(example, work, sums);
+    default: return Propagations<0>(example, work, sums);
   }
 }
 

@@ -1,5 +1,6 @@
 // Both builds of the active-rows learning against the reference loops, bit for bit, at
-// the edges the blocks of neurons bring: sizes around 8 and 16 and the rows' end,
+// the edges the blocks of neurons bring: sizes around 8 and 16 and the rows' end, every
+// number of rows from 1 to 9 (up to 8 the rows' loop is unrolled),
 // blocks that are within Epsilon from the start, weights that overflow on the way; and
 // a stop asked before the first propagation or during the run.
 #include <gtest/gtest.h>
@@ -122,6 +123,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RowsCase{"SixteenNeurons", 16, 4, false, Start::Random, 0},
                       RowsCase{"SeventeenNeurons", 17, 6, true, Start::Random, 3},
                       RowsCase{"ThirtyThreeNeurons", 33, 8, false, Start::Random, 0},
+                      RowsCase{"SevenRows", 50, 7, true, Start::Random, 4},
+                      RowsCase{"NineRows", 64, 9, false, Start::Random, 2},
                       RowsCase{"HundredAndTwelve", 112, 8, true, Start::Random, 7},
                       RowsCase{"HundredAndThirteen", 113, 1, false, Start::Random, 0},
                       RowsCase{"HundredAndNineteen", 119, 40, true, Start::Random, 100},
