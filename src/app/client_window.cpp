@@ -201,9 +201,9 @@ void ClientWindowProc::LearnCommand() {
     return;
   }
   p.platform.SetPointer(Pointer::Wait);
-  RunLearningCommand(p);
+  const LearningOutcome outcome = RunLearningCommand(p);
   p.platform.SetPointer(Pointer::Arrow);
-  p.view.FollowLearning();
+  p.view.FollowLearning(outcome);
 }
 
 void ClientWindowProc::NewThemeCommand() {

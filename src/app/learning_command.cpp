@@ -115,12 +115,14 @@ void LearningWorker::RequestStop() { progress_.StopRequested = true; }
 
 LearningOutcome LearningWorker::Finish() { return result_.get(); }
 
-void RunLearningCommand(Program& program) {
+LearningOutcome RunLearningCommand(Program& program) {
   LearningState& state = program.learning;
-  if (program.progress_window == nullptr) {
-    ShowLearningOutcome(program.status, RunLearning(program.theme, program.network, program.cycles));
-    return;
-  }
+  const auto run_here = [&program] {
+    const LearningOutcome outcome = RunLearning(program.theme, program.network, program.cycles);
+    ShowLearningOutcome(program.status, outcome);
+    return outcome;
+  };
+  if (program.progress_window == nullptr) return run_here();
   LearningOutcome outcome;
   {
     std::optional<LearningWorker> worker;
@@ -130,8 +132,7 @@ void RunLearningCommand(Program& program) {
     } catch (const std::system_error&) {
       // No thread to be had: the run keeps the window until it ends, as a short one does.
       program.view.Hold(false);
-      ShowLearningOutcome(program.status, RunLearning(program.theme, program.network, program.cycles));
-      return;
+      return run_here();
     }
     state.Running = true;
     program.progress_window->WaitFor(*worker, ProgressDelay, LearningTitle, StopLabel);
@@ -144,6 +145,7 @@ void RunLearningCommand(Program& program) {
     state.CloseRequested = false;
     program.platform.PostClose();
   }
+  return outcome;
 }
 
 }  // namespace vemo

@@ -59,7 +59,8 @@ class LearningWorker final : public ProgressWork {
 };
 
 // The run of the learning command and its status lines: on a worker thread behind the
-// progress window when the program has one, on the calling thread otherwise.
-void RunLearningCommand(Program& program);
+// progress window when the program has one, on the calling thread otherwise. Returns
+// the outcome the lines show.
+LearningOutcome RunLearningCommand(Program& program);
 
 }  // namespace vemo

@@ -47,20 +47,25 @@ void NetworkView::FollowDemonstration() {
                           std::string(net_.ExampleText.View()));
 }
 
-void NetworkView::FollowLearning() {
-  bool any = false;
-  NetworkState::Vector last{};
+void NetworkView::FollowLearning(const LearningOutcome& outcome) {
+  // Position 0 keeps every example in turn: the last one stays.
+  const int wanted = outcome.Interrupted ? outcome.StopExample : 0;
+  int position = 0;
+  bool found = false;
+  NetworkState::Vector inputs{};
   std::string text;
   ForEachExample(theme_, ListsTable, *scratch_, [&](const NetworkState& example) {
-    any = true;
-    last = example.Inputs;
+    if (++position != wanted && wanted != 0) return;
+    found = true;
+    inputs = example.Inputs;
     text = example.ExampleText.View();
   });
-  if (!any) {
+  if (!found) {
     FollowReset();
     return;
   }
-  Follow(last, "apprentissage, dernier exemple évalué :" + text);
+  Follow(inputs, outcome.Interrupted ? "apprentissage interrompu, exemple " + std::to_string(wanted) + " :" + text
+                                     : "apprentissage, dernier exemple évalué :" + text);
 }
 
 void NetworkView::FollowReset() {

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/learning_run.h"
 #include "engine/network_state.h"
 #include "platform/network_view.h"
 
@@ -34,8 +35,9 @@ class NetworkView final : public NetworkViewProc {
   // The example of the demonstration box about to be shown:
   void FollowDemonstration();
   // After a learning run: the last example of the lists, as its final evaluation
-  // propagated it, over the weights learnt.
-  void FollowLearning();
+  // propagated it, over the weights learnt; after a run stopped, the example it stopped
+  // at instead, since the cut cycle was never evaluated.
+  void FollowLearning(const LearningOutcome& outcome);
   // After a reset, a load or a new theme: nothing propagated since.
   void FollowReset();
   // While a learning run's thread owns the network (`held`), the view reads nothing of

@@ -211,8 +211,6 @@ TEST_F(LearningInWindow, LongRunStopped_SaysWhereAndKeepsWhatWasLearnt) {
     if (report.value >= 20) work.RequestStop();
   };
   window.Command(CmdLearn);
-  EXPECT_EQ(view.Neurons().rows.size(), static_cast<std::size_t>(test::LongThemeSymbols + 1));
-  EXPECT_TRUE(view.Neurons().summary.starts_with("apprentissage, dernier exemple évalué :"));
 
   EXPECT_EQ(progress.shown, 1);
   EXPECT_EQ(progress.title, "Apprentissage en cours");
@@ -230,6 +228,15 @@ TEST_F(LearningInWindow, LongRunStopped_SaysWhereAndKeepsWhatWasLearnt) {
   EXPECT_EQ(program->status.Line(1), "Apprentissage interrompu au cycle " + std::to_string(net.CycleNumber) +
                                          ", exemple " + std::to_string(stopped_at) + ".");
   EXPECT_EQ(program->status.ColourOf(1), CLR_DARKBLUE);
+  // The view shows the example the run stopped at, as the run decoded it.
+  const TextTable neurons = view.Neurons();
+  EXPECT_TRUE(neurons.summary.starts_with("apprentissage interrompu, exemple " + std::to_string(stopped_at) + " :" +
+                                          std::string(net.ExampleText.View()) + " — "))
+      << neurons.summary;
+  ASSERT_EQ(neurons.rows.size(), static_cast<std::size_t>(test::LongThemeSymbols + 1));
+  for (std::size_t i = 0; i < neurons.rows.size(); ++i) {
+    EXPECT_EQ(neurons.rows[i][1], net.Inputs[i + 1] == ActiveValue ? "1" : "0") << i;
+  }
   if (net.CycleNumber == 1) {
     EXPECT_GE(program->cycles.Cell(1, 0), 1);
     if (stopped_at <= MaxExamples) {

@@ -147,14 +147,22 @@ TEST_F(LearningRun, StopRequestedBeforeTheRun_LearnsNothing) {
   }
 }
 
-// A stop from another thread while the examples are short: what the run keeps is
-// exactly what the examples before the stop taught, as the reference engine learns them,
-// and the propagations the example stopped made before the stop, if any.
+// A stop from another thread: what the run keeps is exactly what the examples before
+// the stop taught, as the reference engine learns them, and the propagations the
+// example stopped made before the stop, if any. The 30 short examples the stopper waits
+// for are followed by 6000 that undo one another and, as the learning rate falls, take
+// ever more propagations to the finer tolerance: the first cycle lasts over a second
+// even optimised, far longer than the stopper can take to be scheduled, so the stop
+// lands in it, wherever the threads run. Eight symbols keep the reference engine's
+// replay of the examples before the stop short.
 TEST_F(LearningRun, StopFromAnotherThread_KeepsWhatWasLearntBeforeIt) {
-  std::vector<std::string> symbols = FirstSymbols(40);
+  std::vector<std::string> symbols = FirstSymbols(8);
   std::vector<std::vector<std::string>> examples;
-  for (int e = 0; e < 600; ++e) examples.push_back({symbols[e % 40], symbols[(e * 7 + 3) % 40]});
+  for (int e = 0; e < 30; ++e) examples.push_back({symbols[e % 8], symbols[(e * 3 + 1) % 8]});
+  const std::vector<std::vector<std::string>> undoing{{"s1"}, {"s2"}, {"s1", "s2"}};
+  for (int e = 0; e < 6000; ++e) examples.push_back(undoing[e % 3]);
   Load({symbols, examples});
+  net.Epsilon = DividedEpsilon;
   LearningProgress progress;
   std::thread stopper([&progress] {
     while (progress.Example.load() < 30) std::this_thread::yield();
@@ -175,11 +183,14 @@ TEST_F(LearningRun, StopFromAnotherThread_KeepsWhatWasLearntBeforeIt) {
     for (int j = 1; j <= n; ++j) ref->Weights[i][j] = InitialWeight;
   }
   ref->LearningMode = 1;
+  ref->Epsilon = net.Epsilon;
   for (int e = 0; e + 1 < stop; ++e) {
     ref->ExampleIndex = e;
     reference::Encode(*ref, reference_theme, reference_theme.Examples[static_cast<std::size_t>(e)]);
     reference::LearnExample(*ref, n);
-    ASSERT_EQ(cycles.Cell(1, e), ref->PropagationCount) << e;
+    if (e < MaxExamples) {  // a late stop lands past the table's columns
+      ASSERT_EQ(cycles.Cell(1, e), ref->PropagationCount) << e;
+    }
   }
   for (int e = stop - 1; e < MaxExamples; ++e) ASSERT_EQ(cycles.Cell(1, e), EmptyCell) << e;
   // Stopped before the example, the weights are those of the examples before it.

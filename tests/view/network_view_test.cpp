@@ -94,6 +94,34 @@ TEST_F(NetworkViewTest, Demonstration_IsFollowedAtEveryBox) {
   EXPECT_EQ(Column(1), (std::vector<std::string>{"0", "1", "0"}));
 }
 
+struct LearningEnd {
+  bool interrupted;
+  int stop_example;
+  std::string summary_start;
+  std::vector<std::string> inputs;
+};
+
+// A run stopped never evaluated its cut cycle: the view shows the example it stopped
+// at, not the last one of the lists, which the evaluation of a finished run shows.
+TEST_F(NetworkViewTest, AfterLearning_ShowsTheLastExampleOrTheOneTheStopCameAt) {
+  WriteTheme("T", "A\r\nB\r\nC\r\nFIN\r\n", "A\r\nB\r\n*\r\nB\r\n*\r\nC\r\n*\r\nFIN\r\n", "FIN\r\n");
+  Load(dir.File("T"));
+  const std::vector<LearningEnd> ends{
+      {false, 0, "apprentissage, dernier exemple évalué : C — ", {"0", "0", "1", "0"}},
+      {true, 1, "apprentissage interrompu, exemple 1 : A B — ", {"1", "1", "0", "0"}},
+      {true, 2, "apprentissage interrompu, exemple 2 : B — ", {"0", "1", "0", "0"}},
+  };
+  for (const LearningEnd& end : ends) {
+    LearningOutcome outcome;
+    outcome.Interrupted = end.interrupted;
+    outcome.StopCycle = end.interrupted ? 2 : 0;
+    outcome.StopExample = end.stop_example;
+    program->view.FollowLearning(outcome);
+    EXPECT_TRUE(Table().summary.starts_with(end.summary_start)) << Table().summary;
+    EXPECT_EQ(Column(1), end.inputs) << end.summary_start;
+  }
+}
+
 TEST_F(NetworkViewTest, ResetAndLoad_ForgetThePropagation) {
   LoadSmallTheme();
   window.Command(CmdLearn);
