@@ -16,6 +16,7 @@
 
 #include "engine/cycle_table.h"
 #include "engine/learning_run.h"
+#include "fma_peak.h"
 #include "generated_theme.h"
 #include "reference_engine.h"
 #include "status/status_panel.h"
@@ -23,10 +24,6 @@
 #include "support/temp_dir.h"
 #include "theme/load_theme.h"
 #include "theme/theme_store.h"
-
-#if defined(__x86_64__)
-#include <immintrin.h>
-#endif
 
 namespace {
 
@@ -103,33 +100,6 @@ Work CountWork(const vemo::reference::Theme& theme, const Table& cycles) {
   return work;
 }
 
-#if defined(__x86_64__)
-// 256-bit FMAs a second on this core, over about 30 M of them: twelve independent
-// chains, more than the FMA units' latency times their number, so they never wait.
-__attribute__((target("avx2,fma"), noinline)) double MeasureFmaRate() {
-  constexpr long Rounds = 2500000;
-  constexpr int Chains = 12;
-  __m256d acc[Chains];
-  for (int c = 0; c < Chains; ++c) acc[c] = _mm256_set1_pd(1.0 + c);
-  const __m256d factor = _mm256_set1_pd(0.999999);
-  const __m256d addend = _mm256_set1_pd(1e-6);
-  const auto start = std::chrono::steady_clock::now();
-  for (long r = 0; r < Rounds; ++r) {
-    for (int c = 0; c < Chains; ++c) acc[c] = _mm256_fmadd_pd(acc[c], factor, addend);
-  }
-  const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
-  __m256d total = acc[0];
-  for (int c = 1; c < Chains; ++c) total = _mm256_add_pd(total, acc[c]);
-  benchmark::DoNotOptimize(total);
-  return static_cast<double>(Rounds) * Chains / seconds.count();
-}
-
-bool CanMeasureLimit() { return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma"); }
-#else
-double MeasureFmaRate() { return 0; }
-bool CanMeasureLimit() { return false; }
-#endif
-
 // 256-bit FMA instructions the counted work needs at the least: a double add is a
 // quarter of one, a float add an eighth, a neuron step three quarters.
 double LimitFmas(const Work& work) { return work.elements / 4 + work.elements / 8 + work.steps * 3 / 4; }
@@ -147,7 +117,7 @@ void FastRun(benchmark::State& state, const NamedShape& named) {
   vemo::ClearCycleTable(*cycles);
   // Only a table that holds every example counts the whole work. The machine's speed
   // drifts, so each run is paired with a measure of the FMA peak taken right after it.
-  const bool limit = CanMeasureLimit() && theme.reference.Examples.size() <= vemo::MaxExamples;
+  const bool limit = vemo::bench::CanMeasureFmaRate() && theme.reference.Examples.size() <= vemo::MaxExamples;
   Work work;
   if (limit) {
     vemo::RunLearning(theme.store, *net, *cycles);
@@ -161,7 +131,7 @@ void FastRun(benchmark::State& state, const NamedShape& named) {
     benchmark::DoNotOptimize(cycles->Cells.data());
     if (limit) {
       state.PauseTiming();
-      ratios.push_back(seconds.count() / (LimitFmas(work) / MeasureFmaRate()));
+      ratios.push_back(seconds.count() / (LimitFmas(work) / vemo::bench::MeasureFmaRate()));
       state.ResumeTiming();
     }
   }
