@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 #include <thread>
 
 #include "engine_fixture.h"
@@ -11,6 +12,17 @@ namespace vemo::test {
 namespace {
 
 using LearningRun = EngineFixture;
+
+// The reference network as a run starts, learning with the engine's tolerance.
+std::unique_ptr<reference::Network> ReferenceAtRunStart(int n, float epsilon) {
+  auto ref = std::make_unique<reference::Network>();
+  for (int i = 1; i <= n; ++i) {
+    for (int j = 1; j <= n; ++j) ref->Weights[i][j] = InitialWeight;
+  }
+  ref->LearningMode = 1;
+  ref->Epsilon = epsilon;
+  return ref;
+}
 
 void ExpectNothingToReport(const LearningOutcome& outcome) {
   EXPECT_FALSE(outcome.Interrupted);
@@ -177,13 +189,8 @@ TEST_F(LearningRun, StopFromAnotherThread_KeepsWhatWasLearntBeforeIt) {
   EXPECT_EQ(progress.Example, stop);
   EXPECT_EQ(net.ExampleIndex + 1, stop);
 
-  auto ref = std::make_unique<reference::Network>();
   const int n = reference_theme.Size();
-  for (int i = 1; i <= n; ++i) {
-    for (int j = 1; j <= n; ++j) ref->Weights[i][j] = InitialWeight;
-  }
-  ref->LearningMode = 1;
-  ref->Epsilon = net.Epsilon;
+  const auto ref = ReferenceAtRunStart(n, net.Epsilon);
   for (int e = 0; e + 1 < stop; ++e) {
     ref->ExampleIndex = e;
     reference::Encode(*ref, reference_theme, reference_theme.Examples[static_cast<std::size_t>(e)]);
@@ -233,13 +240,8 @@ TEST_F(LearningRun, StopWithinAnExample_LeavesItUnrecordedAndItsWeightsAsTheStop
   ASSERT_GT(propagations, 1);
   ASSERT_LT(propagations, MaxPropagations);
 
-  auto ref = std::make_unique<reference::Network>();
   const int n = reference_theme.Size();
-  for (int i = 1; i <= n; ++i) {
-    for (int j = 1; j <= n; ++j) ref->Weights[i][j] = InitialWeight;
-  }
-  ref->LearningMode = 1;
-  ref->Epsilon = net.Epsilon;
+  const auto ref = ReferenceAtRunStart(n, net.Epsilon);
   reference::Encode(*ref, reference_theme, reference_theme.Examples[0]);
   reference::LearnPropagations(*ref, n, propagations);
   for (int i = 1; i <= n; ++i) {
