@@ -163,6 +163,18 @@ __attribute__((target("avx2,fma"))) RowsOutcome Propagations(const ActiveRows& e
   }
 }
 
+// Propagations<m> for m from `rows` up to MaxFixedRows, the loop over any number beyond.
+template <int rows>
+__attribute__((target("avx2,fma"))) RowsOutcome PropagationsFor(int m, const ActiveRows& example, Aligned& work,
+                                                               float* sums) {
+  if constexpr (rows > MaxFixedRows) {
+    return Propagations<0>(example, work, sums);
+  } else {
+    if (m == rows) return Propagations<rows>(example, work, sums);
+    return PropagationsFor<rows + 1>(m, example, work, sums);
+  }
+}
+
 }  // namespace
 
 __attribute__((target("avx2,fma"))) RowsOutcome LearnRowsAvx2(const ActiveRows& example, float* sums) {
@@ -181,18 +193,7 @@ __attribute__((target("avx2,fma"))) RowsOutcome LearnRowsAvx2(const ActiveRows& 
     work.target[i - 1] = inside ? static_cast<double>(example.targets[i]) : 0.0;
     work.past_size[i - 1] = inside ? 0.0 : std::bit_cast<double>(~std::uint64_t{0});
   }
-  static_assert(MaxFixedRows == 8);
-  switch (m) {
-    case 1: return Propagations<1>(example, work, sums);
-    case 2: return Propagations<2>(example, work, sums);
-    case 3: return Propagations<3>(example, work, sums);
-    case 4: return Propagations<4>(example, work, sums);
-    case 5: return Propagations<5>(example, work, sums);
-    case 6: return Propagations<6>(example, work, sums);
-    case 7: return Propagations<7>(example, work, sums);
-    case 8: return Propagations<8>(example, work, sums);
-    default: return Propagations<0>(example, work, sums);
-  }
+  return PropagationsFor<1>(m, example, work, sums);
 }
 
 #endif
