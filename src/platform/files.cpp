@@ -10,6 +10,13 @@ namespace {
 constexpr int MaxLinkHops = 40;
 // Bytes read at a time when a whole file is read.
 constexpr std::size_t ReadChunkBytes = 16384;
+// A sticky folder that anyone may write: /tmp, a class's drop folder.
+constexpr std::uint32_t SharedFolderBits = 01002;
+// Beside a file written in place, ".NAME" + this holds its old bytes until the new ones
+// are on the disk.
+constexpr std::string_view InterruptedSaveSuffix = ".vemo-old";
+// That copy is readable by the file's owner alone, whatever the file's own mode.
+constexpr std::uint32_t InterruptedSaveMode = 0600;
 
 std::string FolderOf(const std::string& path) {
   const std::size_t slash = path.rfind('/');
@@ -17,14 +24,34 @@ std::string FolderOf(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+std::string CopyNameOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  const std::size_t name = slash == std::string::npos ? 0 : slash + 1;
+  return path.substr(0, name) + "." + path.substr(name) + std::string(InterruptedSaveSuffix);
+}
+
+// Whether the kernel would let this user follow the link `path` (whose status is `link`)
+// were it checking: not in a shared folder unless the link is this user's or the folder
+// owner's. Resolving links ourselves bypasses the kernel's own check.
+int CheckLinkMayBeFollowed(Files& files, const std::string& path, const FileStatus& link) {
+  FileStatus folder;
+  // "/." reaches the folder itself even when its name is a link.
+  if (const int error = files.Status(FolderOf(path) + "/.", folder)) return error;
+  const bool shared = (folder.Mode & SharedFolderBits) == SharedFolderBits;
+  if (shared && link.Owner != files.UserId() && link.Owner != folder.Owner) return UnsafeLink;
+  return 0;
+}
+
 // Follows `path` through symbolic links to the name that holds the file; `exists` is
-// false when that name is free (a new file, or a dangling link's target).
+// false when that name is free (a new file, or a dangling link's target). On UnsafeLink
+// `path` is the link refused.
 int ResolveLinks(Files& files, std::string& path, FileStatus& status, bool& exists) {
   for (int hop = 0; hop <= MaxLinkHops; ++hop) {
     const int error = files.Status(path, status);
     exists = error == 0;
     if (error == ENOENT) return 0;
     if (error != 0 || !status.IsLink) return error;
+    if (const int refused = CheckLinkMayBeFollowed(files, path, status)) return refused;
     std::string target;
     if (const int failed = files.ReadLink(path, target)) return failed;
     const std::size_t slash = path.rfind('/');
@@ -48,23 +75,54 @@ int WriteAll(Files& files, int handle, std::span<const char> bytes) {
   return 0;
 }
 
-// Fills an open new file, gives it `kept`'s attributes when given, flushes and closes it.
-int FinishTemporary(Files& files, int handle, std::span<const char> bytes, const FileStatus* kept) {
+// Fills an open new file, then gives it `kept`'s attributes, or a new file's mode without
+// `kept`, and flushes it: until then only this user may read it.
+int Fill(Files& files, int handle, std::span<const char> bytes, const FileStatus* kept) {
   int error = WriteAll(files, handle, bytes);
-  if (error == 0 && kept != nullptr) error = files.CopyAttributes(handle, *kept);
+  if (error == 0) error = kept != nullptr ? files.CopyAttributes(handle, *kept) : files.SetNewFileMode(handle);
   if (error == 0) error = files.Sync(handle);
-  const int closed = files.Close(handle);
-  return error != 0 ? error : closed;
+  return error;
 }
 
-// Writes a file that does not exist yet (a backup's copy), whole or not at all.
-int WriteNewFile(Files& files, const std::string& path, std::span<const char> bytes,
-                 const FileStatus& kept) {
-  std::string temporary;
+// A new whole file holding `bytes` in `folder` under a fresh hidden name `path`, written
+// under no name at all where the file system allows. `created` tells whether the folder
+// took the new file at all; on failure nothing is left.
+int WriteTemporary(Files& files, const std::string& folder, std::span<const char> bytes,
+                   const FileStatus* kept, std::string& path, bool& created) {
   int handle = -1;
-  if (const int error = files.CreateTemporary(FolderOf(path), temporary, handle)) return error;
-  int error = FinishTemporary(files, handle, bytes, &kept);
-  if (error == 0) error = files.Rename(temporary, path);
+  created = true;
+  if (files.CreateUnnamed(folder, handle) == 0) {
+    int error = Fill(files, handle, bytes, kept);
+    const bool filled = error == 0;
+    if (filled) error = files.NameUnnamed(handle, folder, path);
+    const int closed = files.Close(handle);
+    if (error == 0 && closed != 0) {
+      files.Remove(path);
+      error = closed;
+    }
+    if (error == 0 || !filled) return error;
+    // Written, but it cannot be named here (no /proc): again, under a name of its own.
+  }
+  if (const int error = files.CreateTemporary(folder, path, handle)) {
+    created = false;
+    return error;
+  }
+  int error = Fill(files, handle, bytes, kept);
+  const int closed = files.Close(handle);
+  if (error == 0) error = closed;
+  if (error != 0) files.Remove(path);
+  return error;
+}
+
+// Writes `bytes` whole under `path` or not at all, replacing what has that name.
+int WriteNewFile(Files& files, const std::string& path, std::span<const char> bytes,
+                 const FileStatus* kept) {
+  std::string temporary;
+  bool created = false;
+  if (const int error = WriteTemporary(files, FolderOf(path), bytes, kept, temporary, created)) {
+    return error;
+  }
+  const int error = files.Rename(temporary, path);
   if (error != 0) files.Remove(temporary);
   return error;
 }
@@ -75,44 +133,58 @@ int KeepBackup(Files& files, const std::string& target, const std::string& backu
   if (files.Link(target, backup) == 0) return 0;
   std::string old;
   if (const int error = ReadWholeFile(files, target, old)) return error;
-  return WriteNewFile(files, backup, old, status);
+  return WriteNewFile(files, backup, old, &status);
 }
 
+// Whether the in-place copy beside the file already holds the bytes being written (a
+// restoration), and is to be removed once they are on the disk.
+enum class Writing { New, FromInterruptedSave };
+
 // For a file that has other names or whose folder takes no new file: the new bytes over
-// the old ones, every step checked, and the old bytes put back on failure.
+// the old ones, every step checked, the old bytes put back on failure, and kept whole
+// beside the file meanwhile where the folder takes a new file, so that a kill between
+// the writing and the truncation leaves them to be restored.
 int WriteInPlace(Files& files, const std::string& target, const FileStatus& status,
-                 std::span<const char> bytes, const std::string* backup) {
+                 std::span<const char> bytes, const std::string* backup, Writing writing) {
   std::string old;
   if (const int error = ReadWholeFile(files, target, old)) return error;
   // Not a second name here: the writing below would change the backup too.
-  if (backup != nullptr) {
-    if (const int error = WriteNewFile(files, *backup, old, status)) return error;
-  }
+  const bool backed_up = backup != nullptr && WriteNewFile(files, *backup, old, &status) == 0;
+  const std::string copy = CopyNameOf(target);
+  FileStatus copy_status = status;
+  copy_status.Mode = InterruptedSaveMode;
+  const bool copied =
+      writing == Writing::FromInterruptedSave || WriteNewFile(files, copy, old, &copy_status) == 0;
   int handle = -1;
   int error = files.OpenInPlace(target, handle);
+  bool whole = true;  // the file holds, flushed, the new bytes or those it had
   if (error == 0) {
     error = WriteAll(files, handle, bytes);
     if (error == 0) error = files.Truncate(handle, bytes.size());
     if (error == 0) error = files.Sync(handle);
     if (error != 0) {
       // The old bytes fit where they were; the file's first failure is the one to report.
-      WriteAll(files, handle, old);
-      files.Truncate(handle, old.size());
-      files.Sync(handle);
+      whole = WriteAll(files, handle, old) == 0 && files.Truncate(handle, old.size()) == 0 &&
+              files.Sync(handle) == 0;
     }
     const int closed = files.Close(handle);
     if (error == 0) error = closed;
   }
-  if (error != 0 && backup != nullptr) files.Remove(*backup);
+  // A failed restoration leaves the file as the kill did: its copy is still needed.
+  if (copied && whole && (error == 0 || writing == Writing::New)) files.Remove(copy);
+  if (error != 0 && backed_up) files.Remove(*backup);
   return error;
 }
 
 int Replace(Files& files, const std::string& path, std::span<const char> bytes,
-            const std::string* backup) {
+            const std::string* backup, Writing writing, std::string& refused_link) {
   std::string target = path;
   FileStatus status;
   bool exists = false;
-  if (const int error = ResolveLinks(files, target, status, exists)) return error;
+  if (const int error = ResolveLinks(files, target, status, exists)) {
+    if (error == UnsafeLink) refused_link = target;
+    return error;
+  }
   if (exists && !status.IsRegular) return NotRegularFile;
   if (exists) {
     if (const int error = files.CheckWritable(target)) return error;
@@ -121,22 +193,38 @@ int Replace(Files& files, const std::string& path, std::span<const char> bytes,
   if (backup != nullptr && (!exists || files.Status(*backup, backup_status) != ENOENT)) {
     backup = nullptr;  // the first backup stays; nothing to keep without a file
   }
-  if (exists && status.Links > 1) return WriteInPlace(files, target, status, bytes, backup);
+  if (exists && status.Links > 1) return WriteInPlace(files, target, status, bytes, backup, writing);
 
   std::string temporary;
-  int handle = -1;
-  if (const int error = files.CreateTemporary(FolderOf(target), temporary, handle)) {
+  bool created = false;
+  int error = WriteTemporary(files, FolderOf(target), bytes, exists ? &status : nullptr, temporary, created);
+  if (!created) {
     const bool folder_refuses = error == EACCES || error == EPERM;
-    return exists && folder_refuses ? WriteInPlace(files, target, status, bytes, backup) : error;
+    return exists && folder_refuses ? WriteInPlace(files, target, status, bytes, backup, writing) : error;
   }
-  int error = FinishTemporary(files, handle, bytes, exists ? &status : nullptr);
-  if (error == 0 && backup != nullptr) error = KeepBackup(files, target, *backup, status);
-  if (error == 0) {
-    error = files.Rename(temporary, target);
-    if (error != 0 && backup != nullptr) files.Remove(*backup);
+  if (error != 0) return error;
+  // A backup that cannot be made is skipped: the save itself goes on.
+  const bool backed_up = backup != nullptr && KeepBackup(files, target, *backup, status) == 0;
+  error = files.Rename(temporary, target);
+  if (error != 0) {
+    files.Remove(temporary);
+    if (backed_up) files.Remove(*backup);
+  } else if (writing == Writing::FromInterruptedSave) {
+    files.Remove(CopyNameOf(target));
   }
-  if (error != 0) files.Remove(temporary);
   return error;
+}
+
+std::optional<std::string> ReplaceText(Files& files, const std::string& path, std::span<const char> bytes,
+                                       const std::string* backup, Writing writing) {
+  std::string refused_link;
+  const int error = Replace(files, path, bytes, backup, writing, refused_link);
+  if (error == 0) return std::nullopt;
+  if (error == UnsafeLink) {
+    return "le lien symbolique " + refused_link +
+           " appartient à un autre utilisateur, dans un dossier partagé : il n'est pas suivi";
+  }
+  return FileErrorText(error);
 }
 
 }  // namespace
@@ -144,6 +232,7 @@ int Replace(Files& files, const std::string& path, std::span<const char> bytes,
 std::string FileErrorText(int error) {
   switch (error) {
     case NotRegularFile: return "ce n'est pas un fichier ordinaire";
+    case UnsafeLink: return "un lien symbolique d'un autre utilisateur, dans un dossier partagé, n'est pas suivi";
     case ENOSPC:
     case EDQUOT: return "le disque est plein";
     case EACCES:
@@ -186,8 +275,27 @@ int ReadWholeFile(Files& files, const std::string& path, std::string& bytes, std
 
 std::optional<std::string> ReplaceFile(Files& files, const std::string& path,
                                        std::span<const char> bytes, const std::string* backup) {
-  if (const int error = Replace(files, path, bytes, backup)) return FileErrorText(error);
-  return std::nullopt;
+  return ReplaceText(files, path, bytes, backup, Writing::New);
+}
+
+std::optional<std::string> InterruptedSave(Files& files, const std::string& path) {
+  std::string target = path;
+  FileStatus status;
+  bool exists = false;
+  if (ResolveLinks(files, target, status, exists) != 0 || !exists) return std::nullopt;
+  const std::string copy = CopyNameOf(target);
+  FileStatus found;
+  if (files.Status(copy, found) != 0 || !found.IsRegular) return std::nullopt;
+  // Another user's file under that name is no copy of ours to put back.
+  if (found.Owner != files.UserId() && found.Owner != status.Owner) return std::nullopt;
+  return copy;
+}
+
+std::optional<std::string> RestoreInterruptedSave(Files& files, const std::string& path,
+                                                  const std::string& copy) {
+  std::string old;
+  if (const int error = ReadWholeFile(files, copy, old)) return FileErrorText(error);
+  return ReplaceText(files, path, old, nullptr, Writing::FromInterruptedSave);
 }
 
 }  // namespace vemo

@@ -11,8 +11,11 @@
 
 namespace vemo {
 
-// Every operation returns 0 or the failure: an errno value, or this one of our own.
+// Every operation returns 0 or the failure: an errno value, or one of our own.
 inline constexpr int NotRegularFile = -1;
+// A symbolic link that another user planted in a shared folder, which a save refuses to
+// follow.
+inline constexpr int UnsafeLink = -2;
 
 // The French reason for a failure, as a message shows it after "… : ".
 std::string FileErrorText(int error);
@@ -37,6 +40,8 @@ class Files {
   virtual int ReadLink(const std::string& path, std::string& target) = 0;
   // Whether this user may write the existing file `path` (EACCES, EROFS otherwise).
   virtual int CheckWritable(const std::string& path) = 0;
+  // The user the writes are made as, whose own links may be followed anywhere.
+  virtual std::uint32_t UserId() = 0;
 
   // Opens a regular file for reading and refuses anything else with NotRegularFile,
   // without ever waiting (a FIFO has no writer). A C string, so that a load allocates
@@ -45,9 +50,16 @@ class Files {
   // Reads up to `size` bytes; `done` is 0 only at the end of the file.
   virtual int Read(int handle, char* buffer, std::size_t size, std::size_t& done) = 0;
 
-  // Creates an empty file in `folder` exclusively (never through a link) under a short
-  // name nobody can guess, and sets `path` to it.
+  // Creates an empty file of mode 0600 in `folder` exclusively (never through a link)
+  // under a short name nobody can guess, and sets `path` to it.
   virtual int CreateTemporary(const std::string& folder, std::string& path, int& handle) = 0;
+  // Creates an empty file of mode 0600 in `folder` that has no name yet, so that nothing
+  // is left if the program dies before NameUnnamed; fails where the file system has none.
+  virtual int CreateUnnamed(const std::string& folder, int& handle) = 0;
+  // Gives the unnamed file `handle` a fresh name in `folder`, chosen as CreateTemporary's.
+  virtual int NameUnnamed(int handle, const std::string& folder, std::string& path) = 0;
+  // Gives a file this program created the mode any new file gets: 0666 less the umask.
+  virtual int SetNewFileMode(int handle) = 0;
   // Opens an existing file for writing without emptying it.
   virtual int OpenInPlace(const std::string& path, int& handle) = 0;
   // Writes up to `size` bytes at `offset`; `done` may be fewer.
@@ -74,15 +86,30 @@ int ReadWholeFile(Files& files, const std::string& path, std::string& bytes,
                   std::size_t limit = std::numeric_limits<std::size_t>::max());
 
 // Replaces the contents of `path` with `bytes`, so that its name always holds a whole
-// file, the old or the new one. A symbolic link is followed and its target replaced; the
-// file keeps its mode and, where allowed, its owner. A file that has other names (hard
-// links), or whose folder cannot take a new file, is written in place, its old bytes kept
-// to be put back on failure. A file this user may not write, or that is not a regular
-// file, is refused. When `backup` is given, nothing has that name and `path` exists, the
-// previous file is kept under `backup` first. On failure every file is as it was, no
-// temporary file is left, and the French reason is returned.
+// file, the old or the new one. The new text is written under no name where the file
+// system allows, else under a temporary one, readable by this user alone until it is
+// whole. A symbolic link is followed and its target replaced, except a link in a sticky
+// folder anyone may write that belongs neither to this user nor to the folder's owner
+// (the kernel's protected-symlinks rule), which is refused. The file keeps its mode and,
+// where allowed, its owner. A file that has other names (hard links), or whose folder
+// cannot take a new file, is written in place, its old bytes kept to be put back on
+// failure and, where the folder takes a new file, kept whole beside it (see
+// InterruptedSave) until the new bytes are on the disk. A file this user may not write,
+// or that is not a regular file, is refused. When `backup` is given, nothing has that
+// name and `path` exists, the previous file is kept under `backup` first where that can
+// be done; a backup that cannot be made is skipped. On failure every file is as it was,
+// no temporary file is left, and the French reason is returned.
 std::optional<std::string> ReplaceFile(Files& files, const std::string& path,
                                        std::span<const char> bytes,
                                        const std::string* backup = nullptr);
+
+// The whole copy of the old bytes of `path` that an in-place write killed midway left
+// beside the file, when there is one that this user or the file's owner made; nullopt
+// otherwise.
+std::optional<std::string> InterruptedSave(Files& files, const std::string& path);
+// Puts the bytes of `copy` (found by InterruptedSave) back as the file `path`, safely as
+// ReplaceFile, then removes the copy; the French reason on failure, the copy then kept.
+std::optional<std::string> RestoreInterruptedSave(Files& files, const std::string& path,
+                                                  const std::string& copy);
 
 }  // namespace vemo

@@ -1,5 +1,6 @@
 // The real file system behind the Files interface, over POSIX calls.
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/random.h>
 #include <sys/stat.h>
@@ -15,8 +16,29 @@ namespace {
 constexpr std::string_view TemporaryPrefix = "/.vemo-";
 constexpr std::size_t TemporaryRandomCharacters = 8;
 constexpr int TemporaryAttempts = 100;
+// Written files are this user's alone until they are whole.
+constexpr mode_t PrivateMode = 0600;
+constexpr mode_t NewFileMode = 0666;
 constexpr std::string_view NameAlphabet =
     "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+
+// The umask, read where the system tells it without changing it (Linux 4.7 on); else
+// set and put back at once, the program's saves being made from one thread.
+mode_t CurrentUmask() {
+  if (std::FILE* status = std::fopen("/proc/self/status", "re")) {
+    unsigned mask = 0;
+    char line[256];
+    bool found = false;
+    while (!found && std::fgets(line, sizeof line, status) != nullptr) {
+      found = std::sscanf(line, "Umask: %o", &mask) == 1;
+    }
+    std::fclose(status);
+    if (found) return static_cast<mode_t>(mask);
+  }
+  const mode_t mask = ::umask(0077);
+  ::umask(mask);
+  return mask;
+}
 
 int RandomName(std::string& name) {
   unsigned char random[TemporaryRandomCharacters];
@@ -77,6 +99,8 @@ class PosixFiles final : public Files {
     return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0 ? 0 : errno;
   }
 
+  std::uint32_t UserId() override { return ::geteuid(); }
+
   int OpenForReading(const char* path, int& handle) override {
     // O_NONBLOCK: opening a FIFO without a writer returns at once, and is then refused.
     return OpenRegularFile(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC, handle);
@@ -100,7 +124,7 @@ class PosixFiles final : public Files {
       path = folder;
       path += TemporaryPrefix;
       path += name;
-      const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+      const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, PrivateMode);
       if (fd >= 0) {
         handle = fd;
         return 0;
@@ -108,6 +132,35 @@ class PosixFiles final : public Files {
       if (errno != EEXIST) return errno;
     }
     return EEXIST;
+  }
+
+  int CreateUnnamed(const std::string& folder, int& handle) override {
+    const int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, PrivateMode);
+    if (fd < 0) return errno;
+    handle = fd;
+    return 0;
+  }
+
+  int NameUnnamed(int handle, const std::string& folder, std::string& path) override {
+    // A link through /proc needs no privilege; AT_EMPTY_PATH serves where /proc is missing
+    // and the user holds CAP_DAC_READ_SEARCH. linkat never replaces a name: the rename
+    // that follows is the step that replaces the target.
+    const std::string self = "/proc/self/fd/" + std::to_string(handle);
+    std::string name;
+    for (int attempt = 0; attempt < TemporaryAttempts; ++attempt) {
+      if (const int error = RandomName(name)) return error;
+      path = folder;
+      path += TemporaryPrefix;
+      path += name;
+      if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0) return 0;
+      if (errno == ENOENT && ::linkat(handle, "", AT_FDCWD, path.c_str(), AT_EMPTY_PATH) == 0) return 0;
+      if (errno != EEXIST) return errno;
+    }
+    return EEXIST;
+  }
+
+  int SetNewFileMode(int handle) override {
+    return ::fchmod(handle, NewFileMode & ~CurrentUmask()) == 0 ? 0 : errno;
   }
 
   int OpenInPlace(const std::string& path, int& handle) override {

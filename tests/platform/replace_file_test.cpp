@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <functional>
 
 #include "platform/files.h"
 #include "support/as_nobody.h"
@@ -70,11 +74,8 @@ const Failure Failures[] = {
      "le disque est plein"},
     {"SyncFails", [](FailingFiles& f) { f.fail_close = true; }, "erreur d'entrée-sortie"},
     {"RenameRefused", [](FailingFiles& f) { f.fail_rename = true; }, "accès refusé"},
-    // Without hard links the backup is a copy, which needs the old file read.
-    {"NoLinksAndReadFails", [](FailingFiles& f) { f.link_error = EPERM, f.bytes_before_read_failure = 2; },
-     "erreur d'entrée-sortie"},
-    // A folder taking no new file gets an in-place write, but the backup needs a new file.
-    {"FolderTakesNoNewFile", [](FailingFiles& f) { f.fail_create = true; }, "accès refusé"},
+    {"NoUnnamedFilesAndDiskFull", [](FailingFiles& f) { f.no_unnamed = true, f.bytes_before_failure = 5; },
+     "le disque est plein"},
 };
 
 class ReplaceFileFailure : public testing::TestWithParam<Failure> {};
@@ -94,6 +95,160 @@ TEST_P(ReplaceFileFailure, ReportsAndKeepsFileAndBackupAsTheyWere) {
 
 INSTANTIATE_TEST_SUITE_P(Faults, ReplaceFileFailure, testing::ValuesIn(Failures),
                          [](const auto& info) { return std::string(info.param.name); });
+
+struct Arrangement {
+  const char* name;
+  void (*arrange)(FailingFiles&);
+};
+
+// A backup that cannot be made is skipped, and the file is saved all the same.
+const Arrangement BackupFaults[] = {
+    // Without hard links the backup is a copy, which needs the old file read.
+    {"NoLinksAndReadFails", [](FailingFiles& f) { f.link_error = EPERM, f.bytes_before_read_failure = 2; }},
+    // A folder taking no new file gets an in-place write, but the backup needs a new file.
+    {"FolderTakesNoNewFile", [](FailingFiles& f) { f.fail_create = true; }},
+};
+
+class ReplaceFileBackupFault : public testing::TestWithParam<Arrangement> {};
+
+TEST_P(ReplaceFileBackupFault, SavesWithoutTheBackup) {
+  TempDir dir;
+  const std::string path = dir.Write("T.LST", "old text");
+  const std::string backup = dir.File("T.LAK");
+  FailingFiles files;
+  GetParam().arrange(files);
+  ASSERT_EQ(ReplaceFile(files, path, Bytes("a much longer new text"), &backup), std::nullopt);
+  EXPECT_EQ(TempDir::Read(path), "a much longer new text");
+  EXPECT_EQ(dir.Names(), Names{"T.LST"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, ReplaceFileBackupFault, testing::ValuesIn(BackupFaults),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The ways a new text reaches the disk: under no name, under a temporary name where the
+// file system has no unnamed files, and again under a temporary name when an unnamed
+// file cannot be named (no /proc).
+const Arrangement WritePaths[] = {
+    {"Unnamed", [](FailingFiles&) {}},
+    {"NoUnnamedFiles", [](FailingFiles& f) { f.no_unnamed = true; }},
+    {"UnnamedCannotBeNamed", [](FailingFiles& f) { f.name_unnamed_error = ENOENT; }},
+};
+
+class ReplaceFileWritePath : public testing::TestWithParam<Arrangement> {};
+
+TEST_P(ReplaceFileWritePath, TheNewTextIsThisUsersAloneUntilWholeThenGetsTheTargetsMode) {
+  TempDir dir;
+  const std::string path = dir.Write("T.LST", "old");
+  ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
+  FailingFiles files;
+  GetParam().arrange(files);
+  std::vector<mode_t> modes;
+  std::size_t most_names = 0;
+  files.before_step = [&](std::string_view step, int handle) {
+    if (step != "WriteAt") return;
+    struct stat info {};
+    ASSERT_EQ(::fstat(handle, &info), 0);
+    modes.push_back(info.st_mode & 07777);
+    most_names = std::max(most_names, dir.Names().size());
+  };
+  ASSERT_EQ(ReplaceFile(files, path, Bytes("new")), std::nullopt);
+  EXPECT_EQ(TempDir::Read(path), "new");
+  EXPECT_EQ(StatOf(path).st_mode & 07777, 0644u);
+  EXPECT_EQ(dir.Names(), Names{"T.LST"});
+  ASSERT_FALSE(modes.empty());
+  for (const mode_t mode : modes) EXPECT_EQ(mode, 0600u) << std::oct << mode;
+  // Under no name, nothing but the file itself is ever in the folder.
+  EXPECT_EQ(most_names, std::string_view(GetParam().name) == "Unnamed" ? 1u : 2u);
+}
+
+TEST_P(ReplaceFileWritePath, NewFileGetsTheModeOfAnyNewFile) {
+  TempDir dir;
+  FailingFiles files;
+  GetParam().arrange(files);
+  const mode_t previous = ::umask(022);
+  const auto saved = ReplaceFile(files, dir.File("T.STA"), Bytes("new"));
+  ::umask(previous);
+  ASSERT_EQ(saved, std::nullopt);
+  EXPECT_EQ(StatOf(dir.File("T.STA")).st_mode & 07777, 0644u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, ReplaceFileWritePath, testing::ValuesIn(WritePaths),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Runs `save` in a forked child, killed (SIGKILL) at the first `step` of its writing;
+// whether it died so.
+bool KilledAt(std::string_view step, void (*arrange)(FailingFiles&),
+              const std::function<void(Files&)>& save) {
+  const pid_t child = ::fork();
+  if (child < 0) return false;
+  if (child == 0) {
+    FailingFiles files;
+    arrange(files);
+    files.before_step = [step](std::string_view reached, int) {
+      if (reached == step) ::kill(::getpid(), SIGKILL);
+    };
+    save(files);
+    ::_exit(0);
+  }
+  int status = 0;
+  return ::waitpid(child, &status, 0) == child && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
+TEST_P(ReplaceFileWritePath, KilledWhileWriting_LeavesTheOldFileAndNothingOthersCanRead) {
+  TempDir dir;
+  const std::string path = dir.Write("T.LST", "old");
+  ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
+  ASSERT_TRUE(KilledAt("Sync", GetParam().arrange, [&](Files& f) { ReplaceFile(f, path, Bytes("secret")); }));
+  EXPECT_EQ(TempDir::Read(path), "old");
+  const Names names = dir.Names();
+  // The kill comes at the first flush: that of the unnamed file wherever there is one.
+  if (std::string_view(GetParam().name) != "NoUnnamedFiles") {
+    EXPECT_EQ(names, Names{"T.LST"});
+  } else {
+    ASSERT_EQ(names.size(), 2u);  // the temporary name a kill leaves behind
+    EXPECT_EQ(StatOf(dir.File(names[0])).st_mode & 07777, 0600u) << names[0];
+  }
+}
+
+TEST(ReplaceFile, InPlaceWriteKilledBeforeTheTruncation_LeavesTheOldBytesWholeToRestore) {
+  TempDir dir;
+  const std::string old = "the old text, longer than the new";
+  const std::string path = dir.Write("T.LST", old);
+  const std::string other = dir.File("OTHER.LST");
+  ASSERT_EQ(::link(path.c_str(), other.c_str()), 0);
+  ASSERT_EQ(::symlink("T.LST", dir.File("U.LST").c_str()), 0);
+  ASSERT_TRUE(KilledAt("Truncate", [](FailingFiles&) {},
+                       [&](Files& f) { ReplaceFile(f, dir.File("U.LST"), Bytes("new text")); }));
+  EXPECT_EQ(TempDir::Read(path), "new text" + old.substr(8)) << "not the torn file this test means";
+
+  const auto copy = InterruptedSave(SystemFiles(), dir.File("U.LST"));
+  ASSERT_TRUE(copy.has_value());
+  EXPECT_EQ(*copy, dir.File(".T.LST.vemo-old"));
+  EXPECT_EQ(TempDir::Read(*copy), old);
+  EXPECT_EQ(StatOf(*copy).st_mode & 07777, 0600u);
+
+  ASSERT_EQ(RestoreInterruptedSave(SystemFiles(), dir.File("U.LST"), *copy), std::nullopt);
+  EXPECT_EQ(TempDir::Read(path), old);
+  EXPECT_EQ(StatOf(other).st_ino, StatOf(path).st_ino);
+  EXPECT_EQ(dir.Names(), (Names{"OTHER.LST", "T.LST", "U.LST"}));
+  EXPECT_EQ(InterruptedSave(SystemFiles(), path), std::nullopt);
+}
+
+TEST(ReplaceFile, InterruptedSave_OnlyAWholeCopyOfOursIsOffered) {
+  TempDir dir;
+  const std::string path = dir.Write("T.LST", "text");
+  EXPECT_EQ(InterruptedSave(SystemFiles(), path), std::nullopt);
+  // A copy is written under a temporary name first: a kill while it is written leaves
+  // no partial copy to offer.
+  ASSERT_EQ(::link(path.c_str(), dir.File("OTHER.LST").c_str()), 0);
+  ASSERT_TRUE(KilledAt("Sync", [](FailingFiles&) {}, [&](Files& f) { ReplaceFile(f, path, Bytes("new")); }));
+  EXPECT_EQ(InterruptedSave(SystemFiles(), path), std::nullopt);
+  EXPECT_EQ(TempDir::Read(path), "text");
+  if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
+  const std::string planted = dir.Write(".T.LST.vemo-old", "planted");
+  ASSERT_EQ(::chown(planted.c_str(), test::NobodyId, test::NobodyId), 0);
+  EXPECT_EQ(InterruptedSave(SystemFiles(), path), std::nullopt);
+}
 
 TEST(ReplaceFile, WithoutHardLinks_TheBackupIsACopy) {
   TempDir dir;
@@ -284,10 +439,9 @@ TEST(ReplaceFile, FolderTheUserMayNotWrite_WritableFileIsWrittenInPlace) {
   std::string why;
   const auto saved = test::AsNobody(
       [&] {
-        // A backup needs a new file there: refused, and the file is left as it was.
-        return ReplaceFile(SystemFiles(), path, Bytes("first"), &backup) ==
-                   std::optional<std::string>("accès refusé") &&
-               TempDir::Read(path) == "old" &&
+        // A backup needs a new file there: it is skipped, and the file saved all the same.
+        return ReplaceFile(SystemFiles(), path, Bytes("first"), &backup) == std::nullopt &&
+               TempDir::Read(path) == "first" &&
                ReplaceFile(SystemFiles(), path, Bytes("new")) == std::nullopt;
       },
       why);
@@ -297,6 +451,68 @@ TEST(ReplaceFile, FolderTheUserMayNotWrite_WritableFileIsWrittenInPlace) {
   EXPECT_EQ(TempDir::Read(path), "new");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.File("nobody")), {}), 1);
 }
+
+// Who owns the shared folder and the link planted in it, and whether the save follows it.
+struct PlantedLink {
+  const char* name;
+  bool folder_is_nobodys;
+  mode_t folder_mode;
+  bool link_is_nobodys;
+  bool through_own_link;  // reached through a link of this user's first
+  bool refused;
+};
+
+const PlantedLink PlantedLinks[] = {
+    {"OtherUsersLinkInSharedFolder", false, 01777, true, false, true},
+    {"OtherUsersLinkAtTheSecondHop", false, 01777, true, true, true},
+    {"OwnLinkInSharedFolder", false, 01777, false, false, false},
+    {"FolderOwnersLinkInSharedFolder", true, 01777, true, false, false},
+    {"OtherUsersLinkInFolderNotSticky", false, 0777, true, false, false},
+};
+
+class ReplaceFileThroughPlantedLink : public testing::TestWithParam<PlantedLink> {};
+
+TEST_P(ReplaceFileThroughPlantedLink, FollowsItOnlyAsTheKernelWould) {
+  if (::geteuid() != 0) GTEST_SKIP() << "two users are needed: run as root";
+  const PlantedLink& c = GetParam();
+  TempDir dir;
+  ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+  const std::string victim = dir.Write("victim", "keep me");
+  const std::string shared = dir.File("shared");
+  std::filesystem::create_directory(shared);
+  if (c.folder_is_nobodys) {
+    ASSERT_EQ(::chown(shared.c_str(), test::NobodyId, test::NobodyId), 0);
+  }
+  ASSERT_EQ(::chmod(shared.c_str(), c.folder_mode), 0);
+  const std::string link = shared + "/T.STA";
+  const auto plant = [&] { return ::symlink(victim.c_str(), link.c_str()) == 0; };
+  if (c.link_is_nobodys) {
+    std::string why;
+    const auto planted = test::AsNobody(plant, why);
+    if (!planted) GTEST_SKIP() << why;
+    ASSERT_TRUE(*planted);
+  } else {
+    ASSERT_TRUE(plant());
+  }
+  std::string path = link;
+  if (c.through_own_link) {
+    path = shared + "/OWN.STA";
+    ASSERT_EQ(::symlink("T.STA", path.c_str()), 0);
+  }
+  const auto error = ReplaceFile(SystemFiles(), path, Bytes("new"));
+  if (c.refused) {
+    EXPECT_EQ(error, "le lien symbolique " + link +
+                         " appartient à un autre utilisateur, dans un dossier partagé : il n'est pas suivi");
+    EXPECT_EQ(TempDir::Read(victim), "keep me");
+  } else {
+    EXPECT_EQ(error, std::nullopt);
+    EXPECT_EQ(TempDir::Read(victim), "new");
+  }
+  EXPECT_TRUE(S_ISLNK(StatOf(link).st_mode));
+}
+
+INSTANTIATE_TEST_SUITE_P(Owners, ReplaceFileThroughPlantedLink, testing::ValuesIn(PlantedLinks),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReadWholeFile, RefusesWhatIsNotARegularFileWithoutWaiting) {
   TempDir dir;

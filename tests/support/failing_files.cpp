@@ -19,8 +19,20 @@ int FailingFiles::CreateTemporary(const std::string& folder, std::string& path, 
   return SystemFiles().CreateTemporary(folder, path, handle);
 }
 
+int FailingFiles::CreateUnnamed(const std::string& folder, int& handle) {
+  if (fail_create) return create_error;
+  if (no_unnamed) return EOPNOTSUPP;
+  return SystemFiles().CreateUnnamed(folder, handle);
+}
+
+int FailingFiles::NameUnnamed(int handle, const std::string& folder, std::string& path) {
+  if (before_step) before_step("NameUnnamed", handle);
+  return name_unnamed_error != 0 ? name_unnamed_error : SystemFiles().NameUnnamed(handle, folder, path);
+}
+
 int FailingFiles::WriteAt(int handle, std::uint64_t offset, const char* data, std::size_t size,
                           std::size_t& done) {
+  if (before_step) before_step("WriteAt", handle);
   struct stat info {};
   if (::fstat(handle, &info) != 0) return errno;
   const auto end = static_cast<std::uint64_t>(info.st_size);
@@ -35,7 +47,13 @@ int FailingFiles::WriteAt(int handle, std::uint64_t offset, const char* data, st
   return error;
 }
 
+int FailingFiles::Truncate(int handle, std::uint64_t size) {
+  if (before_step) before_step("Truncate", handle);
+  return SystemFiles().Truncate(handle, size);
+}
+
 int FailingFiles::Sync(int handle) {
+  if (before_step) before_step("Sync", handle);
   const int error = SystemFiles().Sync(handle);
   return fail_close ? EIO : error;
 }
@@ -45,6 +63,7 @@ int FailingFiles::Link(const std::string& from, const std::string& to) {
 }
 
 int FailingFiles::Rename(const std::string& from, const std::string& to) {
+  if (before_step) before_step("Rename", -1);
   return fail_rename ? EACCES : SystemFiles().Rename(from, to);
 }
 
