@@ -25,6 +25,7 @@
 #include "theme/choose_theme.h"
 #include "theme/component_editors.h"
 #include "theme/description_editor.h"
+#include "theme/edit_text.h"
 #include "theme/load_theme.h"
 #include "theme/theme_creation.h"
 
@@ -173,6 +174,9 @@ void ClientWindowProc::LoadThemeCommand() {
   if (p.theme.ThemePath.empty()) {
     p.status.Repaint();
     return;
+  }
+  for (const char* extension : ComponentExtensions) {
+    OfferInterruptedSave(p.platform, p.files, p.theme.ThemePath + extension);
   }
   if (!LoadTheme(p.theme, p.status, p.theme.ThemePath, p.files)) {
     // The previous theme stays whole: its path, title, tables and cycles go together,

@@ -49,8 +49,27 @@ bool EncodeEditText(Platform& platform, std::string_view text, const std::string
   return true;
 }
 
+void OfferInterruptedSave(Platform& platform, Files& files, const std::string& path) {
+  const std::optional<std::string> copy = InterruptedSave(files, path);
+  if (!copy) return;
+  const int answer = platform.MessageBox(
+      "L'enregistrement de " + path + " a été interrompu : ce fichier peut être incomplet. Son "
+      "ancien contenu est gardé en entier dans " + *copy + ". Remettre l'ancien contenu ? "
+      "(Non garde le fichier tel qu'il est et supprime la copie.)",
+      "Vemo", MessageBoxId, MB_YESNO | MB_WARNING | MB_MOVEABLE);
+  if (answer != MBID_YES) {
+    files.Remove(*copy);
+    return;
+  }
+  if (const std::optional<std::string> failure = RestoreInterruptedSave(files, path, *copy)) {
+    ShowThemeError(platform, "L'ancien contenu de " + path + " n'a pas été remis : " + *failure +
+                                 ". La copie " + *copy + " est gardée.");
+  }
+}
+
 std::optional<std::string> OpenForEditing(Platform& platform, Files& files, const std::string& path,
                                           std::size_t limit) {
+  OfferInterruptedSave(platform, files, path);
   std::string bytes;
   const int error = ReadWholeFile(files, path, bytes, limit);
   if (error == 0) return bytes;

@@ -35,7 +35,12 @@ bool EncodeEditText(Platform& platform, std::string_view text, const std::string
 bool SaveEditedFile(Platform& platform, Files& files, const std::string& path,
                     const std::string& bytes, const std::string* backup = nullptr);
 
-// The bytes of `path` for an editor, at most `limit` of them; a missing file gives none
+// When a save of `path` made in place was killed midway and left the old bytes whole
+// beside the file, says so and offers to put them back (Oui); Non keeps the file as it
+// is and removes the copy. A failed restoration is shown, the copy then kept.
+void OfferInterruptedSave(Platform& platform, Files& files, const std::string& path);
+
+// The bytes of `path` for an editor, after OfferInterruptedSave, at most `limit` of them; a missing file gives none
 // (the editor starts empty). nullopt after a message naming the file when it exists but
 // cannot be read whole: not a regular file, unreadable, or over `limit` bytes.
 std::optional<std::string> OpenForEditing(Platform& platform, Files& files, const std::string& path,

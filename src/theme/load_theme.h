@@ -11,6 +11,9 @@ namespace vemo {
 
 class StatusPanel;
 
+// The three component files of a theme: its path followed by these.
+inline constexpr const char* ComponentExtensions[3] = {".SYM", ".LST", ".EXP"};
+
 // Reads the theme's three component files into the tables, through `files`. On failure
 // the four status lines say in French what was refused (the reason on line 2, naming
 // the file and line where there is one) and the theme in memory is exactly as it was.

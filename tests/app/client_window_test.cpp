@@ -193,6 +193,23 @@ TEST_F(AppFixture, LoadTheme_ChosenTheme_LoadsRetitlesBlanksTheLinesAndClearsThe
   EXPECT_TRUE(CycleTableIsEmpty());
 }
 
+TEST_F(AppFixture, LoadTheme_ComponentLeftTornByAKill_IsOfferedBackWholeBeforeLoading) {
+  const std::string path = WriteSmallTheme();
+  // An in-place save of the lists killed before its truncation: the old bytes whole
+  // beside a file that no longer loads.
+  const std::string lists = test::TempDir::Read(path + ".LST");
+  const std::string copy = dir.Write(".ANIMAUX.LST.vemo-old", lists);
+  dir.Write("ANIMAUX.LST", "CHAT\r\n*\r\nFIN\r\n" + lists.substr(15));
+  platform.message_box_answers.push_back(MBID_YES);
+  Load(path);
+  ASSERT_EQ(platform.message_boxes.size(), 1u);
+  EXPECT_NE(platform.message_boxes[0].text.find(path + ".LST a été interrompu"), std::string::npos);
+  EXPECT_EQ(test::TempDir::Read(path + ".LST"), lists);
+  EXPECT_FALSE(test::TempDir::Exists(copy));
+  EXPECT_EQ(program->theme.NeuronCount, 4);
+  EXPECT_EQ(program->window.ThemeLoaded, 1);
+}
+
 TEST_F(AppFixture, LoadTheme_CancelWithAThemeDesignated_ReloadsThatTheme) {
   const std::string path = LoadSmallTheme();
   FillCycleTable(4);

@@ -201,6 +201,37 @@ INSTANTIATE_TEST_SUITE_P(
                       SizeCase{"FileOverTheLimit", std::string(65534, 'a') + '\0' + 'b', false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// An in-place save killed before its truncation: the new text followed by the old one's
+// tail, and the old text kept whole beside it.
+struct InterruptedCase {
+  const char* name;
+  int answer;
+  const char* shown;
+};
+
+class ComponentEditorAfterAKill : public ComponentEditor,
+                                  public ::testing::WithParamInterface<InterruptedCase> {};
+
+TEST_P(ComponentEditorAfterAKill, SaysSoAndOffersTheOldTextBack) {
+  dir.Write("T.LST", "NEW\r\nFIN\r\n\0ext\r\nFIN\r\n\0"s);
+  const std::string copy = dir.Write(".T.LST.vemo-old", "OLD TEXT\r\nFIN\r\n\0"s);
+  platform.message_box_answers.push_back(GetParam().answer);
+  EXPECT_EQ(Run(EditLists, std::nullopt, DID_CANCEL), GetParam().shown);
+  ASSERT_EQ(platform.message_boxes.size(), 1u);
+  const std::string& text = platform.message_boxes[0].text;
+  EXPECT_NE(text.find(dir.File("T.LST") + " a été interrompu"), std::string::npos) << text;
+  EXPECT_NE(text.find(copy), std::string::npos) << text;
+  EXPECT_EQ(platform.message_boxes[0].style & MB_YESNO, MB_YESNO);
+  EXPECT_FALSE(TempDir::Exists(copy));
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{"T.LST"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EditLists, ComponentEditorAfterAKill,
+    ::testing::Values(InterruptedCase{"Restored", MBID_YES, "OLD TEXT\r\nFIN\r\n"},
+                      InterruptedCase{"KeptAsItIs", MBID_NO, "NEW\r\nFIN\r\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(ComponentEditor, EditLists_TextWhoseFileWouldNotOpenAgain_IsRefusedAndDialogStaysOpen) {
   dir.Write("T.LST", "FIN");
   platform.dialog_scripts.push_back({900, [](FakeDialog& d) {
