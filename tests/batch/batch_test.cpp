@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "reference_engine.h"
+#include "support/as_nobody.h"
 #include "support/long_theme.h"
 #include "support/temp_dir.h"
 #include "support/theme_files.h"
@@ -427,6 +428,23 @@ TEST_F(Batch, UnwritableStatistics_ExitsWithOneNamingTheFile) {
   const Result result = Run({"learn", base});
   EXPECT_EQ(result.exit_code, 1);
   EXPECT_TRUE(result.errors.starts_with(base + ".STA : ")) << result.errors;
+}
+
+TEST_F(Batch, StatisticsLinkPlantedByAnotherUserInASharedFolder_IsNotFollowed) {
+  if (::geteuid() != 0) GTEST_SKIP() << "two users are needed: run as root";
+  ASSERT_EQ(::chmod(folder.path().c_str(), 01777), 0);  // as /tmp, or a class's drop folder
+  const std::string base = Write({{"A"}, {{"A"}}}, {});
+  const std::string victim = folder.Write("victim", "keep me");
+  std::string why;
+  const auto planted = test::AsNobody(
+      [&] { return ::symlink(victim.c_str(), (base + ".STA").c_str()) == 0; }, why);
+  if (!planted) GTEST_SKIP() << why;
+  ASSERT_TRUE(*planted);
+  const Result result = Run({"learn", base});
+  EXPECT_EQ(result.exit_code, 1);
+  EXPECT_NE(result.errors.find("le lien symbolique " + base + ".STA appartient à un autre utilisateur"),
+            std::string::npos) << result.errors;
+  EXPECT_EQ(TempDir::Read(victim), "keep me");
 }
 
 TEST_F(Batch, UsageErrors_ExitWithTwoAndTheUsage) {
