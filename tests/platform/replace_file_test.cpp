@@ -175,23 +175,46 @@ TEST_P(ReplaceFileWritePath, NewFileGetsTheModeOfAnyNewFile) {
 INSTANTIATE_TEST_SUITE_P(Paths, ReplaceFileWritePath, testing::ValuesIn(WritePaths),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Runs `save` in a forked child, killed (SIGKILL) at the first `step` of its writing;
-// whether it died so.
+// Runs `save` in a forked child, killed (SIGKILL) at the `nth` step of its writing that
+// is `step` (any step when empty); whether it died so.
 bool KilledAt(std::string_view step, void (*arrange)(FailingFiles&),
-              const std::function<void(Files&)>& save) {
+              const std::function<void(Files&)>& save, int nth = 1) {
   const pid_t child = ::fork();
   if (child < 0) return false;
   if (child == 0) {
     FailingFiles files;
     arrange(files);
-    files.before_step = [step](std::string_view reached, int) {
-      if (reached == step) ::kill(::getpid(), SIGKILL);
+    int reached_count = 0;
+    files.before_step = [&](std::string_view reached, int) {
+      if ((step.empty() || reached == step) && ++reached_count == nth) ::kill(::getpid(), SIGKILL);
     };
     save(files);
     ::_exit(0);
   }
   int status = 0;
   return ::waitpid(child, &status, 0) == child && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
+// A kill at every step of a save, on each way of writing and in place: the name holds the
+// old text or the new one whole, or else the old text is kept whole beside it.
+TEST_P(ReplaceFileWritePath, KilledAtAnyStep_NeverLosesTheOldTextWhole) {
+  const std::string old = "the old text, longer than the new";
+  for (const bool in_place : {false, true}) {
+    bool finished = false;
+    for (int nth = 1; !finished; ++nth) {
+      TempDir dir;
+      const std::string path = dir.Write("T.LST", old);
+      if (in_place) {
+        ASSERT_EQ(::link(path.c_str(), dir.File("OTHER.LST").c_str()), 0);
+      }
+      finished = !KilledAt("", GetParam().arrange, [&](Files& f) { ReplaceFile(f, path, Bytes("new text")); }, nth);
+      const std::string now = TempDir::Read(path);
+      if (now == old || now == "new text") continue;
+      const auto copy = InterruptedSave(SystemFiles(), path);
+      ASSERT_TRUE(copy.has_value()) << "torn without a copy, killed at step " << nth << (in_place ? " in place" : "");
+      EXPECT_EQ(TempDir::Read(*copy), old) << nth;
+    }
+  }
 }
 
 TEST_P(ReplaceFileWritePath, KilledWhileWriting_LeavesTheOldFileAndNothingOthersCanRead) {
