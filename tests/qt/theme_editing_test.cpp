@@ -299,6 +299,67 @@ class ThemeEditingTest : public QObject {
     }
   }
 
+  // Bytes the control cannot show (after a NUL) are announced whole in the note, and a
+  // file changed by someone else since the editor opened it is not replaced unasked:
+  // "Non" leaves it and keeps the text in the editor.
+  void Editors_HiddenBytesNoted_ChangedFileAskedAbout() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    WindowSession session;
+    QVERIFY(session.Start());
+    qt::MainFrame& frame = session.Frame();
+    const QString theme = folder.filePath(QStringLiteral("NUL"));
+    const QByteArray lists = QByteArray("A", 1) + '\0' + QByteArray(65533, 'b');  // the most there can be
+    const QByteArray description = LengthHeader(3) + QByteArray("a\0b", 3) + QByteArray(65531, 'c');
+    vemo::test::WriteBytes((theme + ".LST").toStdString(), lists.toStdString());
+    vemo::test::WriteBytes(theme.toStdString(), description.toStdString());
+    session.program.theme.ThemePath = theme.toStdString();
+    session.program.window.ThemeLoaded = 1;
+    const auto noted = [](TemplateDialog* dialog, int note_id, const QString& note) {
+      auto* label = qobject_cast<QLabel*>(dialog->Item(note_id));
+      QVERIFY(label->isVisible());
+      QCOMPARE(label->text(), note);
+      QVERIFY2(label->sizeHint().width() <= label->width(), "the note is cut");
+    };
+
+    {
+      ModalWatcher watcher;
+      ExpectDialog(watcher, QStringLiteral("Edition des listes"), [&](TemplateDialog* dialog) {
+        noted(dialog, 769, QStringLiteral("65533 octets cachés après le texte : « Sauver » les perdra."));
+        vemo::test::WriteBytes((theme + ".LST").toStdString(), "theirs");
+        Editor(dialog, 768)->setPlainText(QStringLiteral("mine"));
+        ClickLater(dialog->Item(1));
+      });
+      watcher.Expect<QMessageBox>("the replace question", [&](QMessageBox* box) {
+        QCOMPARE(box->text(), QStringLiteral("Le fichier %1.LST a été modifié depuis son ouverture "
+                                             "dans l'éditeur. Le remplacer par ce texte ?")
+                                  .arg(theme));
+        QCOMPARE(box->button(QMessageBox::Yes)->text(), QStringLiteral("&Oui"));
+        QCOMPARE(box->button(QMessageBox::No)->text(), QStringLiteral("&Non"));
+        box->button(QMessageBox::No)->click();
+      });
+      ExpectDialog(watcher, QStringLiteral("Edition des listes"), [&](TemplateDialog* dialog) {
+        QCOMPARE(Editor(dialog, 768)->toPlainText(), QStringLiteral("mine"));
+        ClickLater(dialog->Item(2));
+      });
+      QVERIFY(QTest::qWaitForWindowActive(&frame));
+      CommandButton(frame, QStringLiteral("Listes"))->click();
+      VerifyAnswered(watcher);
+    }
+    QCOMPARE(FileBytes(theme + ".LST"), QByteArray("theirs"));
+
+    {
+      ModalWatcher watcher;
+      ExpectDialog(watcher, QStringLiteral("Edition du descriptif"), [&](TemplateDialog* dialog) {
+        noted(dialog, 951, QStringLiteral("65532 octets cachés après le texte : « Sauver » les perdra."));
+        ClickLater(dialog->Item(2));
+      });
+      QVERIFY(QTest::qWaitForWindowActive(&frame));
+      ChooseMenuItem(frame.menuBar(), CmdDescription);
+      VerifyAnswered(watcher);
+    }
+  }
+
   // Where "Sauver" cannot save, the control takes no typing and the dialog says why:
   // the symbols with "Table des symboles en lecture seule" ticked, the description
   // with no theme designated.
