@@ -28,6 +28,12 @@ struct FileStatus {
   std::uint32_t Owner = 0;
   std::uint32_t Group = 0;
   std::uint64_t Links = 1;  // names of the same file (hard links)
+  // What tells one version of a file from another: its size, when it was last written
+  // (to the nanosecond), and which file the name stands for.
+  std::uint64_t Size = 0;
+  std::int64_t ModifiedSeconds = 0;
+  std::int64_t ModifiedNanoseconds = 0;
+  std::uint64_t Inode = 0;
 };
 
 class Files {

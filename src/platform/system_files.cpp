@@ -79,6 +79,10 @@ class PosixFiles final : public Files {
     status.Owner = info.st_uid;
     status.Group = info.st_gid;
     status.Links = info.st_nlink;
+    status.Size = static_cast<std::uint64_t>(info.st_size);
+    status.ModifiedSeconds = info.st_mtim.tv_sec;
+    status.ModifiedNanoseconds = info.st_mtim.tv_nsec;
+    status.Inode = info.st_ino;
     return 0;
   }
 

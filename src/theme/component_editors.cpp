@@ -43,11 +43,12 @@ class ComponentEditor final : public DialogProc {
                                     " caractères : aucun fichier n'est ouvert.");
       return false;
     }
-    const std::optional<std::string> bytes = OpenForEditing(platform_, files_, WorkPath, MaxEditBytes);
-    if (!bytes) return false;
-    std::optional<std::string> text = EditableText(platform_, *bytes, WorkPath);
+    std::optional<EditedFile> file = OpenForEditing(platform_, files_, WorkPath, MaxEditBytes);
+    if (!file) return false;
+    std::optional<std::string> text = EditableText(platform_, file->Bytes, WorkPath);
     if (!text) return false;
     text_ = std::move(*text);
+    file_ = std::move(*file);
     return true;
   }
 
@@ -59,6 +60,9 @@ class ComponentEditor final : public DialogProc {
       dialog.SetReadOnly(EditorControl, true);
       dialog.SetItemText(ReadOnlyNote,
                          "Lecture seule : option « Table des symboles en lecture seule ».");
+    } else {
+      // What the control cannot show, a save cannot keep: the user is told before.
+      dialog.SetItemText(ReadOnlyNote, HiddenBytesNote(BytesAfterNul(file_.Bytes)));
     }
   }
 
@@ -82,7 +86,7 @@ class ComponentEditor final : public DialogProc {
     std::string bytes;
     if (!EncodeEditText(platform_, dialog.ItemText(EditorControl), WorkPath, bytes)) return false;
     bytes.push_back('\0');
-    return SaveEditedFile(platform_, files_, WorkPath, bytes,
+    return SaveEditedFile(platform_, files_, file_, bytes,
                           options_.CreateBackups ? &BackupPath : nullptr);
   }
 
@@ -90,7 +94,8 @@ class ComponentEditor final : public DialogProc {
   Files& files_;
   const Component& component_;
   const EditorFlags& options_;
-  std::string text_;  // the file's text as the dialog opens
+  EditedFile file_;    // the file as the dialog opens
+  std::string text_;  // its text
 };
 
 void EditComponent(Platform& platform, Files& files, const ThemeStore& store,

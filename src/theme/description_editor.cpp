@@ -28,13 +28,15 @@ class DescriptionEditor final : public DialogProc {
   bool Open(const std::string& theme_path) {
     WorkPath = theme_path;
     if (WorkPath.empty()) return true;
-    const std::optional<std::string> bytes =
+    std::optional<EditedFile> file =
         OpenForEditing(platform_, files_, WorkPath, DescriptionHeaderBytes + MaxEditBytes);
-    if (!bytes) return false;
+    if (!file) return false;
+    file_ = std::move(*file);
+    const std::string& bytes = file_.Bytes;
     std::int32_t stored_length = 0;  // a file too short for its header holds no text
-    if (bytes->size() >= DescriptionHeaderBytes) {
+    if (bytes.size() >= DescriptionHeaderBytes) {
       unsigned char header[DescriptionHeaderBytes];
-      bytes->copy(reinterpret_cast<char*>(header), DescriptionHeaderBytes);
+      bytes.copy(reinterpret_cast<char*>(header), DescriptionHeaderBytes);
       stored_length = DescriptionLength(header);
     }
     if (stored_length < 0 || stored_length > static_cast<std::int32_t>(MaxEditBytes)) {
@@ -44,12 +46,14 @@ class DescriptionEditor final : public DialogProc {
       return false;
     }
     // A file shorter than its length shows what could be read.
+    const std::size_t start = std::min(bytes.size(), DescriptionHeaderBytes);
     const std::string_view stored =
-        std::string_view(*bytes).substr(std::min(bytes->size(), DescriptionHeaderBytes),
-                                        static_cast<std::size_t>(stored_length));
+        std::string_view(bytes).substr(start, static_cast<std::size_t>(stored_length));
     std::optional<std::string> text = EditableText(platform_, stored, WorkPath);
     if (!text) return false;
     text_ = std::move(*text);
+    // Bytes after a NUL, and bytes past the stored length, are neither shown nor saved.
+    hidden_ = BytesAfterNul(stored) + (bytes.size() - start - stored.size());
     return true;
   }
 
@@ -59,6 +63,8 @@ class DescriptionEditor final : public DialogProc {
     if (WorkPath.empty()) {
       dialog.SetReadOnly(DescriptionControl, true);
       dialog.SetItemText(ReadOnlyNote, "Lecture seule : aucun thème n'est désigné.");
+    } else {
+      dialog.SetItemText(ReadOnlyNote, HiddenBytesNote(hidden_));
     }
   }
 
@@ -80,12 +86,14 @@ class DescriptionEditor final : public DialogProc {
     if (!EncodeEditText(platform_, dialog.ItemText(DescriptionControl), WorkPath, text)) return false;
     EditLength = static_cast<std::int32_t>(text.size() + 1);
     const std::string bytes = DescriptionHeader(EditLength) + text + '\0';
-    return SaveEditedFile(platform_, files_, WorkPath, bytes);
+    return SaveEditedFile(platform_, files_, file_, bytes);
   }
 
   Platform& platform_;
   Files& files_;
-  std::string text_;  // the file's text as the dialog opens
+  EditedFile file_;          // the file as the dialog opens
+  std::string text_;         // its text
+  std::size_t hidden_ = 0;   // its bytes that the text leaves out
 };
 
 }  // namespace

@@ -13,18 +13,78 @@ void ShowThemeError(Platform& platform, const std::string& text) {
   platform.MessageBox(text, "Vemo", MessageBoxId, MB_OK | MB_ERROR | MB_MOVEABLE);
 }
 
-bool SaveEditedFile(Platform& platform, Files& files, const std::string& path,
-                    const std::string& bytes, const std::string* backup) {
-  const std::optional<std::string> failure = ReplaceFile(files, path, bytes, backup);
+namespace {
+
+// What `file.Path` is now: its name's status, taken before its bytes. 0, ENOENT for no
+// file, or the failure.
+int Snapshot(Files& files, EditedFile& file) {
+  FileStatus status;
+  const bool named = files.Status(file.Path, status) == 0;
+  const int error = ReadWholeFile(files, file.Path, file.Bytes, file.Limit);
+  file.Exists = error == 0;
+  file.Status = named ? status : FileStatus{};
+  if (!file.Exists) file.Bytes.clear();
+  return error;
+}
+
+// Whether the file differs from `opened` in its name's size, modification time or
+// inode, in its bytes, or in being there at all. A file that cannot be read now counts
+// as unchanged: the save then meets the same fault and reports it.
+bool ChangedSince(Files& files, const EditedFile& opened) {
+  EditedFile now;
+  now.Path = opened.Path;
+  now.Limit = opened.Limit;
+  const int error = Snapshot(files, now);
+  if (error == EFBIG) return true;
+  if (error != 0 && error != ENOENT) return false;
+  if (now.Exists != opened.Exists) return true;
+  if (!now.Exists) return false;
+  const FileStatus& a = opened.Status;
+  const FileStatus& b = now.Status;
+  return a.Size != b.Size || a.ModifiedSeconds != b.ModifiedSeconds ||
+         a.ModifiedNanoseconds != b.ModifiedNanoseconds || a.Inode != b.Inode ||
+         now.Bytes != opened.Bytes;
+}
+
+}  // namespace
+
+bool SaveEditedFile(Platform& platform, Files& files, EditedFile& file, const std::string& bytes,
+                    const std::string* backup) {
+  if (ChangedSince(files, file)) {
+    if (platform.MessageBox("Le fichier " + file.Path +
+                                " a été modifié depuis son ouverture dans l'éditeur. Le remplacer "
+                                "par ce texte ?",
+                            "Vemo", MessageBoxId, MB_MOVEABLE | MB_QUERY | MB_YESNO) != MBID_YES) {
+      return false;
+    }
+    Snapshot(files, file);
+  }
+  const std::optional<std::string> failure = ReplaceFile(files, file.Path, bytes, backup);
   if (failure) {
-    ShowThemeError(platform, "Le fichier " + path + " n'a pas été enregistré : " + *failure +
+    ShowThemeError(platform, "Le fichier " + file.Path + " n'a pas été enregistré : " + *failure +
                                  ". Le texte reste dans l'éditeur.");
   }
   return !failure;
 }
 
 std::string DecodeEditText(std::string_view bytes) {
-  return Cp850ToUtf8(bytes.substr(0, bytes.find('\0')));
+  const std::string_view text = bytes.substr(0, bytes.find('\0'));
+  std::string shown;
+  shown.reserve(text.size() + text.size() / 8);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+      shown += "\r\n";
+      ++i;
+    } else if (text[i] == '\r') {
+      shown += LoneCarriageReturnMark;
+    } else if (text[i] == '\n') {
+      shown += LoneLineFeedMark;
+    } else {
+      char character[4];
+      shown.append(character, Cp850ToUtf8(static_cast<unsigned char>(text[i]), character));
+    }
+  }
+  return shown;
 }
 
 bool EncodeEditText(Platform& platform, std::string_view text, const std::string& file_name,
@@ -32,8 +92,16 @@ bool EncodeEditText(Platform& platform, std::string_view text, const std::string
   std::string lines;
   lines.reserve(text.size() + text.size() / 8);
   for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) lines.push_back('\r');
-    lines.push_back(text[i]);
+    if (text.substr(i).starts_with(LoneCarriageReturnMark)) {
+      lines.push_back('\r');
+      i += LoneCarriageReturnMark.size() - 1;
+    } else if (text.substr(i).starts_with(LoneLineFeedMark)) {
+      lines.push_back('\n');
+      i += LoneLineFeedMark.size() - 1;
+    } else {
+      if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) lines.push_back('\r');
+      lines.push_back(text[i]);
+    }
   }
   if (const std::optional<std::string> refused = Utf8ToCp850(lines, bytes)) {
     ShowThemeError(platform, "Le caractère « " + *refused +
@@ -67,13 +135,14 @@ void OfferInterruptedSave(Platform& platform, Files& files, const std::string& p
   }
 }
 
-std::optional<std::string> OpenForEditing(Platform& platform, Files& files, const std::string& path,
-                                          std::size_t limit) {
+std::optional<EditedFile> OpenForEditing(Platform& platform, Files& files, const std::string& path,
+                                         std::size_t limit) {
   OfferInterruptedSave(platform, files, path);
-  std::string bytes;
-  const int error = ReadWholeFile(files, path, bytes, limit);
-  if (error == 0) return bytes;
-  if (error == ENOENT) return std::string();
+  EditedFile file;
+  file.Path = path;
+  file.Limit = limit;
+  const int error = Snapshot(files, file);
+  if (error == 0 || error == ENOENT) return file;
   if (error == EFBIG) {
     ShowThemeError(platform, "Le fichier " + path + " dépasse " + std::to_string(limit) +
                                  " octets : l'éditeur ne peut pas l'ouvrir en entier.");
@@ -82,6 +151,18 @@ std::optional<std::string> OpenForEditing(Platform& platform, Files& files, cons
                                  FileErrorText(error) + ".");
   }
   return std::nullopt;
+}
+
+std::string HiddenBytesNote(std::size_t hidden) {
+  if (hidden == 0) return {};
+  const std::string count = std::to_string(hidden);
+  return hidden == 1 ? "1 octet caché après le texte : « Sauver » le perdra."
+                     : count + " octets cachés après le texte : « Sauver » les perdra.";
+}
+
+std::size_t BytesAfterNul(std::string_view stored) {
+  const std::size_t nul = stored.find('\0');
+  return nul == std::string_view::npos ? 0 : stored.size() - nul - 1;
 }
 
 std::optional<std::string> EditableText(Platform& platform, std::string_view stored,

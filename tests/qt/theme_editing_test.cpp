@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QtTest>
 #include <memory>
 
@@ -233,6 +234,130 @@ class ThemeEditingTest : public QObject {
     SaveUnchanged(frame, QStringLiteral("Edition du descriptif"),
                   [&frame] { ChooseMenuItem(frame.menuBar(), CmdDescription); });
     QCOMPARE(FileBytes(theme), description);
+  }
+
+  // Line-end bytes that are not a CR LF pair, and a text that begins with an empty line,
+  // come back from the control as they were read: the lists editor and the description
+  // saved unchanged write the same bytes. Each lone byte shows as its mark, on the line it
+  // belongs to, and a line break the user adds is written CR LF, first line included.
+  void Editors_LoneLineEnds_SavedUnchangedAndNewLinesCrLf() {
+    const struct {
+      const char* name;
+      QByteArray bytes;
+      QString first_line;  // as the control shows it
+    } cases[] = {
+        {"lone CR, whose next byte the loader drops", QByteArray("C\rxD\r\nFIN"),
+         QStringLiteral("C\u21A4xD")},
+        {"lone CR last", QByteArray("A\r"), QStringLiteral("A\u21A4")},
+        {"lone LF, part of its token", QByteArray("A\nB\r\nFIN"), QStringLiteral("A\u21A7B")},
+        {"CR before CR LF", QByteArray("A\r\r\nFIN"), QStringLiteral("A\u21A4")},
+        {"empty first line", QByteArray("\r\nA\r\nFIN"), QString()},
+    };
+    for (const auto& c : cases) {
+      QTemporaryDir folder;
+      QVERIFY(folder.isValid());
+      WindowSession session;
+      QVERIFY(session.Start());
+      qt::MainFrame& frame = session.Frame();
+      const QString theme = folder.filePath(QStringLiteral("FINS"));
+      const QByteArray description = LengthHeader(c.bytes.size() + 1) + c.bytes + '\0';
+      vemo::test::WriteBytes((theme + ".LST").toStdString(), c.bytes.toStdString());
+      vemo::test::WriteBytes(theme.toStdString(), description.toStdString());
+      session.program.theme.ThemePath = theme.toStdString();
+      session.program.window.ThemeLoaded = 1;
+
+      {
+        ModalWatcher watcher;
+        ExpectDialog(watcher, QStringLiteral("Edition des listes"), [&](TemplateDialog* dialog) {
+          QCOMPARE(Editor(dialog, 768)->document()->firstBlock().text(), c.first_line);
+          ClickLater(dialog->Item(1));
+        });
+        QVERIFY(QTest::qWaitForWindowActive(&frame));
+        CommandButton(frame, QStringLiteral("Listes"))->click();
+        VerifyAnswered(watcher);
+      }
+      QVERIFY2(FileBytes(theme + ".LST") == c.bytes + '\0', c.name);
+      SaveUnchanged(frame, QStringLiteral("Edition du descriptif"),
+                    [&frame] { ChooseMenuItem(frame.menuBar(), CmdDescription); });
+      QVERIFY2(FileBytes(theme) == description, c.name);
+
+      // Enter at the very start: a new empty first line, written CR LF like any other.
+      {
+        ModalWatcher watcher;
+        ExpectDialog(watcher, QStringLiteral("Edition des listes"), [&](TemplateDialog* dialog) {
+          QPlainTextEdit* editor = Editor(dialog, 768);
+          editor->setFocus();
+          editor->moveCursor(QTextCursor::Start);
+          QTest::keyClick(editor, Qt::Key_Return);
+          ClickLater(dialog->Item(1));
+        });
+        QVERIFY(QTest::qWaitForWindowActive(&frame));
+        CommandButton(frame, QStringLiteral("Listes"))->click();
+        VerifyAnswered(watcher);
+      }
+      QVERIFY2(FileBytes(theme + ".LST") == "\r\n" + c.bytes + '\0', c.name);
+    }
+  }
+
+  // Bytes the control cannot show (after a NUL) are announced whole in the note, and a
+  // file changed by someone else since the editor opened it is not replaced unasked:
+  // "Non" leaves it and keeps the text in the editor.
+  void Editors_HiddenBytesNoted_ChangedFileAskedAbout() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    WindowSession session;
+    QVERIFY(session.Start());
+    qt::MainFrame& frame = session.Frame();
+    const QString theme = folder.filePath(QStringLiteral("NUL"));
+    const QByteArray lists = QByteArray("A", 1) + '\0' + QByteArray(65533, 'b');  // the most there can be
+    const QByteArray description = LengthHeader(3) + QByteArray("a\0b", 3) + QByteArray(65531, 'c');
+    vemo::test::WriteBytes((theme + ".LST").toStdString(), lists.toStdString());
+    vemo::test::WriteBytes(theme.toStdString(), description.toStdString());
+    session.program.theme.ThemePath = theme.toStdString();
+    session.program.window.ThemeLoaded = 1;
+    const auto noted = [](TemplateDialog* dialog, int note_id, const QString& note) {
+      auto* label = qobject_cast<QLabel*>(dialog->Item(note_id));
+      QVERIFY(label->isVisible());
+      QCOMPARE(label->text(), note);
+      QVERIFY2(label->sizeHint().width() <= label->width(), "the note is cut");
+    };
+
+    {
+      ModalWatcher watcher;
+      ExpectDialog(watcher, QStringLiteral("Edition des listes"), [&](TemplateDialog* dialog) {
+        noted(dialog, 769, QStringLiteral("65533 octets cachés après le texte : « Sauver » les perdra."));
+        vemo::test::WriteBytes((theme + ".LST").toStdString(), "theirs");
+        Editor(dialog, 768)->setPlainText(QStringLiteral("mine"));
+        ClickLater(dialog->Item(1));
+      });
+      watcher.Expect<QMessageBox>("the replace question", [&](QMessageBox* box) {
+        QCOMPARE(box->text(), QStringLiteral("Le fichier %1.LST a été modifié depuis son ouverture "
+                                             "dans l'éditeur. Le remplacer par ce texte ?")
+                                  .arg(theme));
+        QCOMPARE(box->button(QMessageBox::Yes)->text(), QStringLiteral("&Oui"));
+        QCOMPARE(box->button(QMessageBox::No)->text(), QStringLiteral("&Non"));
+        box->button(QMessageBox::No)->click();
+      });
+      ExpectDialog(watcher, QStringLiteral("Edition des listes"), [&](TemplateDialog* dialog) {
+        QCOMPARE(Editor(dialog, 768)->toPlainText(), QStringLiteral("mine"));
+        ClickLater(dialog->Item(2));
+      });
+      QVERIFY(QTest::qWaitForWindowActive(&frame));
+      CommandButton(frame, QStringLiteral("Listes"))->click();
+      VerifyAnswered(watcher);
+    }
+    QCOMPARE(FileBytes(theme + ".LST"), QByteArray("theirs"));
+
+    {
+      ModalWatcher watcher;
+      ExpectDialog(watcher, QStringLiteral("Edition du descriptif"), [&](TemplateDialog* dialog) {
+        noted(dialog, 951, QStringLiteral("65532 octets cachés après le texte : « Sauver » les perdra."));
+        ClickLater(dialog->Item(2));
+      });
+      QVERIFY(QTest::qWaitForWindowActive(&frame));
+      ChooseMenuItem(frame.menuBar(), CmdDescription);
+      VerifyAnswered(watcher);
+    }
   }
 
   // Where "Sauver" cannot save, the control takes no typing and the dialog says why:

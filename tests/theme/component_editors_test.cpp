@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <fcntl.h>
 #include <fstream>
 
 #include "platform/files.h"
@@ -115,6 +116,17 @@ TEST_P(EachEditor, NoThemeOpensNothing) {
   EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
 }
 
+// A CR or LF that is not a CR LF pair is no line end for the loader: each editor shows
+// it as its mark on its line, and an unchanged save writes it back where it was.
+TEST_P(EachEditor, LoneLineEndBytes_ShowAsMarksAndSaveUnchanged) {
+  dir.Write("T"s + GetParam().extension, "C\rxD\r\nA\nB\r\nFIN\r");
+  EXPECT_EQ(Run(GetParam().editor, std::nullopt), "C\u21A4xD\r\nA\u21A7B\r\nFIN\u21A4");
+  EXPECT_EQ(TempDir::Read(File()), "C\rxD\r\nA\nB\r\nFIN\r\0"s);
+  // Typed marks are those bytes too; a typed line break is CR LF.
+  Run(GetParam().editor, "X\u21A4Y\n\u21A7");
+  EXPECT_EQ(TempDir::Read(File()), "X\rY\r\n\n\0"s);
+}
+
 INSTANTIATE_TEST_SUITE_P(ComponentEditors, EachEditor, ::testing::ValuesIn(EditorRows),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -167,6 +179,128 @@ TEST_F(ComponentEditor, EditSymbols_Save_LeavesTheThemeInMemory) {
   ASSERT_TRUE(LoadTheme(store, status, WriteTheme("T", "A\r\nFIN", "FIN", "FIN")));
   Run(EditSymbols, "X\r\nY\r\nFIN");
   EXPECT_EQ(SymbolNames(), (test::Strings{"A", "FIN"}));
+}
+
+// What follows a NUL is not shown and a save cannot keep it: the note says how much.
+TEST_F(ComponentEditor, EditLists_BytesAfterANul_AreCountedInTheNote) {
+  const struct {
+    std::string bytes;
+    std::string note;
+  } cases[] = {
+      {"A\r\nFIN\0"s, ""},  // as an editor saves it
+      {"A\r\nFIN"s, ""},
+      {"A\0\0"s, "1 octet caché après le texte : « Sauver » le perdra."},
+      {"A\0B\r\nFIN"s, "6 octets cachés après le texte : « Sauver » les perdra."},
+  };
+  for (const auto& c : cases) {
+    dir.Write("T.LST", c.bytes);
+    std::string note = "?";
+    platform.dialog_scripts.push_back({900, [&](FakeDialog& d) {
+                                         note = d.ItemText(769);
+                                         d.Press(DID_CANCEL);
+                                       }});
+    EditLists(platform, SystemFiles(), store, options);
+    EXPECT_EQ(note, c.note) << testing::PrintToString(c.bytes);
+  }
+}
+
+// Another program (or another Vemo) changed the file while it was in the editor: the
+// save asks first. "Non" leaves that file and keeps the editor open with its text; "Oui"
+// replaces it.
+struct ChangeCase {
+  const char* name;
+  void (*change)(const std::string& path);  // of T.LST, after the editor opened it
+  bool exists_at_open = true;
+};
+
+const ChangeCase ChangeCases[] = {
+    {"Rewritten", [](const std::string& path) { test::WriteBytes(path, "theirs"); }},
+    {"SameBytesUnderANewInode",
+     [](const std::string& path) {
+       test::WriteBytes(path + ".new", "A\r\n*\r\nFIN");
+       struct stat old {};
+       ::stat(path.c_str(), &old);
+       const timespec times[2] = {old.st_atim, old.st_mtim};  // the very same time
+       ::utimensat(AT_FDCWD, (path + ".new").c_str(), times, 0);
+       std::filesystem::rename(path + ".new", path);
+     }},
+    {"SameBytesTimeMovedByOneNanosecond",
+     [](const std::string& path) {
+       struct stat old {};
+       ::stat(path.c_str(), &old);
+       timespec modified = old.st_mtim;
+       modified.tv_nsec ^= 1;
+       const timespec times[2] = {{0, UTIME_OMIT}, modified};
+       ::utimensat(AT_FDCWD, path.c_str(), times, 0);
+     }},
+    {"Removed", [](const std::string& path) { std::filesystem::remove(path); }},
+    {"Created", [](const std::string& path) { test::WriteBytes(path, "theirs"); }, false},
+    {"LinkTargetRewritten",
+     [](const std::string& path) {
+       // The link's own status does not change; its target's bytes do.
+       test::WriteBytes((std::filesystem::path(path).parent_path() / "shared.LST").string(), "B\r\n*\r\nFIN");
+     }},
+};
+
+class ChangedMeanwhile : public ComponentEditor, public ::testing::WithParamInterface<ChangeCase> {};
+
+TEST_P(ChangedMeanwhile, SaveAsksNonKeepsBothOuiReplaces) {
+  const std::string path = dir.File("T.LST");
+  if (std::string_view(GetParam().name) == "LinkTargetRewritten") {
+    dir.Write("shared.LST", "A\r\n*\r\nFIN");
+    ASSERT_EQ(::symlink("shared.LST", path.c_str()), 0);
+  } else if (GetParam().exists_at_open) {
+    dir.Write("T.LST", "A\r\n*\r\nFIN");
+  }
+  platform.message_box_answers = {MBID_NO, MBID_YES};
+  const auto bytes_now = [&path] { return TempDir::Exists(path) ? TempDir::Read(path) : "(none)"; };
+  std::string theirs, after_non, kept_text;
+  bool stayed_open = false;
+  platform.dialog_scripts.push_back({900, [&](FakeDialog& d) {
+                                       GetParam().change(path);
+                                       theirs = bytes_now();
+                                       d.Type(768, "mine");
+                                       d.Press(DID_OK);
+                                       stayed_open = !d.dismissed();
+                                       kept_text = d.ItemText(768);
+                                       after_non = bytes_now();
+                                       d.Press(DID_OK);
+                                     }});
+  EditLists(platform, SystemFiles(), store, options);
+  ASSERT_EQ(platform.message_boxes.size(), 2u) << "one question per save";
+  for (const test::ShownMessageBox& box : platform.message_boxes) {
+    EXPECT_EQ(box.text, "Le fichier " + path +
+                            " a été modifié depuis son ouverture dans l'éditeur. Le remplacer par ce "
+                            "texte ?");
+    EXPECT_EQ(box.style & MB_BUTTON_MASK, MB_YESNO);
+  }
+  EXPECT_TRUE(stayed_open);
+  EXPECT_EQ(kept_text, "mine");
+  EXPECT_EQ(after_non, theirs);
+  EXPECT_EQ(TempDir::Read(path), "mine\0"s);
+}
+
+INSTANTIATE_TEST_SUITE_P(EditLists, ChangedMeanwhile, ::testing::ValuesIn(ChangeCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// "Oui" once is enough: a save that then fails, tried again, does not ask again.
+TEST_F(ComponentEditor, EditLists_ChangedMeanwhile_OuiThenAFailedSaveAsksOnce) {
+  dir.Write("T.LST", "A\r\n*\r\nFIN");
+  test::FailingFiles files;
+  platform.message_box_answers = {MBID_YES};
+  platform.dialog_scripts.push_back({900, [&](FakeDialog& d) {
+                                       dir.Write("T.LST", "theirs");
+                                       d.Type(768, "mine");
+                                       files.fail_rename = true;
+                                       d.Press(DID_OK);
+                                       files.fail_rename = false;
+                                       d.Press(DID_OK);
+                                       EXPECT_TRUE(d.dismissed());
+                                     }});
+  EditLists(platform, files, store, options);
+  ASSERT_EQ(platform.message_boxes.size(), 2u);  // the question, then the failure
+  EXPECT_NE(platform.message_boxes[1].text.find("accès refusé"), std::string::npos);
+  EXPECT_EQ(TempDir::Read(dir.File("T.LST")), "mine\0"s);
 }
 
 // One limit for opening and saving: what opens can be saved unchanged.

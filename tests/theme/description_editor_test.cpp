@@ -135,6 +135,49 @@ TEST_F(ThemeFixture, EditDescription_NotARegularFile_IsNamedAndNoEditorOpens) {
             std::string::npos) << platform.message_boxes[0].text;
 }
 
+// Bytes after the text's NUL, and bytes past the stored length, are not shown and a save
+// does not write them back: the note counts them. The file as the editor saves it has none.
+TEST_F(ThemeFixture, EditDescription_BytesTheTextLeavesOut_AreCountedInTheNote) {
+  const struct {
+    std::string bytes;
+    std::string note;
+  } cases[] = {
+      {"\x04\0\0\0abc\0"s, ""},
+      {"\x03\0\0\0abc"s, ""},
+      {"\x07\0\0\0abc\0xyz"s, "3 octets cachés après le texte : « Sauver » les perdra."},
+      {"\x03\0\0\0abcx"s, "1 octet caché après le texte : « Sauver » le perdra."},
+      {"\x05\0\0\0abc\0xyz"s, "3 octets cachés après le texte : « Sauver » les perdra."},
+  };
+  store.ThemePath = dir.File("T");
+  for (const auto& c : cases) {
+    dir.Write("T", c.bytes);
+    std::string note = "?";
+    platform.dialog_scripts.push_back({905, [&](FakeDialog& d) {
+                                         note = d.ItemText(951);
+                                         d.Press(DID_CANCEL);
+                                       }});
+    EditDescription(platform, SystemFiles(), store);
+    EXPECT_EQ(note, c.note) << testing::PrintToString(c.bytes);
+  }
+}
+
+// Changed by someone else while in the editor: the save asks; "Non" keeps their file.
+TEST_F(ThemeFixture, EditDescription_ChangedMeanwhile_AsksBeforeReplacing) {
+  store.ThemePath = dir.Write("T", "\x03\0\0\0old"s);
+  platform.message_box_answers = {MBID_NO};
+  platform.dialog_scripts.push_back({905, [&](FakeDialog& d) {
+                                       dir.Write("T", "\x06\0\0\0theirs"s);
+                                       d.Type(950, "mine");
+                                       d.Press(DID_OK);
+                                       EXPECT_FALSE(d.dismissed());
+                                       d.Press(DID_CANCEL);
+                                     }});
+  EditDescription(platform, SystemFiles(), store);
+  ASSERT_EQ(platform.message_boxes.size(), 1u);
+  EXPECT_NE(platform.message_boxes[0].text.find(store.ThemePath + " a été modifié"), std::string::npos);
+  EXPECT_EQ(TempDir::Read(store.ThemePath), "\x06\0\0\0theirs"s);
+}
+
 class DamagedDescription : public ThemeFixture, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(DamagedDescription, IsRefusedWithAMessageAndLeftAlone) {
