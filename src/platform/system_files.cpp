@@ -53,6 +53,22 @@ int RandomName(std::string& name) {
   return 0;
 }
 
+// Sets `path` to a fresh hidden name in `folder` and calls `make(path)` on it until the
+// name was free: `make` returns 0, EEXIST for a name already taken, or another failure.
+template <typename Make>
+int WithUnusedName(const std::string& folder, std::string& path, Make make) {
+  std::string name;
+  for (int attempt = 0; attempt < TemporaryAttempts; ++attempt) {
+    if (const int error = RandomName(name)) return error;
+    path = folder;
+    path += TemporaryPrefix;
+    path += name;
+    const int error = make(path);
+    if (error != EEXIST) return error;
+  }
+  return EEXIST;
+}
+
 // Opens with `flags` and keeps the descriptor only for a regular file: anything else
 // (a FIFO, a folder, a device) is closed again and refused.
 int OpenRegularFile(const char* path, int flags, int& handle) {
@@ -122,20 +138,12 @@ class PosixFiles final : public Files {
   }
 
   int CreateTemporary(const std::string& folder, std::string& path, int& handle) override {
-    std::string name;
-    for (int attempt = 0; attempt < TemporaryAttempts; ++attempt) {
-      if (const int error = RandomName(name)) return error;
-      path = folder;
-      path += TemporaryPrefix;
-      path += name;
-      const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, PrivateMode);
-      if (fd >= 0) {
-        handle = fd;
-        return 0;
-      }
-      if (errno != EEXIST) return errno;
-    }
-    return EEXIST;
+    return WithUnusedName(folder, path, [&handle](const std::string& candidate) {
+      const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, PrivateMode);
+      if (fd < 0) return errno;
+      handle = fd;
+      return 0;
+    });
   }
 
   int CreateUnnamed(const std::string& folder, int& handle) override {
@@ -150,17 +158,11 @@ class PosixFiles final : public Files {
     // and the user holds CAP_DAC_READ_SEARCH. linkat never replaces a name: the rename
     // that follows is the step that replaces the target.
     const std::string self = "/proc/self/fd/" + std::to_string(handle);
-    std::string name;
-    for (int attempt = 0; attempt < TemporaryAttempts; ++attempt) {
-      if (const int error = RandomName(name)) return error;
-      path = folder;
-      path += TemporaryPrefix;
-      path += name;
-      if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0) return 0;
-      if (errno == ENOENT && ::linkat(handle, "", AT_FDCWD, path.c_str(), AT_EMPTY_PATH) == 0) return 0;
-      if (errno != EEXIST) return errno;
-    }
-    return EEXIST;
+    return WithUnusedName(folder, path, [&self, handle](const std::string& candidate) {
+      if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, candidate.c_str(), AT_SYMLINK_FOLLOW) == 0) return 0;
+      if (errno == ENOENT && ::linkat(handle, "", AT_FDCWD, candidate.c_str(), AT_EMPTY_PATH) == 0) return 0;
+      return errno;
+    });
   }
 
   int SetNewFileMode(int handle) override {
