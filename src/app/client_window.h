@@ -29,10 +29,27 @@ class ClientWindowProc final : public ClientEvents {
   void Close() override;
 
  private:
-  void LoadThemeCommand();
-  void LearnCommand();
+  // The table of the window's commands names these handlers (app/window_commands.h).
+  friend struct WindowCommands;
+
+  void About();
+  void Personalise();
+  void Help();
+  void Quit();
   void NewThemeCommand();
+  void Description();
+  void LoadThemeCommand();
+  void Ignore();
+  void EditSymbolsCommand();
+  void EditListsCommand();
+  void EditExamplesCommand();
   void ResetNetworkCommand();
+  void LearnCommand();
+  void Stimulate();
+  void Demonstrate();
+  void ExamineCyclesCommand();
+  void OptionsCommand();
+  void ShowNetworkView();
 
   Program& program_;
 };

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/command_ids.h"
+#include "resources/ids.h"
 #include "app/learning_command.h"
 #include "app_fixture.h"
 #include "platform/network_view.h"

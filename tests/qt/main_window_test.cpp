@@ -14,7 +14,7 @@
 #include <memory>
 #include <set>
 
-#include "app/command_ids.h"
+#include "resources/ids.h"
 #include "platform/qt/application_setup.h"
 #include "platform/qt/client_widget.h"
 #include "platform/qt/template_dialog.h"

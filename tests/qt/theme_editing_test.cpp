@@ -13,7 +13,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "app/command_ids.h"
+#include "resources/ids.h"
 #include "platform/qt/application_setup.h"
 #include "platform/qt/template_dialog.h"
 #include "qt/modal_watcher.h"
