@@ -2,6 +2,7 @@
 // procedure lives in the layer that owns it.
 #pragma once
 
+#include <cstddef>
 #include <span>
 
 #include "platform/dialog.h"
@@ -18,17 +19,23 @@ extern const DialogTemplate PersonalisationDialog;  // 904 "Personnalisation"
 extern const DialogTemplate DescriptionDialog;      // 905 "Edition du descriptif"
 extern const DialogTemplate AboutDialog;            // 909 "A propos de Vemo"
 
+// Whether `items` fit the numbering of resources/ids.h: no two with one id, and none
+// with a command's id.
+constexpr bool ItemIdsFit(std::span<const DialogItem> items) {
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (IsCommand(items[i].id)) return false;
+    for (std::size_t j = i + 1; j < items.size(); ++j) {
+      if (items[i].id == items[j].id) return false;
+    }
+  }
+  return true;
+}
+
 // A template's items, as its DialogTemplate holds them, once the compiler has checked
-// them against the numbering in resources/ids.h: no two items of the dialog with one id,
-// and no item with a command's id. A template that breaks either does not compile.
+// that they fit the numbering: a template whose items do not fails to compile.
 template <std::size_t N>
 consteval std::span<const DialogItem> CheckedItems(const DialogItem (&items)[N]) {
-  std::array<int, N> ids{};
-  for (std::size_t i = 0; i < N; ++i) {
-    if (IsCommand(items[i].id)) throw "a dialog item takes a command's id";
-    ids[i] = items[i].id;
-  }
-  if (!AllDistinct(ids)) throw "two items of one dialog share an id";
+  if (!ItemIdsFit(items)) throw "a dialog item shares its id with another item or a command";
   return items;
 }
 

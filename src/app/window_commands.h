@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "app/button_row.h"
@@ -100,25 +101,25 @@ struct WindowCommands {
     return keys;
   }
 
-  // Whether the table answers every command of the window exactly once, each with a
-  // handler, and each row reaches the user: through a pull-down with a text, or a key.
-  static constexpr bool Complete() {
+  // Whether `rows` answer every command of the window exactly once, each with a handler,
+  // and each row reaches the user: through a pull-down with a text, or through a key.
+  static constexpr bool Complete(std::span<const WindowCommand> rows) {
     for (const int id : WindowCommandIds) {
-      if (std::ranges::count(Rows, id, &WindowCommand::id) != 1) return false;
+      if (std::ranges::count(rows, id, &WindowCommand::id) != 1) return false;
     }
-    for (const WindowCommand& row : Rows) {
+    for (const WindowCommand& row : rows) {
       if (row.handler == nullptr) return false;
       if (std::ranges::find(WindowCommandIds, row.id) == WindowCommandIds.end()) return false;
       if (row.menu == Menu::None ? !row.key : row.text.empty()) return false;
-      if (row.menu == Menu::None && row.needs_theme) return false;  // only menu items are enabled or not
-    }
-    for (const int command : ButtonCommands) {
-      if (Find(command) == nullptr) return false;
+      if (row.menu == Menu::None && row.needs_theme) return false;  // only an item can be disabled
     }
     return true;
   }
 };
-static_assert(WindowCommands::Complete(), "a window command without its one row, or a row without a handler");
+static_assert(WindowCommands::Complete(WindowCommands::Rows),
+              "a window command without its one row, or a row without a handler");
+static_assert(std::ranges::all_of(ButtonCommands, [](int id) { return WindowCommands::Find(id) != nullptr; }),
+              "a button runs a command the table does not have");
 
 template <Menu M>
 inline constexpr auto PullDownItems = WindowCommands::Items<M>();
