@@ -7,10 +7,8 @@
 #include "app/button_row.h"
 #include "app/confirm_quit.h"
 #include "app/demonstration.h"
-#include "app/dialogs/about_dialog.h"
 #include "app/dialogs/help.h"
 #include "app/dialogs/options_dialog.h"
-#include "app/dialogs/personalisation_dialog.h"
 #include "app/learning_command.h"
 #include "app/main_window_paint.h"
 #include "app/program.h"
@@ -20,10 +18,8 @@
 #include "app/window_title.h"
 #include "engine/unknown_token.h"
 #include "platform/platform.h"
-#include "stats/cycle_dialog.h"
 #include "theme/choose_theme.h"
 #include "theme/component_editors.h"
-#include "theme/description_editor.h"
 #include "theme/load_theme.h"
 #include "theme/theme_creation.h"
 
@@ -82,43 +78,16 @@ void ClientWindowProc::Command(int id) {
   if (command == nullptr) return;  // the menu, the keys and the buttons send only the table's ids
   // The worker owns the network until the run ends: nothing else may start meanwhile.
   if (p.learning.Running && !command->during_run) return;
-  (this->*command->handler)();
+  command->handler(*this);
   if (command->after == After::Repaint) p.status.Repaint();
 }
 
-void ClientWindowProc::About() { ShowAbout(program_.platform); }
-
-void ClientWindowProc::Personalise() {
-  ShowPersonalisation(program_.platform, program_.window.BackgroundColourIndex);
-}
-
-void ClientWindowProc::Help() {
-  OpenHelp(program_.platform, program_.help);
-  ShowHelpContents(program_.platform, program_.help);
-}
-
-void ClientWindowProc::Quit() { program_.platform.PostClose(); }
-
-void ClientWindowProc::Description() { EditDescription(program_.platform, program_.files, program_.theme); }
-
-void ClientWindowProc::Ignore() {}
-
-void ClientWindowProc::EditSymbolsCommand() {
+void ClientWindowProc::EditComponent(void (*edit)(Platform&, Files&, const ThemeStore&, const EditorFlags&)) {
   Program& p = program_;
-  EditSymbols(p.platform, p.files, p.theme, EditorFlagsOf(p.options));
+  edit(p.platform, p.files, p.theme, EditorFlagsOf(p.options));
 }
 
-void ClientWindowProc::EditListsCommand() {
-  Program& p = program_;
-  EditLists(p.platform, p.files, p.theme, EditorFlagsOf(p.options));
-}
-
-void ClientWindowProc::EditExamplesCommand() {
-  Program& p = program_;
-  EditExamples(p.platform, p.files, p.theme, EditorFlagsOf(p.options));
-}
-
-void ClientWindowProc::Stimulate() {
+void ClientWindowProc::StimulateCommand() {
   Program& p = program_;
   p.network.LearningMode = 0;
   if (p.theme.ThemePath.empty() || p.theme.NeuronCount < 1) return;
@@ -129,17 +98,12 @@ void ClientWindowProc::Stimulate() {
   }
 }
 
-void ClientWindowProc::Demonstrate() {
+void ClientWindowProc::DemonstrateCommand() {
   Program& p = program_;
   p.network.LearningMode = 0;
   if (p.theme.NeuronCount >= 1) {
     RunDemonstration(p.platform, p.theme, p.network, [&p] { p.view.FollowDemonstration(); });
   }
-}
-
-void ClientWindowProc::ExamineCyclesCommand() {
-  Program& p = program_;
-  ExamineCycles(p.platform, p.files, p.cycles, p.status, p.theme.ThemePath);
 }
 
 void ClientWindowProc::OptionsCommand() {
@@ -148,8 +112,6 @@ void ClientWindowProc::OptionsCommand() {
   p.status.Repaint();
   p.network.Epsilon = p.options.EpsilonDivided ? DividedEpsilon : StartEpsilon;
 }
-
-void ClientWindowProc::ShowNetworkView() { program_.view.Show(); }
 
 void ClientWindowProc::LoadThemeCommand() {
   Program& p = program_;

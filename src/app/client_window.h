@@ -7,8 +7,12 @@
 
 namespace vemo {
 
+struct EditorFlags;
+class Files;
+class Platform;
 struct Program;
 class PresentationSpace;
+class ThemeStore;
 
 class ClientWindowProc final : public ClientEvents {
  public:
@@ -29,27 +33,18 @@ class ClientWindowProc final : public ClientEvents {
   void Close() override;
 
  private:
-  // The table of the window's commands names these handlers (app/window_commands.h).
+  // The table of the window's commands calls these, and the program's own functions.
   friend struct WindowCommands;
 
-  void About();
-  void Personalise();
-  void Help();
-  void Quit();
-  void NewThemeCommand();
-  void Description();
   void LoadThemeCommand();
-  void Ignore();
-  void EditSymbolsCommand();
-  void EditListsCommand();
-  void EditExamplesCommand();
-  void ResetNetworkCommand();
   void LearnCommand();
-  void Stimulate();
-  void Demonstrate();
-  void ExamineCyclesCommand();
+  void NewThemeCommand();
+  void ResetNetworkCommand();
+  void StimulateCommand();
+  void DemonstrateCommand();
   void OptionsCommand();
-  void ShowNetworkView();
+  // Runs `edit`, one of the component editors, with the options' flags.
+  void EditComponent(void (*edit)(Platform&, Files&, const ThemeStore&, const EditorFlags&));
 
   Program& program_;
 };

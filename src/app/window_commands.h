@@ -11,7 +11,15 @@
 
 #include "app/button_row.h"
 #include "app/client_window.h"
+#include "app/dialogs/about_dialog.h"
+#include "app/dialogs/help.h"
+#include "app/dialogs/personalisation_dialog.h"
+#include "app/program.h"
+#include "stats/cycle_dialog.h"
+#include "theme/component_editors.h"
+#include "theme/description_editor.h"
 #include "platform/menu.h"
+#include "platform/platform.h"
 #include "resources/ids.h"
 
 namespace vemo {
@@ -34,35 +42,62 @@ struct WindowCommand {
   bool needs_theme;        // its item stays disabled until the first theme-loading command
   bool during_run;         // it runs while a learning run holds the network
   After after;
-  void (ClientWindowProc::*handler)();
+  void (*handler)(ClientWindowProc&);
 };
 
 struct WindowCommands {
   using W = ClientWindowProc;
   static constexpr std::optional<VirtualKey> NoKey{};
 
-  // In the menu's order; the accelerators follow the same order.
+  // In the menu's order; the accelerators follow the same order. Each row: id, pull-down,
+  // separator before it, text, key, needs a theme, runs during a learning run, what
+  // follows it, and its handler.
   static constexpr std::array<WindowCommand, 18> Rows{{
-      // id                menu           sep    text                               key               theme  run    after           handler
-      {CmdAbout,         Menu::Program, false, "~Informations Système",            NoKey,            false, false, After::Repaint, &W::About},
-      {CmdPersonalise,   Menu::Program, false, "~Personnaliser",                   NoKey,            false, false, After::Repaint, &W::Personalise},
-      {CmdHelp,          Menu::Program, true,  "~Aide",                            VirtualKey::F1,   false, false, After::Repaint, &W::Help},
-      {CmdQuit,          Menu::Program, true,  "~Quitter Alt+F4",                  VirtualKey::F3,   false, false, After::Nothing, &W::Quit},
-      {CmdNewTheme,      Menu::Theme,   false, "~Nouveau",                         NoKey,            false, false, After::Nothing, &W::NewThemeCommand},
-      {CmdDescription,   Menu::Theme,   true,  "~Descriptif",                      NoKey,            true,  false, After::Repaint, &W::Description},
-      {CmdLoadTheme,     Menu::Theme,   false, "~Charger F5",                      VirtualKey::F5,   false, false, After::Nothing, &W::LoadThemeCommand},
-      {CmdF6,            Menu::None,    false, "",                                 VirtualKey::F6,   false, false, After::Nothing, &W::Ignore},
-      {CmdEditSymbols,   Menu::Theme,   true,  "Editer ~symboles",                 NoKey,            true,  false, After::Repaint, &W::EditSymbolsCommand},
-      {CmdEditLists,     Menu::Theme,   false, "Editer ~listes d'apprentissage",   NoKey,            true,  false, After::Repaint, &W::EditListsCommand},
-      {CmdEditExamples,  Menu::Theme,   false, "Editer ~exemples",                 NoKey,            true,  false, After::Repaint, &W::EditExamplesCommand},
-      {CmdResetNetwork,  Menu::Network, false, "~Remise à zéro",                   NoKey,            false, false, After::Nothing, &W::ResetNetworkCommand},
-      {CmdLearn,         Menu::Network, true,  "~Apprentissage F9",                VirtualKey::F9,   true,  false, After::Repaint, &W::LearnCommand},
-      {CmdStimulate,     Menu::Network, false, "~Stimuler F10",                    VirtualKey::F10,  true,  false, After::Repaint, &W::Stimulate},
-      {CmdDemonstrate,   Menu::Network, false, "~Exemples de démonstrations",      NoKey,            true,  false, After::Repaint, &W::Demonstrate},
-      {CmdExamineCycles, Menu::Network, false, "~Examens des cycles F11",          VirtualKey::F11,  true,  false, After::Repaint, &W::ExamineCyclesCommand},
-      {CmdOptions,       Menu::Network, true,  "~Options",                         NoKey,            false, false, After::Nothing, &W::OptionsCommand},
+      {CmdAbout, Menu::Program, false, "~Informations Système", NoKey, false, false, After::Repaint,
+       [](W& w) { ShowAbout(w.program_.platform); }},
+      {CmdPersonalise, Menu::Program, false, "~Personnaliser", NoKey, false, false, After::Repaint,
+       [](W& w) { ShowPersonalisation(w.program_.platform, w.program_.window.BackgroundColourIndex); }},
+      {CmdHelp, Menu::Program, true, "~Aide", VirtualKey::F1, false, false, After::Repaint,
+       [](W& w) {
+         OpenHelp(w.program_.platform, w.program_.help);
+         ShowHelpContents(w.program_.platform, w.program_.help);
+       }},
+      {CmdQuit, Menu::Program, true, "~Quitter Alt+F4", VirtualKey::F3, false, false, After::Nothing,
+       [](W& w) { w.program_.platform.PostClose(); }},
+      {CmdNewTheme, Menu::Theme, false, "~Nouveau", NoKey, false, false, After::Nothing,
+       [](W& w) { w.NewThemeCommand(); }},
+      {CmdDescription, Menu::Theme, true, "~Descriptif", NoKey, true, false, After::Repaint,
+       [](W& w) { EditDescription(w.program_.platform, w.program_.files, w.program_.theme); }},
+      {CmdLoadTheme, Menu::Theme, false, "~Charger F5", VirtualKey::F5, false, false, After::Nothing,
+       [](W& w) { w.LoadThemeCommand(); }},
+      // F6 has a key and nothing else: no part of the program takes it.
+      {CmdF6, Menu::None, false, "", VirtualKey::F6, false, false, After::Nothing, [](W&) {}},
+      {CmdEditSymbols, Menu::Theme, true, "Editer ~symboles", NoKey, true, false, After::Repaint,
+       [](W& w) { w.EditComponent(EditSymbols); }},
+      {CmdEditLists, Menu::Theme, false, "Editer ~listes d'apprentissage", NoKey, true, false, After::Repaint,
+       [](W& w) { w.EditComponent(EditLists); }},
+      {CmdEditExamples, Menu::Theme, false, "Editer ~exemples", NoKey, true, false, After::Repaint,
+       [](W& w) { w.EditComponent(EditExamples); }},
+      {CmdResetNetwork, Menu::Network, false, "~Remise à zéro", NoKey, false, false, After::Nothing,
+       [](W& w) { w.ResetNetworkCommand(); }},
+      {CmdLearn, Menu::Network, true, "~Apprentissage F9", VirtualKey::F9, true, false, After::Repaint,
+       [](W& w) { w.LearnCommand(); }},
+      {CmdStimulate, Menu::Network, false, "~Stimuler F10", VirtualKey::F10, true, false, After::Repaint,
+       [](W& w) { w.StimulateCommand(); }},
+      {CmdDemonstrate, Menu::Network, false, "~Exemples de démonstrations", NoKey, true, false, After::Repaint,
+       [](W& w) { w.DemonstrateCommand(); }},
+      {CmdExamineCycles, Menu::Network, false, "~Examens des cycles F11", VirtualKey::F11, true, false,
+       After::Repaint,
+       [](W& w) {
+         Program& p = w.program_;
+         ExamineCycles(p.platform, p.files, p.cycles, p.status, p.theme.ThemePath);
+       }},
+      // The options repaint the status panel themselves, before Epsilon follows them.
+      {CmdOptions, Menu::Network, true, "~Options", NoKey, false, false, After::Nothing,
+       [](W& w) { w.OptionsCommand(); }},
       // The network view, after the documented items.
-      {CmdNetworkView,   Menu::Network, true,  "~Voir le réseau F7",               VirtualKey::F7,   false, false, After::Nothing, &W::ShowNetworkView},
+      {CmdNetworkView, Menu::Network, true, "~Voir le réseau F7", VirtualKey::F7, false, false, After::Nothing,
+       [](W& w) { w.program_.view.Show(); }},
   }};
 
   // The row of command `id`, or null when no row has it.
@@ -92,7 +127,8 @@ struct WindowCommands {
   }
 
   static constexpr auto Keys() {
-    constexpr std::size_t count = std::ranges::count_if(Rows, [](const WindowCommand& row) { return row.key.has_value(); });
+    constexpr std::size_t count =
+        std::ranges::count_if(Rows, [](const WindowCommand& row) { return row.key.has_value(); });
     std::array<Accelerator, count> keys{};
     std::size_t k = 0;
     for (const WindowCommand& row : Rows) {
