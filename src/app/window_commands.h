@@ -154,7 +154,9 @@ struct WindowCommands {
 };
 static_assert(WindowCommands::Complete(WindowCommands::Rows),
               "a window command without its one row, or a row without a handler");
-static_assert(std::ranges::all_of(ButtonCommands, [](int id) { return WindowCommands::Find(id) != nullptr; }),
+// Counted rather than found: under the sanitizers a pointer into the table is no constant.
+static_assert(std::ranges::all_of(ButtonCommands,
+                                  [](int id) { return std::ranges::count(WindowCommands::Rows, id, &WindowCommand::id) == 1; }),
               "a button runs a command the table does not have");
 
 template <Menu M>
