@@ -6,6 +6,7 @@
 
 #include "app/client_window.h"
 #include "app/program.h"
+#include "app/window_commands.h"
 #include "platform/files.h"
 #include "platform/qt/application_setup.h"
 #include "platform/qt/progress_dialog.h"
@@ -20,7 +21,7 @@ constexpr std::string_view StartTitle = "Vemo v2.2s pour OS/2 - [aucun thème ch
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   const vemo::qt::ApplicationSetup setup(application);
-  vemo::qt::QtPlatform platform(StartTitle);
+  vemo::qt::QtPlatform platform(StartTitle, vemo::MainMenu, vemo::Accelerators);
   vemo::Program program(platform, vemo::SystemFiles());
   vemo::qt::QtProgressWindow progress(platform.Frame());
   program.progress_window = &progress;

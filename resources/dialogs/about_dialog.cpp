@@ -20,6 +20,6 @@ constexpr DialogItem Items[] = {
 }  // namespace
 
 const DialogTemplate AboutDialog = {
-    909, "A propos de Vemo", 115, 15, 230, 200, FrameTitleBar | FrameSysMenu, Items};
+    909, "A propos de Vemo", 115, 15, 230, 200, FrameTitleBar | FrameSysMenu, CheckedItems(Items)};
 
 }  // namespace vemo

@@ -17,6 +17,6 @@ constexpr DialogItem Items[] = {
 }  // namespace
 
 const DialogTemplate ComponentEditorDialog = {
-    900, "Edition", 50, 18, 275, 208, FrameTitleBar | FrameSysMenu, Items};
+    900, "Edition", 50, 18, 275, 208, FrameTitleBar | FrameSysMenu, CheckedItems(Items)};
 
 }  // namespace vemo

@@ -26,6 +26,6 @@ constexpr DialogItem Items[] = {
 }  // namespace
 
 const DialogTemplate CreateThemeDialog = {
-    903, "Création d'un thème", 115, 15, 230, 194, FrameTitleBar | FrameSysMenu, Items};
+    903, "Création d'un thème", 115, 15, 230, 194, FrameTitleBar | FrameSysMenu, CheckedItems(Items)};
 
 }  // namespace vemo

@@ -11,6 +11,6 @@ constexpr DialogItem Items[] = {
 }  // namespace
 
 const DialogTemplate CycleDialog = {
-    902, "Examen des cycles", 29, 13, 402, 220, FrameTitleBar | FrameSysMenu, Items};
+    902, "Examen des cycles", 29, 13, 402, 220, FrameTitleBar | FrameSysMenu, CheckedItems(Items)};
 
 }  // namespace vemo

@@ -17,6 +17,6 @@ constexpr DialogItem Items[] = {
 }  // namespace
 
 const DialogTemplate DescriptionDialog = {
-    905, "Edition du descriptif", 110, 25, 270, 184, FrameTitleBar | FrameSysMenu, Items};
+    905, "Edition du descriptif", 110, 25, 270, 184, FrameTitleBar | FrameSysMenu, CheckedItems(Items)};
 
 }  // namespace vemo

@@ -16,6 +16,6 @@ constexpr DialogItem Items[] = {
 const DialogTemplate DescriptorListDialog = {
     100, "Donnez votre liste", 88, 44, 248, 84,
     // Beside the main window: the panel lists the descriptors to choose from.
-    FrameTitleBar | FrameSysMenu | FrameMinButton | FrameMaxButton | FrameBesideOwner, Items};
+    FrameTitleBar | FrameSysMenu | FrameMinButton | FrameMaxButton | FrameBesideOwner, CheckedItems(Items)};
 
 }  // namespace vemo

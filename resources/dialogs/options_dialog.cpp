@@ -18,6 +18,6 @@ constexpr DialogItem Items[] = {
 }  // namespace
 
 const DialogTemplate OptionsDialog = {
-    901, "Options", 93, 75, 246, 141, FrameTitleBar | FrameSysMenu, Items};
+    901, "Options", 93, 75, 246, 141, FrameTitleBar | FrameSysMenu, CheckedItems(Items)};
 
 }  // namespace vemo

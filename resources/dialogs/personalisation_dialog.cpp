@@ -15,6 +15,6 @@ constexpr DialogItem Items[] = {
 }  // namespace
 
 const DialogTemplate PersonalisationDialog = {
-    904, "Personnalisation", 135, 100, 220, 100, FrameTitleBar | FrameSysMenu, Items};
+    904, "Personnalisation", 135, 100, 220, 100, FrameTitleBar | FrameSysMenu, CheckedItems(Items)};
 
 }  // namespace vemo

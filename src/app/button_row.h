@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "app/command_ids.h"
+#include "resources/ids.h"
 #include "platform/geometry.h"
 
 namespace vemo {
@@ -20,6 +20,9 @@ static_assert(FirstButtonId + ButtonCount - 1 == ButtonQuit);
 
 inline constexpr std::array<std::string_view, ButtonCount> ButtonLabels = {
     "Charge", "Apprend", "Stimule", "Cycles", "Symboles", "Listes", "? F1", "Quit F3"};
+// The window command each button runs, as its menu item or key would.
+inline constexpr std::array<int, ButtonCount> ButtonCommands = {
+    CmdLoadTheme, CmdLearn, CmdStimulate, CmdExamineCycles, CmdEditSymbols, CmdEditLists, CmdHelp, CmdQuit};
 
 // The area of button `index` in client coordinates: x 80 i..80 i + 79, y 20..59.
 constexpr Rect ButtonRect(int index) {

@@ -2,40 +2,30 @@
 // tracking over the button row, paint and the confirmed close.
 #include "app/client_window.h"
 
-#include <array>
 #include <string>
 
 #include "app/button_row.h"
-#include "app/command_ids.h"
 #include "app/confirm_quit.h"
 #include "app/demonstration.h"
-#include "app/dialogs/about_dialog.h"
 #include "app/dialogs/help.h"
 #include "app/dialogs/options_dialog.h"
-#include "app/dialogs/personalisation_dialog.h"
 #include "app/learning_command.h"
 #include "app/main_window_paint.h"
 #include "app/program.h"
 #include "app/stimulation_command.h"
 #include "app/unknown_symbol_report.h"
+#include "app/window_commands.h"
 #include "app/window_title.h"
 #include "engine/unknown_token.h"
 #include "platform/platform.h"
-#include "stats/cycle_dialog.h"
 #include "theme/choose_theme.h"
 #include "theme/component_editors.h"
-#include "theme/description_editor.h"
 #include "theme/edit_text.h"
 #include "theme/load_theme.h"
 #include "theme/theme_creation.h"
 
 namespace vemo {
 namespace {
-
-// The menu items that need a theme: disabled until the first theme-loading command.
-constexpr std::array<int, 8> ThemeItems = {CmdLearn,     CmdExamineCycles, CmdDemonstrate,
-                                           CmdStimulate, CmdDescription,   CmdEditSymbols,
-                                           CmdEditLists, CmdEditExamples};
 
 // The band where the pointer selects a help text: the button row and the help bar.
 constexpr int HoverBandWidth = BandWidth;
@@ -83,85 +73,45 @@ bool ClientWindowProc::Create() {
 
 void ClientWindowProc::Command(int id) {
   Program& p = program_;
+  // A button runs the command of its menu item or key.
+  if (id >= FirstButtonId && id < FirstButtonId + ButtonCount) id = ButtonCommands[id - FirstButtonId];
+  const WindowCommand* command = WindowCommands::Find(id);
+  if (command == nullptr) return;  // the menu, the keys and the buttons send only the table's ids
   // The worker owns the network until the run ends: nothing else may start meanwhile.
-  if (p.learning.Running) return;
-  switch (id) {
-    case CmdAbout:
-      ShowAbout(p.platform);
-      break;
-    case CmdPersonalise:
-      ShowPersonalisation(p.platform, p.window.BackgroundColourIndex);
-      break;
-    case CmdQuit:
-    case ButtonQuit:
-      p.platform.PostClose();
-      return;
-    case CmdLoadTheme:
-    case ButtonLoad:
-      LoadThemeCommand();
-      return;
-    case CmdEditSymbols:
-    case ButtonSymbols:
-      EditSymbols(p.platform, p.files, p.theme, EditorFlagsOf(p.options));
-      break;
-    case CmdEditLists:
-    case ButtonLists:
-      EditLists(p.platform, p.files, p.theme, EditorFlagsOf(p.options));
-      break;
-    case CmdEditExamples:
-      EditExamples(p.platform, p.files, p.theme, EditorFlagsOf(p.options));
-      break;
-    case CmdLearn:
-    case ButtonLearn:
-      LearnCommand();
-      break;
-    case CmdStimulate:
-    case ButtonStimulate:
-      p.network.LearningMode = 0;
-      if (!p.theme.ThemePath.empty() && p.theme.NeuronCount >= 1) {
-        const StimulationContext stimulation{p.platform, p.status, p.theme, p.network, p.stimulation};
-        if (EnterStimulus(stimulation) == 1) {
-          Generalise(stimulation);
-          p.view.FollowStimulation(p.stimulation.DescriptorListText);
-        }
-      }
-      break;
-    case CmdOptions:
-      ShowOptions(p.platform, p.options);
-      p.status.Repaint();
-      p.network.Epsilon = p.options.EpsilonDivided ? DividedEpsilon : StartEpsilon;
-      return;
-    case CmdNewTheme:
-      NewThemeCommand();
-      return;
-    case CmdExamineCycles:
-    case ButtonCycles:
-      ExamineCycles(p.platform, p.files, p.cycles, p.status, p.theme.ThemePath);
-      break;
-    case CmdResetNetwork:
-      ResetNetworkCommand();
-      return;
-    case CmdHelp:
-    case ButtonHelp:
-      OpenHelp(p.platform, p.help);
-      ShowHelpContents(p.platform, p.help);
-      break;
-    case CmdDemonstrate:
-      p.network.LearningMode = 0;
-      if (p.theme.NeuronCount >= 1) {
-        RunDemonstration(p.platform, p.theme, p.network, [&p] { p.view.FollowDemonstration(); });
-      }
-      break;
-    case CmdDescription:
-      EditDescription(p.platform, p.files, p.theme);
-      break;
-    case CmdNetworkView:
-      p.view.Show();
-      return;
-    default:
-      return;  // F6 (263) and every id no part of the program takes
+  if (p.learning.Running && !command->during_run) return;
+  command->handler(*this);
+  if (command->after == After::Repaint) p.status.Repaint();
+}
+
+void ClientWindowProc::EditComponent(void (*edit)(Platform&, Files&, const ThemeStore&, const EditorFlags&)) {
+  Program& p = program_;
+  edit(p.platform, p.files, p.theme, EditorFlagsOf(p.options));
+}
+
+void ClientWindowProc::StimulateCommand() {
+  Program& p = program_;
+  p.network.LearningMode = 0;
+  if (p.theme.ThemePath.empty() || p.theme.NeuronCount < 1) return;
+  const StimulationContext stimulation{p.platform, p.status, p.theme, p.network, p.stimulation};
+  if (EnterStimulus(stimulation) == 1) {
+    Generalise(stimulation);
+    p.view.FollowStimulation(p.stimulation.DescriptorListText);
   }
+}
+
+void ClientWindowProc::DemonstrateCommand() {
+  Program& p = program_;
+  p.network.LearningMode = 0;
+  if (p.theme.NeuronCount >= 1) {
+    RunDemonstration(p.platform, p.theme, p.network, [&p] { p.view.FollowDemonstration(); });
+  }
+}
+
+void ClientWindowProc::OptionsCommand() {
+  Program& p = program_;
+  ShowOptions(p.platform, p.options);
   p.status.Repaint();
+  p.network.Epsilon = p.options.EpsilonDivided ? DividedEpsilon : StartEpsilon;
 }
 
 void ClientWindowProc::LoadThemeCommand() {
@@ -239,11 +189,10 @@ void ClientWindowProc::ResetNetworkCommand() {
 }
 
 bool ClientWindowProc::ItemEnabled(int id) const {
-  if (program_.learning.Running) return false;
-  for (const int item : ThemeItems) {
-    if (item == id) return program_.window.ThemeLoaded != 0;
-  }
-  return true;
+  const WindowCommand* command = WindowCommands::Find(id);
+  if (command == nullptr) return !program_.learning.Running;
+  if (program_.learning.Running && !command->during_run) return false;
+  return !command->needs_theme || program_.window.ThemeLoaded != 0;
 }
 
 void ClientWindowProc::MouseMove(int x, int y) {

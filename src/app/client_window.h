@@ -7,8 +7,12 @@
 
 namespace vemo {
 
+struct EditorFlags;
+class Files;
+class Platform;
 struct Program;
 class PresentationSpace;
+class ThemeStore;
 
 class ClientWindowProc final : public ClientEvents {
  public:
@@ -29,10 +33,18 @@ class ClientWindowProc final : public ClientEvents {
   void Close() override;
 
  private:
+  // The table of the window's commands calls these, and the program's own functions.
+  friend struct WindowCommands;
+
   void LoadThemeCommand();
   void LearnCommand();
   void NewThemeCommand();
   void ResetNetworkCommand();
+  void StimulateCommand();
+  void DemonstrateCommand();
+  void OptionsCommand();
+  // Runs `edit`, one of the component editors, with the options' flags.
+  void EditComponent(void (*edit)(Platform&, Files&, const ThemeStore&, const EditorFlags&));
 
   Program& program_;
 };

@@ -2,6 +2,7 @@
 // a procedure the program implements; the platform only lays it out and sends commands.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,10 +15,11 @@ class PresentationSpace;
 
 inline constexpr std::string_view NetworkViewTitle = "Réseau de neurones";
 
-// Commands of the view window's buttons, apart from the ids of the menu and dialogs.
-inline constexpr int ViewExportWeights = 281;
-inline constexpr int ViewExportNeurons = 282;
-inline constexpr int ViewExportDiagram = 283;
+// A push button of the view window: the command it sends the procedure, and its label.
+struct ViewButton {
+  int command;
+  std::string_view label;
+};
 
 // A table of texts: a summary line above it, the column titles, and the rows.
 struct TextTable {
@@ -39,7 +41,9 @@ class NetworkViewProc {
   virtual void PaintDiagram(PresentationSpace& ps) const = 0;
   // The text for the pointer at `at` over a diagram of `window` pixels; empty off the squares.
   virtual std::string DiagramTip(const Rect& window, CharBox box, Point at) const = 0;
-  // One of the View* commands.
+  // The buttons the window shows under its table, in order.
+  virtual std::span<const ViewButton> Buttons() const = 0;
+  // The command of one of those buttons.
   virtual void Command(int id) = 0;
 };
 

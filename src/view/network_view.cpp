@@ -7,6 +7,7 @@
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "platform/presentation_space.h"
+#include "resources/ids.h"
 #include "theme/theme_store.h"
 #include "view/exports.h"
 #include "view/hinton_diagram.h"
@@ -18,6 +19,11 @@ namespace {
 
 constexpr std::string_view CsvFilter = "Fichiers CSV (*.csv)";
 constexpr std::string_view PngFilter = "Images PNG (*.png)";
+constexpr ViewButton ExportButtons[] = {
+    {ViewExportWeights, "Exporter les poids (CSV)…"},
+    {ViewExportNeurons, "Exporter les neurones (CSV)…"},
+    {ViewExportDiagram, "Exporter le diagramme (PNG)…"},
+};
 constexpr std::string_view HeldText = "apprentissage en cours : le réseau sera montré à la fin";
 
 }  // namespace
@@ -108,6 +114,8 @@ std::string NetworkView::DiagramTip(const Rect& window, CharBox box, Point at) c
 std::string NetworkView::WeightsText() const { return WeightsCsv(theme_, net_, Size()); }
 
 std::string NetworkView::NeuronsText() const { return NeuronsCsv(NeuronRows(theme_, net_, inputs_, Size())); }
+
+std::span<const ViewButton> NetworkView::Buttons() const { return ExportButtons; }
 
 void NetworkView::Command(int id) {
   if (held_) return;  // the buttons come back with the network at the run's end

@@ -49,6 +49,7 @@ class NetworkView final : public NetworkViewProc {
   Rect DiagramSize(const Rect& viewport, CharBox box) const override;
   void PaintDiagram(PresentationSpace& ps) const override;
   std::string DiagramTip(const Rect& window, CharBox box, Point at) const override;
+  std::span<const ViewButton> Buttons() const override;
   void Command(int id) override;
 
   // The CSV texts and the picture the exports save.

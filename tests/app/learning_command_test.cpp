@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "app/command_ids.h"
 #include "app/learning_command.h"
 #include "app_fixture.h"
 #include "platform/network_view.h"
 #include "platform/utf8.h"
+#include "resources/ids.h"
 #include "resources/templates.h"
 #include "support/fake_progress_window.h"
 #include "support/long_theme.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "resources/menu.h"
+#include "app/window_commands.h"
 
 namespace vemo {
 namespace {

@@ -10,12 +10,12 @@
 #include <memory>
 #include <set>
 
+#include "app/window_commands.h"
 #include "platform/client_events.h"
 #include "platform/presentation_space.h"
 #include "platform/qt/application_setup.h"
 #include "platform/qt/client_widget.h"
 #include "platform/qt/qt_platform.h"
-#include "resources/menu.h"
 
 using namespace vemo;
 
@@ -50,7 +50,8 @@ class FrameTest : public QObject {
   }
 
   void init() {
-    platform_ = std::make_unique<qt::QtPlatform>("Vemo v2.2s pour OS/2 - [aucun thème chargé]");
+    platform_ = std::make_unique<qt::QtPlatform>("Vemo v2.2s pour OS/2 - [aucun thème chargé]", MainMenu,
+                                                 Accelerators);
     client_ = std::make_unique<RecordingClient>();
     platform_->SetClientEvents(*client_);
   }

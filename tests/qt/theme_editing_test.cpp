@@ -14,11 +14,11 @@
 #include <QtTest>
 #include <memory>
 
-#include "app/command_ids.h"
 #include "platform/qt/application_setup.h"
 #include "platform/qt/template_dialog.h"
 #include "qt/modal_watcher.h"
 #include "qt/window_session.h"
+#include "resources/ids.h"
 #include "support/theme_files.h"
 
 using namespace vemo;

@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "app/window_commands.h"
 #include "platform/qt/client_widget.h"
 #include "platform/qt/template_dialog.h"
 #include "qt/modal_watcher.h"
@@ -19,7 +20,7 @@
 namespace vemo::qt::test {
 
 WindowSession::WindowSession()
-    : platform("Vemo v2.2s pour OS/2 - [aucun thème chargé]"),
+    : platform("Vemo v2.2s pour OS/2 - [aucun thème chargé]", MainMenu, Accelerators),
       program(platform, SystemFiles()),
       progress(platform.Frame()),
       window(program) {

@@ -5,8 +5,8 @@
 #include <filesystem>
 
 #include "app/app_fixture.h"
-#include "app/command_ids.h"
 #include "engine/net_inputs.h"
+#include "resources/ids.h"
 #include "view/csv.h"
 #include "view/neuron_table.h"
 

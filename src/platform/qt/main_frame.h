@@ -5,7 +5,7 @@
 #include <QMainWindow>
 #include <span>
 
-#include "resources/menu.h"
+#include "platform/menu.h"
 
 class QMenu;
 

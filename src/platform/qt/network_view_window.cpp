@@ -27,16 +27,6 @@ constexpr int WindowWidth = 1200;
 constexpr int WindowHeight = 760;
 constexpr int Spacing = 8;
 
-struct ExportButton {
-  int id;
-  const char* label;
-};
-constexpr ExportButton ExportButtons[] = {
-    {ViewExportWeights, "Exporter les poids (CSV)…"},
-    {ViewExportNeurons, "Exporter les neurones (CSV)…"},
-    {ViewExportDiagram, "Exporter le diagramme (PNG)…"},
-};
-
 }  // namespace
 
 DiagramWidget::DiagramWidget(NetworkViewProc& view, QWidget* parent) : QWidget(parent), view_(view) {
@@ -90,9 +80,9 @@ NetworkViewWindow::NetworkViewWindow(NetworkViewProc& view, QWidget* owner)
   connect(splitter, &QSplitter::splitterMoved, this, [this] { FitDiagram(); });
 
   auto* buttons = new QHBoxLayout;
-  for (const ExportButton& button : ExportButtons) {
-    auto* push = new QPushButton(QString::fromUtf8(button.label), this);
-    connect(push, &QPushButton::clicked, this, [this, id = button.id] { view_.Command(id); });
+  for (const ViewButton& button : view_.Buttons()) {
+    auto* push = new QPushButton(ToQString(button.label), this);
+    connect(push, &QPushButton::clicked, this, [this, id = button.command] { view_.Command(id); });
     buttons->addWidget(push);
   }
   buttons->addStretch();

@@ -15,15 +15,15 @@
 #include "platform/qt/resource_files.h"
 #include "platform/qt/template_dialog.h"
 #include "platform/qt/theme_file_dialog.h"
-#include "resources/menu.h"
 
 namespace vemo::qt {
 
 // Error code of ShowHelpContents for an instance that does not exist.
 constexpr int HelpInstanceUnknown = 1;
 
-QtPlatform::QtPlatform(std::string_view title)
-    : frame_(std::make_unique<MainFrame>(MainMenu, Accelerators)) {
+QtPlatform::QtPlatform(std::string_view title, std::span<const PullDown> menu,
+                       std::span<const Accelerator> accelerators)
+    : frame_(std::make_unique<MainFrame>(menu, accelerators)) {
   frame_->setWindowTitle(ToQString(title));
 }
 

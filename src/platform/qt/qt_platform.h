@@ -1,5 +1,5 @@
 // The Qt 6 Widgets backend of the Platform interface. It implements:
-//  - the frame window: title, menu bar and accelerators from resources/menu.h, icon,
+//  - the frame window: title, the menu bar and accelerators it is given, icon,
 //    placement 640 x 400 at x 0, 100 pixels above the screen's bottom, close requests;
 //  - the client window: painting through a presentation space in the program's
 //    coordinates (y up, CLR_ colours), pointer tracking, push buttons;
@@ -30,8 +30,10 @@ class NetworkViewWindow;
 
 class QtPlatform final : public Platform {
  public:
-  // Builds the frame window, hidden, with `title`. A QApplication must exist.
-  explicit QtPlatform(std::string_view title);
+  // Builds the frame window, hidden, with `title`, `menu` and `accelerators` (which must
+  // outlive it; none by default). A QApplication must exist.
+  explicit QtPlatform(std::string_view title, std::span<const PullDown> menu = {},
+                      std::span<const Accelerator> accelerators = {});
   ~QtPlatform() override;
   QtPlatform(const QtPlatform&) = delete;
   QtPlatform& operator=(const QtPlatform&) = delete;

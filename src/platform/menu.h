@@ -1,4 +1,4 @@
-// The main window's menu bar and accelerator table, as data, with their command ids.
+// A frame window's menu bar and accelerator table, as the program hands them over.
 #pragma once
 
 #include <span>
@@ -22,8 +22,5 @@ struct Accelerator {
   VirtualKey key;
   int command;
 };
-
-extern const std::span<const PullDown> MainMenu;
-extern const std::span<const Accelerator> Accelerators;
 
 }  // namespace vemo
