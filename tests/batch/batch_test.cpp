@@ -222,6 +222,34 @@ TEST_F(Batch, WeightsAndNeurons_AreTheReferenceEnginesFloatsBitForBit) {
   }
 }
 
+TEST_F(Batch, Exports_MarkAsTextTheNamesASpreadsheetWouldCompute_AndKeepNegativeNumbers) {
+  // Names passed around by students that a spreadsheet would run as formulas.
+  const std::string base =
+      Write({{"=HYPERLINK(\"x\")", "+1", "-A", "@B", "\tC", "ok"}, {{"=HYPERLINK(\"x\")", "-A"}, {"ok", "+1"}}}, {});
+  const std::string marked[] = {"\"'=HYPERLINK(\"\"x\"\")\"", "'+1", "'-A", "'@B", "'\tC", "ok"};
+
+  const Result weights = Run({"weights", base});
+  ASSERT_EQ(weights.exit_code, 0) << weights.errors;
+  std::string header;
+  for (const std::string& name : marked) header += "," + name;
+  EXPECT_TRUE(weights.out.starts_with(header + ",FIN\r\n")) << weights.out;
+  for (const std::string& name : marked) EXPECT_NE(weights.out.find("\r\n" + name + ","), std::string::npos) << name;
+  // The weights between the two symbols of an example grew; the others fell below zero,
+  // and stay numbers.
+  EXPECT_NE(weights.out.find(",-0."), std::string::npos) << weights.out;
+  EXPECT_EQ(weights.out.find(",'-0"), std::string::npos) << weights.out;
+
+  const Result neurons = Run({"neurons", base, "-A;"});
+  ASSERT_EQ(neurons.exit_code, 0) << neurons.errors;
+  EXPECT_NE(neurons.out.find("\r\n'-A,1,"), std::string::npos) << neurons.out;
+  EXPECT_NE(neurons.out.find("\r\n'@B,0,-"), std::string::npos) << neurons.out;
+
+  const Result cycles = Run({"cycles", base});
+  ASSERT_EQ(cycles.exit_code, 0) << cycles.errors;
+  EXPECT_NE(cycles.out.find("\r\n1,\"'=HYPERLINK(\"\"x\"\") -A\","), std::string::npos) << cycles.out;
+  EXPECT_NE(cycles.out.find("\r\n2,ok +1,"), std::string::npos) << cycles.out;
+}
+
 TEST_F(Batch, SampleTheme_CyclesAndTheNeuronsOfAnEmptyAnswer) {
   for (const char* suffix : {"", ".SYM", ".LST", ".EXP"}) {
     std::filesystem::copy_file(std::string(VEMO_SOURCE_DIR) + "/themes/PIECES" + suffix, folder.File("PIECES") + suffix);
