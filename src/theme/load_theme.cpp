@@ -39,6 +39,14 @@ class ComponentReader {
     return static_cast<unsigned char>(buffer_[position_++]);
   }
   bool failed() const { return failed_; }
+  // Whether a line feed stands in the bytes already read, before the next carriage
+  // return: a look at what is at hand, never a further read.
+  bool LineFeedAhead() const {
+    for (std::size_t k = position_; k < end_ && buffer_[k] != '\r'; ++k) {
+      if (buffer_[k] == '\n') return true;
+    }
+    return false;
+  }
 
  private:
   Files& files_;
@@ -55,8 +63,9 @@ enum class LineResult { Token, LineTooLong, ReadError };
 // Reads one line: the bytes before the carriage return, which is followed by one byte
 // that is discarded whatever it is. The end of the file ends a line too. The token is
 // stored as UTF-8 up to its first NUL. `bare_line_feed` tells whether a line feed stood
-// inside the line, the mark of a file whose lines end with LF alone; a line too long is
-// read on to its end for that.
+// inside the line, the mark of a file whose lines end with LF alone. A line is refused
+// at its 25th byte, so that a line with no end (a huge file without CR) is not read on:
+// only the bytes already read are searched for a line feed.
 LineResult ReadToken(ComponentReader& reader, char* slot, bool& bare_line_feed) {
   unsigned char line[TokenFileBytes];
   std::size_t length = 0;
@@ -72,8 +81,8 @@ LineResult ReadToken(ComponentReader& reader, char* slot, bool& bare_line_feed) 
     if (byte == '\n') bare_line_feed = true;
     if (length == TokenFileBytes) {
       too_long = true;
-      if (bare_line_feed) break;
-      continue;
+      bare_line_feed = bare_line_feed || reader.LineFeedAhead();
+      break;
     }
     line[length++] = static_cast<unsigned char>(byte);
   }

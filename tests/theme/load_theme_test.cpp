@@ -241,6 +241,27 @@ TEST_F(PreviousTheme, LoadTheme_ReadFailure_NamesTheFileAndKeepsPreviousTheme) {
   ExpectPreviousTheme();
 }
 
+// A component whose line never ends (4 GiB of NULs, a sparse file) is refused at the
+// line's 25th byte, not read to its end.
+TEST_F(PreviousTheme, LoadTheme_LineWithNoEndInAHugeFile_IsRefusedWithoutReadingOn) {
+  LoadPrevious();
+  constexpr std::uintmax_t Huge = std::uintmax_t{4} << 30;
+  struct Case {
+    std::string symbols, lists;  // the lists file grows to 4 GiB when the symbols do not
+    std::string line;
+  };
+  for (const Case& c : {Case{"", "FIN", "ligne 1 de "}, Case{"X\r\nFIN", "X\r\n*\r\n", "ligne 3 de "}}) {
+    const std::string base = WriteTheme("HUGE", c.symbols, c.lists, "FIN");
+    const std::string grown = base + (c.symbols.empty() ? ".SYM" : ".LST");
+    std::filesystem::resize_file(grown, Huge);
+    test::FailingFiles files;
+    EXPECT_FALSE(LoadTheme(store, status, base, files));
+    EXPECT_EQ(status.Line(2), "la " + c.line + grown + " dépasse 24 octets.");
+    EXPECT_LE(files.bytes_read, 64u * 1024u);
+    ExpectPreviousTheme();
+  }
+}
+
 TEST_F(PreviousTheme, LoadTheme_GoodThemeAfterARefusal_IsLoadedWhole) {
   LoadPrevious();
   ASSERT_FALSE(LoadTheme(store, status, WriteTheme("BAD", "P\r\nQ\r\nR\r\nS", "FIN", "FIN")));
