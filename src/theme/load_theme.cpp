@@ -2,13 +2,14 @@
 // readers see only once the whole theme is good.
 #include "theme/load_theme.h"
 
+#include <cassert>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
-#include "platform/utf8.h"
 #include "status/status_panel.h"
 #include "theme/cp850.h"
+#include "theme/theme_path.h"
 #include "theme/theme_storage.h"
 
 namespace vemo {
@@ -178,16 +179,15 @@ bool LoadTheme(ThemeStore& store, StatusPanel& status, const std::string& path, 
   if (!store.storage_) return refuse("mémoire insuffisante", {});
   ThemeStore::Storage& storage = *store.storage_;
   Refusal& refusal = storage.Refused;
-  if (Utf8CharacterCount(path) > MaxThemePathCharacters) {
-    std::snprintf(refusal.Reason, MessageBytes, "le nom du thème %.*s… dépasse %zu caractères.",
-                  static_cast<int>(Utf8Prefix(path, 60).size()), path.data(), MaxThemePathCharacters);
-    return refuse(refusal.Reason, {});
-  }
+  // A name cut to fit its buffer would open other files: it is refused before.
+  if (ThemePathRefused(path, refusal.Reason, MessageBytes)) return refuse(refusal.Reason, {});
   const char* names[3];
   int fds[3] = {-1, -1, -1};
   int errors[3];
   for (int t = 0; t < 3; ++t) {
-    std::snprintf(storage.ComponentNames[t], ComponentNameBytes, "%s%s", path.c_str(), Extensions[t]);
+    [[maybe_unused]] const int length =
+        std::snprintf(storage.ComponentNames[t], ComponentNameBytes, "%s%s", path.c_str(), Extensions[t]);
+    assert(length >= 0 && static_cast<std::size_t>(length) < ComponentNameBytes);
     names[t] = storage.ComponentNames[t];
     errors[t] = files.OpenForReading(names[t], fds[t]);
   }

@@ -15,8 +15,8 @@
 namespace vemo {
 
 inline constexpr std::size_t ReadBufferBytes = 4096;
-// A component's name: ThemePath (at most 255 characters of UTF-8) and its extension.
-inline constexpr std::size_t ComponentNameBytes = 4 * MaxThemePathCharacters + 5;
+// A component's name: ThemePath, its extension and the NUL.
+inline constexpr std::size_t ComponentNameBytes = MaxThemePathBytes + ThemeSuffixBytes + 1;
 inline constexpr std::size_t MessageBytes = 2 * ComponentNameBytes;
 
 inline char* Slot(char* table, int k) {

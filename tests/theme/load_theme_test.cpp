@@ -4,6 +4,7 @@
 
 #include <array>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "support/failing_files.h"
@@ -203,6 +204,26 @@ TEST_F(PreviousTheme, LoadTheme_PathOver255Characters_KeepsPreviousTheme) {
   EXPECT_FALSE(LoadTheme(store, status, long_path));
   EXPECT_NE(status.Line(2).find("255 caractères"), std::string::npos) << status.Line(2);
   ExpectPreviousTheme();
+}
+
+// A name of 1021 bytes that count as few characters (bytes that are not UTF-8): cut to
+// fit, it would name the files T.SY, T.LS and T.EX, which stand beside it.
+TEST_F(PreviousTheme, LoadTheme_PathOverTheBytesItsFilesHold_IsRefusedNotCut) {
+  LoadPrevious();
+  std::string folder = dir.path();
+  while (1019 - folder.size() > 200) folder += "/" + std::string(200, '\x80');
+  std::filesystem::create_directories(folder);
+  const std::string base = folder + "/" + std::string(1019 - folder.size(), 'T');
+  ASSERT_EQ(base.size(), 1020u);
+  const std::string over = base + "T";
+  for (const char* cut : {".SY", ".LS", ".EX"}) std::ofstream(over + cut) << "A\r\n*\r\nFIN";
+  EXPECT_FALSE(LoadTheme(store, status, over));
+  EXPECT_NE(status.Line(2).find("dépasse 1020 octets."), std::string::npos) << status.Line(2);
+  ExpectPreviousTheme();
+  // 1020 bytes fit.
+  ASSERT_TRUE(LoadTheme(store, status, test::WriteThemeFiles(base, {.description = std::nullopt, .symbols = "Z\r\nFIN",
+                                                               .lists = "FIN", .examples = "FIN"})));
+  EXPECT_EQ(store.SymbolName(1), "Z");
 }
 
 // A FIFO would block an open for ever waiting for a writer; a folder has no tokens.
