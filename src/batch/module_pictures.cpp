@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "platform/pictures_module.h"
+#include "status/visible_text.h"
 
 namespace vemo {
 namespace {
@@ -26,14 +27,15 @@ bool ModulePictures::Load(std::ostream& errors) {
   const std::string path = PicturesModulePath();
   std::error_code ignored;
   if (!std::filesystem::exists(path, ignored)) {
-    errors << path << " : le module qui dessine les images est introuvable\n";
+    errors << VisibleText(path) << " : le module qui dessine les images est introuvable\n";
     return false;
   }
   // Never closed: Qt, once started, stays until the process ends.
   void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
   void* entry = module == nullptr ? nullptr : dlsym(module, MakePicturesSymbol);
   if (entry == nullptr) {
-    errors << path << " : le module qui dessine les images n'a pas pu être chargé (" << dlerror() << ")\n";
+    errors << VisibleText(path) << " : le module qui dessine les images n'a pas pu être chargé ("
+           << VisibleText(dlerror()) << ")\n";
     return false;
   }
   pictures_.reset(reinterpret_cast<decltype(&vemo_make_pictures)>(entry)());

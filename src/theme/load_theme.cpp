@@ -66,15 +66,18 @@ enum class LineResult { Token, LineTooLong, ReadError };
 // stored as UTF-8 up to its first NUL. `bare_line_feed` tells whether a line feed stood
 // inside the line, the mark of a file whose lines end with LF alone. A line is refused
 // at its 25th byte, so that a line with no end (a huge file without CR) is not read on:
-// only the bytes already read are searched for a line feed.
-LineResult ReadToken(ComponentReader& reader, char* slot, bool& bare_line_feed) {
+// only the bytes already read are searched for a line feed. `past_end` tells that the
+// file had no byte left for this line.
+LineResult ReadToken(ComponentReader& reader, char* slot, bool& bare_line_feed, bool& past_end) {
   unsigned char line[TokenFileBytes];
   std::size_t length = 0;
   bool too_long = false;
   bare_line_feed = false;
+  past_end = true;
   for (;;) {
     const int byte = reader.Next();
     if (byte < 0) break;
+    past_end = false;
     if (byte == '\r') {
       reader.Next();
       break;
@@ -106,6 +109,7 @@ void LineFeedsAlone(Refusal& refusal, int line, const char* name) {
 struct TableRead {
   bool Closed = false;        // a line "FIN" ended it
   int FirstBareLineFeed = 0;  // the first line holding a lone LF, 0 for none
+  int FileLines = 0;          // the slots filled from the file's bytes, not past its end
 };
 
 // Fills one table from its file, `written` slots up to its "FIN"; false with the
@@ -117,8 +121,10 @@ bool ReadTable(ComponentReader& reader, char* table, int& written, const char* n
     written = k;
     char* slot = Slot(table, k);
     bool bare_line_feed = false;
-    const LineResult result = ReadToken(reader, slot, bare_line_feed);
+    bool past_end = false;
+    const LineResult result = ReadToken(reader, slot, bare_line_feed, past_end);
     if (bare_line_feed && read.FirstBareLineFeed == 0) read.FirstBareLineFeed = k;
+    if (!past_end) read.FileLines = k;
     switch (result) {
       case LineResult::LineTooLong:
         if (read.FirstBareLineFeed != 0) {
@@ -205,6 +211,7 @@ bool LoadTheme(ThemeStore& store, StatusPanel& status, const std::string& path, 
     ComponentReader reader(files, fds[t], storage.ReadBuffer);
     TableRead read;
     good = ReadTable(reader, spare.Tables[t].get(), spare.Written[t], names[t], refusal, read);
+    spare.FromFile[t] = read.FileLines;
     if (t == SymbolsTable) symbols = read;
   }
   CloseAll(files, fds);

@@ -36,6 +36,9 @@ struct Refusal {
 struct TableSet {
   std::unique_ptr<char[]> Tables[3];
   int Written[3] = {};  // slots 1..Written[t] of table t hold tokens
+  // Slots 1..FromFile[t] hold the file's own lines; the rest, up to Written[t], are the
+  // empty tokens read past the end of a file without "FIN".
+  int FromFile[3] = {};
   std::unique_ptr<char[]> Names;
   std::uint8_t NameLengths[MaxNeurons + 1] = {};
   int NameCount = 0;

@@ -62,6 +62,10 @@ class ThemeStore {
   // The first k whose SymbolName(k) is `token`, as a scan from slot 1 finds it; 0 when
   // no symbol has that name ("FIN" is the last one).
   int FindSymbol(std::string_view token) const;
+  // How many slots of `table`, from slot 1, hold lines of its file; the slots after, up
+  // to "FIN" or slot 14400, hold the empty tokens read past the end of a file without
+  // "FIN", which readers see but no report should count.
+  int FileLines(int table) const;
 
   std::string ThemePath;  // UTF-8; empty while no theme is designated
   int NeuronCount = 0;

@@ -250,6 +250,43 @@ TEST_F(Batch, Exports_MarkAsTextTheNamesASpreadsheetWouldCompute_AndKeepNegative
   EXPECT_NE(cycles.out.find("\r\n2,ok +1,"), std::string::npos) << cycles.out;
 }
 
+// Escape sequences in a theme would clear or retitle the terminal: every message shows
+// them as marks, while the CSV on stdout keeps the theme's bytes.
+TEST_F(Batch, ControlCharactersOfATheme_AreShownAsMarksInMessages_AndKeptInTheCsv) {
+  const std::string title = "\x1B]2 pris\x07";
+  const std::string clear = "\x1B[2J";
+  const std::string base = WriteThemeFiles(folder.File("T"), {.symbols = "A" + title + "\r\nFIN\r\n",
+                                                              .lists = "A" + title + "\r\n*\r\nB" + clear + "\r\n*\r\nFIN",
+                                                              .examples = "FIN"});
+  const auto raw_controls = [](const std::string& text) {
+    return std::count_if(text.begin(), text.end(), [](char c) { return (c >= 0 && c < 0x20 && c != '\n') || c == 0x7F; });
+  };
+  const Result learnt = Run({"learn", base});
+  EXPECT_EQ(learnt.exit_code, 0);
+  EXPECT_NE(learnt.errors.find("Symbole « B␛[2J » illégal."), std::string::npos) << learnt.errors;
+  EXPECT_EQ(raw_controls(learnt.errors), 0) << learnt.errors;
+  EXPECT_EQ(raw_controls(learnt.out), 0) << learnt.out;
+
+  const Result stimulated = Run({"stimulate", base, "A" + title + ";"});
+  EXPECT_EQ(stimulated.exit_code, 0) << stimulated.errors;
+  EXPECT_NE(stimulated.out.find("A␛]2 pris␇"), std::string::npos) << stimulated.out;
+  EXPECT_EQ(raw_controls(stimulated.out), 0) << stimulated.out;
+
+  // A file named by the command line, in a failure message.
+  const Result unwritable = Run({"diagram", base, folder.File("absent" + clear + "/d.png")});
+  EXPECT_EQ(unwritable.exit_code, 1);
+  EXPECT_NE(unwritable.errors.find(folder.File("absent␛[2J/d.png : ")), std::string::npos) << unwritable.errors;
+  EXPECT_EQ(raw_controls(unwritable.errors), 0) << unwritable.errors;
+  const Result unknown = Run({"learn" + clear});
+  EXPECT_TRUE(unknown.errors.starts_with("commande inconnue : learn␛[2J\n")) << unknown.errors;
+
+  const Result weights = Run({"weights", base});
+  EXPECT_EQ(weights.exit_code, 0);
+  EXPECT_TRUE(weights.out.starts_with(",A" + title + ",FIN\r\n")) << weights.out;
+  const Result cycles = Run({"cycles", base});
+  EXPECT_NE(cycles.out.find("\r\n2,B" + clear + ","), std::string::npos) << cycles.out;
+}
+
 TEST_F(Batch, SampleTheme_CyclesAndTheNeuronsOfAnEmptyAnswer) {
   for (const char* suffix : {"", ".SYM", ".LST", ".EXP"}) {
     std::filesystem::copy_file(std::string(VEMO_SOURCE_DIR) + "/themes/PIECES" + suffix, folder.File("PIECES") + suffix);
