@@ -402,6 +402,41 @@ TEST_F(Batch, PictureModuleMissingOrUnusable_ExitsWithOneNamingTheModule) {
   }
 }
 
+// Without /proc, the program's folder comes from the absolute name it was started by;
+// started by a relative name, it refuses to draw rather than look in the current
+// folder, where anyone may have put a module.
+TEST_F(Batch, WithoutProc_PictureModuleIsNeverLookedForFromTheCurrentFolder) {
+  if (std::system("unshare -m --propagation private sh -c 'mount -t tmpfs none /proc' 2>/dev/null") != 0) {
+    GTEST_SKIP() << "no mount namespace here (unshare needs root) to hide /proc";
+  }
+  const std::string hide_proc = folder.File("hide-proc");
+  std::ofstream(hide_proc) << "#!/bin/sh\n"
+                              "exec unshare -m --propagation private sh -c "
+                              "'mount -t tmpfs none /proc && cd \"$1\" && shift && exec \"$@\"' sh \"$@\"\n";
+  std::filesystem::permissions(hide_proc, std::filesystem::perms::owner_all);
+  // A module planted where a lookup from the current folder would find it.
+  const std::string work = folder.File("work");
+  const std::filesystem::path planted =
+      (std::filesystem::path(work) / VEMO_MODULES_FROM_BIN / VEMO_PICTURES_MODULE).lexically_normal();
+  std::filesystem::create_directories(planted.parent_path());
+  std::filesystem::create_directories(work);
+  std::ofstream(planted) << "planted";
+  const std::string base = Write({{"A", "B"}, {{"A", "B"}}}, {});
+  const std::string relative = std::filesystem::relative(VEMO_BATCH, work);
+  ASSERT_NE(relative[0], '/');
+
+  const Result refused = Run({work, relative, "chart", base, folder.File("r.png")}, hide_proc);
+  EXPECT_EQ(refused.exit_code, 1);
+  EXPECT_TRUE(refused.errors.starts_with("vemo-batch ne trouve pas son propre fichier")) << refused.errors;
+  EXPECT_EQ(refused.errors.find(planted.filename().string()), std::string::npos) << refused.errors;
+  EXPECT_FALSE(TempDir::Exists(folder.File("r.png")));
+  EXPECT_EQ(Run({work, relative, "learn", base}, hide_proc).exit_code, 0);  // draws nothing
+
+  const Result drawn = Run({work, VEMO_BATCH, "chart", base, folder.File("a.png")}, hide_proc);
+  EXPECT_EQ(drawn.exit_code, 0) << drawn.errors;
+  EXPECT_TRUE(TempDir::Exists(folder.File("a.png")));
+}
+
 TEST_F(Batch, RejectedStimulationList_ExitsWithOneAndTheMessageOnStderr) {
   const std::string base = Write({{"A", "B"}, {{"A"}}}, {});
   struct Case {
