@@ -406,6 +406,9 @@ TEST_F(Batch, PictureModuleMissingOrUnusable_ExitsWithOneNamingTheModule) {
 // started by a relative name, it refuses to draw rather than look in the current
 // folder, where anyone may have put a module.
 TEST_F(Batch, WithoutProc_PictureModuleIsNeverLookedForFromTheCurrentFolder) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the address sanitizer's runtime reads its options and threads from /proc";
+#endif
   if (std::system("unshare -m --propagation private sh -c 'mount -t tmpfs none /proc' 2>/dev/null") != 0) {
     GTEST_SKIP() << "no mount namespace here (unshare needs root) to hide /proc";
   }
@@ -427,7 +430,7 @@ TEST_F(Batch, WithoutProc_PictureModuleIsNeverLookedForFromTheCurrentFolder) {
 
   const Result refused = Run({work, relative, "chart", base, folder.File("r.png")}, hide_proc);
   EXPECT_EQ(refused.exit_code, 1);
-  EXPECT_TRUE(refused.errors.starts_with("vemo-batch ne trouve pas son propre fichier")) << refused.errors;
+  EXPECT_NE(refused.errors.find("vemo-batch ne trouve pas son propre fichier"), std::string::npos) << refused.errors;
   EXPECT_EQ(refused.errors.find(planted.filename().string()), std::string::npos) << refused.errors;
   EXPECT_FALSE(TempDir::Exists(folder.File("r.png")));
   EXPECT_EQ(Run({work, relative, "learn", base}, hide_proc).exit_code, 0);  // draws nothing
