@@ -15,10 +15,14 @@ void ShowUnknownSymbol(StatusPanel& status, std::string_view theme_path, const U
   place += theme_path;
   place += unknown.Table == ListsTable ? ".LST" : ".EXP";
   place += " : cet élément n'allume aucune entrée du réseau.";
+  // A line feed inside a token: the file's lines end with LF alone, read as one line.
   const std::string advice =
-      unknown.Count > 1 ? "En tout, " + std::to_string(unknown.Count) +
-                              " éléments ne nomment aucun symbole ; majuscules, accents et espaces comptent."
-                        : std::string("Majuscules, accents et espaces comptent.");
+      unknown.Token.find('\n') != std::string::npos
+          ? std::string("Ses lignes se terminent par LF seul : enregistrez-le avec des fins de ligne CR LF "
+                        "(format DOS).")
+      : unknown.Count > 1 ? "En tout, " + std::to_string(unknown.Count) +
+                                " éléments ne nomment aucun symbole ; majuscules, accents et espaces comptent."
+                          : std::string("Majuscules, accents et espaces comptent.");
   status.SetColours(CLR_NEUTRAL, CLR_RED, CLR_NEUTRAL, CLR_NEUTRAL);
   status.SetStatusLines("Thème chargé, mais un élément ne nomme aucun symbole :", symbol, place, advice);
 }

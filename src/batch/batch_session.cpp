@@ -17,6 +17,7 @@
 #include "resources/templates.h"
 #include "stats/cycle_chart.h"
 #include "stats/statistics_file.h"
+#include "status/visible_text.h"
 #include "theme/load_theme.h"
 #include "view/exports.h"
 #include "view/hinton_diagram.h"
@@ -104,7 +105,7 @@ int BatchSession::Learn() {
        << "Exemples testés : " << net_->ExamplesTested << '\n'
        << "Exemples reconnus : " << net_->ExamplesRecalled << '\n';
   if (const auto error = WriteStatisticsFile(SystemFiles(), cycles_, theme_path_)) {
-    errors_ << StatisticsFileName(theme_path_) << " : " << *error << '\n';
+    errors_ << VisibleText(StatisticsFileName(theme_path_)) << " : " << *error << '\n';
     return ExitFailure;
   }
   return ExitSuccess;
@@ -165,11 +166,11 @@ int BatchSession::SavePicture(const std::string& file, const Rect& size,
                               const std::function<void(PresentationSpace&)>& paint) {
   std::string png;
   if (!pictures_.RenderPng(size.right, size.top, paint, png)) {
-    errors_ << file << " : l'image n'a pas pu être dessinée\n";
+    errors_ << VisibleText(file) << " : l'image n'a pas pu être dessinée\n";
     return ExitFailure;
   }
   if (const auto error = ReplaceFile(SystemFiles(), file, std::span<const char>(png.data(), png.size()))) {
-    errors_ << file << " : " << *error << '\n';
+    errors_ << VisibleText(file) << " : " << *error << '\n';
     return ExitFailure;
   }
   return ExitSuccess;

@@ -1,10 +1,13 @@
 // Message boxes printed, dialogs answered from their script.
 #include "batch/console_platform.h"
 
+#include "status/visible_text.h"
+
 namespace vemo {
 
 int ConsolePlatform::MessageBox(std::string_view text, std::string_view title, int, std::uint32_t) {
-  out_ << title << '\n' << text << '\n';
+  // Theme texts are shown as in a report: no control character reaches the terminal.
+  out_ << VisibleText(title) << '\n' << VisibleText(text) << '\n';
   return MBID_OK;
 }
 

@@ -10,6 +10,7 @@
 
 #include "batch/batch_session.h"
 #include "batch/module_pictures.h"
+#include "status/visible_text.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ const std::map<std::string, Command> Commands = {
     {"neurons", {3, false}}, {"cycles", {2, false}}, {"chart", {3, true}},      {"diagram", {3, true}}};
 
 int UsageError(std::string_view reason) {
-  std::cerr << reason << '\n' << Usage;
+  std::cerr << vemo::VisibleText(reason) << '\n' << Usage;
   return vemo::ExitUsage;
 }
 

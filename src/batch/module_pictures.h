@@ -9,10 +9,11 @@
 namespace vemo {
 
 // The module is found from vemo-batch's own folder as the data is, so that an installed,
-// unpacked or built copy finds its own.
+// unpacked or built copy finds its own; never from the current folder.
 class ModulePictures final : public Pictures {
  public:
-  // Loads the module; false with its path and the reason on `errors`.
+  // Loads the module; false with its path and the reason on `errors`, or with the
+  // reason alone when vemo-batch cannot tell where its own file is.
   bool Load(std::ostream& errors);
 
   // Until the module is loaded, no picture can be made and the sizes are empty.

@@ -14,8 +14,10 @@ std::optional<UnknownToken> FirstUnknownToken(ThemeStore& theme) {
   int count = 0;
   for (const int table : {ListsTable, ExamplesTable}) {
     theme.SelectTable(table);
+    const int lines = theme.FileLines(table);
     int line = 1;
-    for (std::string_view token = theme.NextToken(); token != TableEnd; token = theme.NextToken(), ++line) {
+    for (std::string_view token = theme.NextToken(); token != TableEnd && line <= lines;
+         token = theme.NextToken(), ++line) {
       if (token == ExampleEnd) continue;
       const int k = theme.FindSymbol(token);
       if (k >= 1 && k <= size) continue;

@@ -15,7 +15,8 @@ struct UnknownToken {
   int Count;          // the tokens of both files that name no symbol, this one included
 };
 
-// Looks through the lists table, then the examples table, up to their "FIN", skipping
+// Looks through the lists table, then the examples table, up to their "FIN" or the end
+// of their file's lines (what lies past the end of a file is no element), skipping
 // "*". Moves the cursor (every reader selects its table first). Nothing when every
 // token names a symbol.
 std::optional<UnknownToken> FirstUnknownToken(ThemeStore& theme);

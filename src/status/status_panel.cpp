@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "platform/platform.h"
-#include "platform/utf8.h"
+#include "status/visible_text.h"
 
 namespace vemo {
 
@@ -13,8 +13,10 @@ void StatusPanel::SetStatusLines(StatusText line1, StatusText line2, StatusText 
   const StatusText* texts[4] = {&line1, &line2, &line3, &line4};
   for (int k = 0; k < 4; ++k) {
     if (!texts[k]->given) continue;
-    const std::size_t n = Utf8FittingLength(texts[k]->text, LineCapacity);
-    std::memmove(Lines[k].data(), texts[k]->text.data(), n);
+    // Through a copy: a text may be one of the lines themselves.
+    std::array<char, LineCapacity> visible;
+    const std::size_t n = WriteVisibleText(texts[k]->text, visible.data(), LineCapacity);
+    std::memcpy(Lines[k].data(), visible.data(), n);
     Lines[k][n] = '\0';
     Lengths[k] = n;
   }

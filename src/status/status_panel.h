@@ -31,7 +31,8 @@ class StatusPanel {
 
   explicit StatusPanel(Platform& client_window) : ClientWindow(&client_window) {}
 
-  // Copies each given text into its line, leaves the others, then asks for a repaint
+  // Copies each given text into its line, its control characters shown as visible
+  // marks (VisibleText), leaves the others, then asks for a repaint
   // of the whole client window. Four NoLine arguments are a pure repaint request.
   void SetStatusLines(StatusText line1, StatusText line2, StatusText line3, StatusText line4);
   void Repaint() { SetStatusLines(NoLine, NoLine, NoLine, NoLine); }

@@ -2,8 +2,8 @@
 #include "theme/choose_theme.h"
 
 #include "platform/platform.h"
-#include "platform/utf8.h"
 #include "status/status_panel.h"
+#include "theme/theme_path.h"
 #include "theme/theme_store.h"
 
 namespace vemo {
@@ -12,10 +12,8 @@ ThemeChoice ChooseTheme(Platform& platform, ThemeStore& store, StatusPanel& stat
   const std::optional<std::string> chosen = platform.ChooseFile("Chargement d'un thème", "*.");
   ThemeChoice choice = ThemeChoice::Cancelled;
   if (chosen) {
-    if (Utf8CharacterCount(*chosen) > MaxThemePathCharacters) {
-      status.ShowFault("Nom de thème refusé :",
-                       *chosen + " dépasse " + std::to_string(MaxThemePathCharacters) +
-                           " caractères.",
+    if (const std::optional<std::string> refusal = ThemePathRefusal(*chosen)) {
+      status.ShowFault("Nom de thème refusé :", *refusal,
                        "Choisissez un thème dont le nom complet est plus court.",
                        ThemeKeptText(store));
       choice = ThemeChoice::Refused;

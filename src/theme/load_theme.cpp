@@ -2,13 +2,14 @@
 // readers see only once the whole theme is good.
 #include "theme/load_theme.h"
 
+#include <cassert>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
-#include "platform/utf8.h"
 #include "status/status_panel.h"
 #include "theme/cp850.h"
+#include "theme/theme_path.h"
 #include "theme/theme_storage.h"
 
 namespace vemo {
@@ -37,6 +38,14 @@ class ComponentReader {
     return static_cast<unsigned char>(buffer_[position_++]);
   }
   bool failed() const { return failed_; }
+  // Whether a line feed stands in the bytes already read, before the next carriage
+  // return: a look at what is at hand, never a further read.
+  bool LineFeedAhead() const {
+    for (std::size_t k = position_; k < end_ && buffer_[k] != '\r'; ++k) {
+      if (buffer_[k] == '\n') return true;
+    }
+    return false;
+  }
 
  private:
   Files& files_;
@@ -53,16 +62,20 @@ enum class LineResult { Token, LineTooLong, ReadError };
 // Reads one line: the bytes before the carriage return, which is followed by one byte
 // that is discarded whatever it is. The end of the file ends a line too. The token is
 // stored as UTF-8 up to its first NUL. `bare_line_feed` tells whether a line feed stood
-// inside the line, the mark of a file whose lines end with LF alone; a line too long is
-// read on to its end for that.
-LineResult ReadToken(ComponentReader& reader, char* slot, bool& bare_line_feed) {
+// inside the line, the mark of a file whose lines end with LF alone. A line is refused
+// at its 25th byte, so that a line with no end (a huge file without CR) is not read on:
+// only the bytes already read are searched for a line feed. `past_end` tells that the
+// file had no byte left for this line.
+LineResult ReadToken(ComponentReader& reader, char* slot, bool& bare_line_feed, bool& past_end) {
   unsigned char line[TokenFileBytes];
   std::size_t length = 0;
   bool too_long = false;
   bare_line_feed = false;
+  past_end = true;
   for (;;) {
     const int byte = reader.Next();
     if (byte < 0) break;
+    past_end = false;
     if (byte == '\r') {
       reader.Next();
       break;
@@ -70,8 +83,8 @@ LineResult ReadToken(ComponentReader& reader, char* slot, bool& bare_line_feed) 
     if (byte == '\n') bare_line_feed = true;
     if (length == TokenFileBytes) {
       too_long = true;
-      if (bare_line_feed) break;
-      continue;
+      bare_line_feed = bare_line_feed || reader.LineFeedAhead();
+      break;
     }
     line[length++] = static_cast<unsigned char>(byte);
   }
@@ -94,6 +107,7 @@ void LineFeedsAlone(Refusal& refusal, int line, const char* name) {
 struct TableRead {
   bool Closed = false;        // a line "FIN" ended it
   int FirstBareLineFeed = 0;  // the first line holding a lone LF, 0 for none
+  int FileLines = 0;          // the slots filled from the file's bytes, not past its end
 };
 
 // Fills one table from its file, `written` slots up to its "FIN"; false with the
@@ -105,8 +119,10 @@ bool ReadTable(ComponentReader& reader, char* table, int& written, const char* n
     written = k;
     char* slot = Slot(table, k);
     bool bare_line_feed = false;
-    const LineResult result = ReadToken(reader, slot, bare_line_feed);
+    bool past_end = false;
+    const LineResult result = ReadToken(reader, slot, bare_line_feed, past_end);
     if (bare_line_feed && read.FirstBareLineFeed == 0) read.FirstBareLineFeed = k;
+    if (!past_end) read.FileLines = k;
     switch (result) {
       case LineResult::LineTooLong:
         if (read.FirstBareLineFeed != 0) {
@@ -167,16 +183,15 @@ bool LoadTheme(ThemeStore& store, StatusPanel& status, const std::string& path, 
   if (!store.storage_) return refuse("mémoire insuffisante", {});
   ThemeStore::Storage& storage = *store.storage_;
   Refusal& refusal = storage.Refused;
-  if (Utf8CharacterCount(path) > MaxThemePathCharacters) {
-    std::snprintf(refusal.Reason, MessageBytes, "le nom du thème %.*s… dépasse %zu caractères.",
-                  static_cast<int>(Utf8Prefix(path, 60).size()), path.data(), MaxThemePathCharacters);
-    return refuse(refusal.Reason, {});
-  }
+  // A name cut to fit its buffer would open other files: it is refused before.
+  if (ThemePathRefused(path, refusal.Reason, MessageBytes)) return refuse(refusal.Reason, {});
   const char* names[3];
   int fds[3] = {-1, -1, -1};
   int errors[3];
   for (int t = 0; t < 3; ++t) {
-    std::snprintf(storage.ComponentNames[t], ComponentNameBytes, "%s%s", path.c_str(), ComponentExtensions[t]);
+    [[maybe_unused]] const int length = std::snprintf(storage.ComponentNames[t], ComponentNameBytes, "%s%s",
+                                                      path.c_str(), ComponentExtensions[t]);
+    assert(length >= 0 && static_cast<std::size_t>(length) < ComponentNameBytes);
     names[t] = storage.ComponentNames[t];
     errors[t] = files.OpenForReading(names[t], fds[t]);
   }
@@ -194,6 +209,7 @@ bool LoadTheme(ThemeStore& store, StatusPanel& status, const std::string& path, 
     ComponentReader reader(files, fds[t], storage.ReadBuffer);
     TableRead read;
     good = ReadTable(reader, spare.Tables[t].get(), spare.Written[t], names[t], refusal, read);
+    spare.FromFile[t] = read.FileLines;
     if (t == SymbolsTable) symbols = read;
   }
   CloseAll(files, fds);

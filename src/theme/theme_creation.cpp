@@ -10,6 +10,7 @@
 #include "resources/templates.h"
 #include "theme/description_file.h"
 #include "theme/edit_text.h"
+#include "theme/theme_path.h"
 #include "theme/theme_store.h"
 
 namespace vemo {
@@ -35,8 +36,9 @@ class ThemeCreation final : public DialogProc {
   bool ThemeCreated = false;
 
  private:
-  // Refuses a name that would give hidden files, or none, with a message; the dialog
-  // then stays open with the name to correct.
+  // Refuses a name that would give hidden files, none, or names longer than the system
+  // or the loader holds, with a message; the dialog then stays open with the name to
+  // correct.
   bool Acceptable(const std::string& theme_path) {
     const std::string last = theme_path.substr(theme_path.rfind('/') + 1);
     if (last.empty()) {
@@ -49,6 +51,10 @@ class ThemeCreation final : public DialogProc {
                                     last + ".SYM, " + last + ".LST et " + last +
                                     ".EXP seraient cachés et le chargement ne les montrerait pas."
                                     " Donnez un nom sans point au début.");
+      return false;
+    }
+    if (const std::optional<std::string> refusal = ThemePathRefusal(theme_path)) {
+      ShowThemeError(platform_, "Le thème n'a pas été créé : " + *refusal + " Donnez un nom plus court.");
       return false;
     }
     return true;

@@ -15,8 +15,8 @@
 namespace vemo {
 
 inline constexpr std::size_t ReadBufferBytes = 4096;
-// A component's name: ThemePath (at most 255 characters of UTF-8) and its extension.
-inline constexpr std::size_t ComponentNameBytes = 4 * MaxThemePathCharacters + 5;
+// A component's name: ThemePath, its extension and the NUL.
+inline constexpr std::size_t ComponentNameBytes = MaxThemePathBytes + ThemeSuffixBytes + 1;
 inline constexpr std::size_t MessageBytes = 2 * ComponentNameBytes;
 
 inline char* Slot(char* table, int k) {
@@ -36,6 +36,9 @@ struct Refusal {
 struct TableSet {
   std::unique_ptr<char[]> Tables[3];
   int Written[3] = {};  // slots 1..Written[t] of table t hold tokens
+  // Slots 1..FromFile[t] hold the file's own lines; the rest, up to Written[t], are the
+  // empty tokens read past the end of a file without "FIN".
+  int FromFile[3] = {};
   std::unique_ptr<char[]> Names;
   std::uint8_t NameLengths[MaxNeurons + 1] = {};
   int NameCount = 0;

@@ -45,6 +45,8 @@ int ThemeStore::FindSymbol(std::string_view token) const {
   return set.Index.Find(token, [&set](int k) { return set.Name(k); });
 }
 
+int ThemeStore::FileLines(int table) const { return storage_ ? storage_->Current().FromFile[table] : 0; }
+
 std::string_view ThemeKeptText(const ThemeStore& store) {
   return store.NeuronCount > 0 ? "Le thème chargé auparavant reste en mémoire."
                                : "Aucun thème n'est chargé.";

@@ -18,6 +18,11 @@ inline constexpr std::size_t TokenFileBytes = 24;  // a token's limit, in the fi
 // A token held as UTF-8: every CP850 byte takes at most 3 bytes, plus the NUL.
 inline constexpr std::size_t TokenSlotBytes = 3 * TokenFileBytes + 1;
 inline constexpr std::size_t MaxThemePathCharacters = 255;
+// What those characters take at most as UTF-8; a name can hold more bytes than that
+// (bytes that are not UTF-8 count as no character) and is then refused too.
+inline constexpr std::size_t MaxThemePathBytes = 4 * MaxThemePathCharacters;
+// Every file of a theme is ThemePath and a suffix of this many bytes (".SYM", ".STA"...).
+inline constexpr std::size_t ThemeSuffixBytes = 4;
 // The network's capacity: one neuron a symbol, "FIN" included, so a theme holds at most
 // this many symbols.
 inline constexpr int MaxNeurons = 120;
@@ -57,6 +62,10 @@ class ThemeStore {
   // The first k whose SymbolName(k) is `token`, as a scan from slot 1 finds it; 0 when
   // no symbol has that name ("FIN" is the last one).
   int FindSymbol(std::string_view token) const;
+  // How many slots of `table`, from slot 1, hold lines of its file; the slots after, up
+  // to "FIN" or slot 14400, hold the empty tokens read past the end of a file without
+  // "FIN", which readers see but no report should count.
+  int FileLines(int table) const;
 
   std::string ThemePath;  // UTF-8; empty while no theme is designated
   int NeuronCount = 0;

@@ -11,10 +11,10 @@ namespace vemo {
 
 std::string WeightsCsv(const ThemeStore& theme, const NetworkState& net, int size) {
   std::vector<std::string> fields = {""};
-  for (int j = 1; j <= size; ++j) fields.emplace_back(theme.SymbolName(j));
+  for (int j = 1; j <= size; ++j) fields.push_back(SpreadsheetText(theme.SymbolName(j)));
   std::string csv = CsvRecord(fields);
   for (int i = 1; i <= size; ++i) {
-    fields = {std::string(theme.SymbolName(i))};
+    fields = {SpreadsheetText(theme.SymbolName(i))};
     for (int j = 1; j <= size; ++j) fields.push_back(ShortestFloat(net.Weight(i, j)));
     csv += CsvRecord(fields);
   }
@@ -28,7 +28,7 @@ std::string CyclesCsv(const CycleTable& table, const std::vector<std::string>& e
   std::string csv = CsvRecord(fields);
   const int examples = std::min(static_cast<int>(example_texts.size()), MaxExamples);
   for (int e = 0; e < examples; ++e) {
-    fields = {std::to_string(e + 1), example_texts[static_cast<std::size_t>(e)]};
+    fields = {std::to_string(e + 1), SpreadsheetText(example_texts[static_cast<std::size_t>(e)])};
     for (int c = 1; c <= cycles; ++c) {
       const std::int32_t cell = table.Cell(c, e);
       fields.push_back(cell == EmptyCell ? std::string() : std::to_string(cell));

@@ -87,7 +87,7 @@ TextTable NeuronTextTable(const std::vector<NeuronRow>& rows, std::string summar
 std::string NeuronsCsv(const std::vector<NeuronRow>& rows) {
   std::string csv = CsvRecord({NameColumn, InputColumn, NetInputColumn, OutputColumn, StateColumn});
   for (const NeuronRow& row : rows) {
-    csv += CsvRecord({row.name, ShortestFloat(row.given ? ActiveValue : InactiveValue), ShortestFloat(row.net_input),
+    csv += CsvRecord({SpreadsheetText(row.name), ShortestFloat(row.given ? ActiveValue : InactiveValue), ShortestFloat(row.net_input),
                       ShortestFloat(row.on ? ActiveValue : OffValue), std::string(StateText(row.state))});
   }
   return csv;

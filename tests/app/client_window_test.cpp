@@ -272,6 +272,24 @@ TEST_F(AppFixture, LoadTheme_TokenNamingNoSymbol_IsQuotedWithItsFileLineAndColou
   EXPECT_EQ(program->status.Line(4).substr(0, 11), "En tout, 2 ");
 }
 
+// A lists file without "FIN" loads, read as empty tokens past its end: those are no
+// elements of the file, and a line feed in a token is shown, not obeyed.
+TEST_F(AppFixture, LoadTheme_ListsWithoutFin_ReportOnlyTheFilesOwnLines) {
+  struct Case {
+    std::string lists, symbol, advice;
+  };
+  for (const Case& c : {Case{"A\nB\n*\nFIN\n", "Symbole « A␊B␊*␊FIN␊ » illégal.",
+                             "Ses lignes se terminent par LF seul : enregistrez-le avec des fins de ligne CR LF "
+                             "(format DOS)."},
+                        Case{"CHAT\r\nX\r\n*\r\n", "Symbole « X » illégal.", "Majuscules, accents et espaces comptent."}}) {
+    const std::string path = WriteTheme("T", "CHAT\r\nFIN\r\n", c.lists, "FIN");
+    Load(path);
+    EXPECT_EQ(program->status.Line(1), "Thème chargé, mais un élément ne nomme aucun symbole :");
+    EXPECT_EQ(program->status.Line(2), c.symbol);
+    EXPECT_EQ(program->status.Line(4), c.advice);
+  }
+}
+
 TEST_F(AppFixture, LoadTheme_NameRefused_KeepsTheRefusalInViewWithoutReloading) {
   const std::string path = LoadSmallTheme();
   FillCycleTable(3);

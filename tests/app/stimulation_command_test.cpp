@@ -98,7 +98,7 @@ TEST_P(StimulationUnknown, UnrecognisedDescriptor_IsReportedAndIgnored) {
 INSTANTIATE_TEST_SUITE_P(Cases, StimulationUnknown,
                          ::testing::Values(UnknownCase{"/2; /3;", " /3", {0, 1, 0, 0}},
                                            UnknownCase{"FIN;/1;", "FIN", {1, 0, 0, 0}},
-                                           UnknownCase{"/1;\n/3;", "\n/3", {1, 0, 0, 0}},
+                                           UnknownCase{"/1;\n/3;", "␊/3", {1, 0, 0, 0}},
                                            UnknownCase{"x;/3;y;", "y", {0, 0, 1, 0}}));
 
 TEST_F(Stimulation, LongText_IsCutTo199CharactersByTheDialog) {

@@ -223,6 +223,71 @@ TEST_F(Batch, WeightsAndNeurons_AreTheReferenceEnginesFloatsBitForBit) {
   }
 }
 
+TEST_F(Batch, Exports_MarkAsTextTheNamesASpreadsheetWouldCompute_AndKeepNegativeNumbers) {
+  // Names passed around by students that a spreadsheet would run as formulas.
+  const std::string base =
+      Write({{"=HYPERLINK(\"x\")", "+1", "-A", "@B", "\tC", "ok"}, {{"=HYPERLINK(\"x\")", "-A"}, {"ok", "+1"}}}, {});
+  const std::string marked[] = {"\"'=HYPERLINK(\"\"x\"\")\"", "'+1", "'-A", "'@B", "'\tC", "ok"};
+
+  const Result weights = Run({"weights", base});
+  ASSERT_EQ(weights.exit_code, 0) << weights.errors;
+  std::string header;
+  for (const std::string& name : marked) header += "," + name;
+  EXPECT_TRUE(weights.out.starts_with(header + ",FIN\r\n")) << weights.out;
+  for (const std::string& name : marked) EXPECT_NE(weights.out.find("\r\n" + name + ","), std::string::npos) << name;
+  // The weights between the two symbols of an example grew; the others fell below zero,
+  // and stay numbers.
+  EXPECT_NE(weights.out.find(",-0."), std::string::npos) << weights.out;
+  EXPECT_EQ(weights.out.find(",'-0"), std::string::npos) << weights.out;
+
+  const Result neurons = Run({"neurons", base, "-A;"});
+  ASSERT_EQ(neurons.exit_code, 0) << neurons.errors;
+  EXPECT_NE(neurons.out.find("\r\n'-A,1,"), std::string::npos) << neurons.out;
+  EXPECT_NE(neurons.out.find("\r\n'@B,0,-"), std::string::npos) << neurons.out;
+
+  const Result cycles = Run({"cycles", base});
+  ASSERT_EQ(cycles.exit_code, 0) << cycles.errors;
+  EXPECT_NE(cycles.out.find("\r\n1,\"'=HYPERLINK(\"\"x\"\") -A\","), std::string::npos) << cycles.out;
+  EXPECT_NE(cycles.out.find("\r\n2,ok +1,"), std::string::npos) << cycles.out;
+}
+
+// Escape sequences in a theme would clear or retitle the terminal: every message shows
+// them as marks, while the CSV on stdout keeps the theme's bytes.
+TEST_F(Batch, ControlCharactersOfATheme_AreShownAsMarksInMessages_AndKeptInTheCsv) {
+  const std::string title = "\x1B]2 pris\x07";
+  const std::string clear = "\x1B[2J";
+  const std::string base = WriteThemeFiles(folder.File("T"), {.symbols = "A" + title + "\r\nFIN\r\n",
+                                                              .lists = "A" + title + "\r\n*\r\nB" + clear + "\r\n*\r\nFIN",
+                                                              .examples = "FIN"});
+  const auto raw_controls = [](const std::string& text) {
+    return std::count_if(text.begin(), text.end(), [](char c) { return (c >= 0 && c < 0x20 && c != '\n') || c == 0x7F; });
+  };
+  const Result learnt = Run({"learn", base});
+  EXPECT_EQ(learnt.exit_code, 0);
+  EXPECT_NE(learnt.errors.find("Symbole « B␛[2J » illégal."), std::string::npos) << learnt.errors;
+  EXPECT_EQ(raw_controls(learnt.errors), 0) << learnt.errors;
+  EXPECT_EQ(raw_controls(learnt.out), 0) << learnt.out;
+
+  const Result stimulated = Run({"stimulate", base, "A" + title + ";"});
+  EXPECT_EQ(stimulated.exit_code, 0) << stimulated.errors;
+  EXPECT_NE(stimulated.out.find("A␛]2 pris␇"), std::string::npos) << stimulated.out;
+  EXPECT_EQ(raw_controls(stimulated.out), 0) << stimulated.out;
+
+  // A file named by the command line, in a failure message.
+  const Result unwritable = Run({"diagram", base, folder.File("absent" + clear + "/d.png")});
+  EXPECT_EQ(unwritable.exit_code, 1);
+  EXPECT_NE(unwritable.errors.find(folder.File("absent␛[2J/d.png : ")), std::string::npos) << unwritable.errors;
+  EXPECT_EQ(raw_controls(unwritable.errors), 0) << unwritable.errors;
+  const Result unknown = Run({"learn" + clear});
+  EXPECT_TRUE(unknown.errors.starts_with("commande inconnue : learn␛[2J\n")) << unknown.errors;
+
+  const Result weights = Run({"weights", base});
+  EXPECT_EQ(weights.exit_code, 0);
+  EXPECT_TRUE(weights.out.starts_with(",A" + title + ",FIN\r\n")) << weights.out;
+  const Result cycles = Run({"cycles", base});
+  EXPECT_NE(cycles.out.find("\r\n2,B" + clear + ","), std::string::npos) << cycles.out;
+}
+
 TEST_F(Batch, SampleTheme_CyclesAndTheNeuronsOfAnEmptyAnswer) {
   for (const char* suffix : {"", ".SYM", ".LST", ".EXP"}) {
     std::filesystem::copy_file(std::string(VEMO_SOURCE_DIR) + "/themes/PIECES" + suffix, folder.File("PIECES") + suffix);
@@ -336,6 +401,44 @@ TEST_F(Batch, PictureModuleMissingOrUnusable_ExitsWithOneNamingTheModule) {
     // The commands that draw nothing need no module.
     EXPECT_EQ(Run({"learn", base}, program).exit_code, 0);
   }
+}
+
+// Without /proc, the program's folder comes from the absolute name it was started by;
+// started by a relative name, it refuses to draw rather than look in the current
+// folder, where anyone may have put a module.
+TEST_F(Batch, WithoutProc_PictureModuleIsNeverLookedForFromTheCurrentFolder) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the address sanitizer's runtime reads its options and threads from /proc";
+#endif
+  if (std::system("unshare -m --propagation private sh -c 'mount -t tmpfs none /proc' 2>/dev/null") != 0) {
+    GTEST_SKIP() << "no mount namespace here (unshare needs root) to hide /proc";
+  }
+  const std::string hide_proc = folder.File("hide-proc");
+  std::ofstream(hide_proc) << "#!/bin/sh\n"
+                              "exec unshare -m --propagation private sh -c "
+                              "'mount -t tmpfs none /proc && cd \"$1\" && shift && exec \"$@\"' sh \"$@\"\n";
+  std::filesystem::permissions(hide_proc, std::filesystem::perms::owner_all);
+  // A module planted where a lookup from the current folder would find it.
+  const std::string work = folder.File("work");
+  const std::filesystem::path planted =
+      (std::filesystem::path(work) / VEMO_MODULES_FROM_BIN / VEMO_PICTURES_MODULE).lexically_normal();
+  std::filesystem::create_directories(planted.parent_path());
+  std::filesystem::create_directories(work);
+  std::ofstream(planted) << "planted";
+  const std::string base = Write({{"A", "B"}, {{"A", "B"}}}, {});
+  const std::string relative = std::filesystem::relative(VEMO_BATCH, work);
+  ASSERT_NE(relative[0], '/');
+
+  const Result refused = Run({work, relative, "chart", base, folder.File("r.png")}, hide_proc);
+  EXPECT_EQ(refused.exit_code, 1);
+  EXPECT_NE(refused.errors.find("vemo-batch ne trouve pas son propre fichier"), std::string::npos) << refused.errors;
+  EXPECT_EQ(refused.errors.find(planted.filename().string()), std::string::npos) << refused.errors;
+  EXPECT_FALSE(TempDir::Exists(folder.File("r.png")));
+  EXPECT_EQ(Run({work, relative, "learn", base}, hide_proc).exit_code, 0);  // draws nothing
+
+  const Result drawn = Run({work, VEMO_BATCH, "chart", base, folder.File("a.png")}, hide_proc);
+  EXPECT_EQ(drawn.exit_code, 0) << drawn.errors;
+  EXPECT_TRUE(TempDir::Exists(folder.File("a.png")));
 }
 
 TEST_F(Batch, RejectedStimulationList_ExitsWithOneAndTheMessageOnStderr) {

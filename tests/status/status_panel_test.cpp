@@ -33,5 +33,18 @@ TEST(SetStatusLines, OverlongTextIsCutOnACharacterBoundary) {
   EXPECT_EQ(panel.Line(1), std::string(StatusPanel::LineCapacity - 1, 'a'));
 }
 
+TEST(SetStatusLines, ControlCharactersAreShownAsMarks) {
+  test::FakePlatform platform;
+  StatusPanel panel(platform);
+  panel.SetStatusLines("Symbole « A\nB\x1B[2J » illégal.", NoLine, NoLine, NoLine);
+  EXPECT_EQ(panel.Line(1), "Symbole « A␊B␛[2J » illégal.");
+  // A line given its own text again stays as it is.
+  panel.SetStatusLines(panel.Line(1), NoLine, NoLine, NoLine);
+  EXPECT_EQ(panel.Line(1), "Symbole « A␊B␛[2J » illégal.");
+  std::string text(StatusPanel::LineCapacity - 2, 'a');
+  panel.SetStatusLines(text + "\x1B", NoLine, NoLine, NoLine);  // the mark takes 3 bytes
+  EXPECT_EQ(panel.Line(1), text);
+}
+
 }  // namespace
 }  // namespace vemo

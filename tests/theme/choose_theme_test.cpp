@@ -39,9 +39,32 @@ TEST_F(ThemeFixture, ChooseTheme_NameOver255Characters_IsRefusedAndThemePathKept
   EXPECT_EQ(status.Line(4), "Aucun thème n'est chargé.");
   EXPECT_EQ(status.ColourOf(2), CLR_RED);
 
-  platform.file_choices.push_back(accented);  // 255 characters fit
+  // 255 characters fit, in names the system takes (255 bytes each at most).
+  const std::string fits = accented.substr(0, 170) + "/" + accented.substr(170, 170) + "/" + accented.substr(340, 166);
+  ASSERT_EQ(fits.size(), 508u);
+  platform.file_choices.push_back(fits);
   ChooseTheme(platform, store, status);
-  EXPECT_EQ(store.ThemePath, accented);
+  EXPECT_EQ(store.ThemePath, fits);
+}
+
+// Bytes that are not UTF-8 count as no character: the limits in bytes hold as well.
+TEST_F(ThemeFixture, ChooseTheme_NameOverTheLimitsInBytes_IsRefusedNamingTheLimit) {
+  const std::string stray(254, '\x80');  // 254 bytes, no character
+  struct Case {
+    std::string path;
+    std::string reason;
+  };
+  for (const Case& c : {Case{"/" + stray + "/" + stray + "/" + stray + "/" + stray + "/T", "dépasse 1020 octets."},
+                        Case{"/" + std::string(252, 'x'), "le nom de fichier xxx"},
+                        Case{"/" + std::string(252, 'x'), "dépasse 251 octets."}}) {
+    store.ThemePath = "/old/THEME";
+    platform.file_choices.push_back(c.path);
+    EXPECT_EQ(ChooseTheme(platform, store, status), ThemeChoice::Refused);
+    EXPECT_EQ(store.ThemePath, "/old/THEME");
+    EXPECT_NE(status.Line(2).find(c.reason), std::string::npos) << status.Line(2);
+  }
+  platform.file_choices.push_back("/" + std::string(251, 'x'));
+  EXPECT_EQ(ChooseTheme(platform, store, status), ThemeChoice::Chosen);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "support/failing_files.h"
@@ -205,6 +206,26 @@ TEST_F(PreviousTheme, LoadTheme_PathOver255Characters_KeepsPreviousTheme) {
   ExpectPreviousTheme();
 }
 
+// A name of 1021 bytes that count as few characters (bytes that are not UTF-8): cut to
+// fit, it would name the files T.SY, T.LS and T.EX, which stand beside it.
+TEST_F(PreviousTheme, LoadTheme_PathOverTheBytesItsFilesHold_IsRefusedNotCut) {
+  LoadPrevious();
+  std::string folder = dir.path();
+  while (1019 - folder.size() > 200) folder += "/" + std::string(200, '\x80');
+  std::filesystem::create_directories(folder);
+  const std::string base = folder + "/" + std::string(1019 - folder.size(), 'T');
+  ASSERT_EQ(base.size(), 1020u);
+  const std::string over = base + "T";
+  for (const char* cut : {".SY", ".LS", ".EX"}) std::ofstream(over + cut) << "A\r\n*\r\nFIN";
+  EXPECT_FALSE(LoadTheme(store, status, over));
+  EXPECT_NE(status.Line(2).find("dépasse 1020 octets."), std::string::npos) << status.Line(2);
+  ExpectPreviousTheme();
+  // 1020 bytes fit.
+  ASSERT_TRUE(LoadTheme(store, status, test::WriteThemeFiles(base, {.description = std::nullopt, .symbols = "Z\r\nFIN",
+                                                               .lists = "FIN", .examples = "FIN"})));
+  EXPECT_EQ(store.SymbolName(1), "Z");
+}
+
 // A FIFO would block an open for ever waiting for a writer; a folder has no tokens.
 TEST_F(PreviousTheme, LoadTheme_ComponentThatIsNotARegularFile_IsNamedAndKeepsPreviousTheme) {
   LoadPrevious();
@@ -239,6 +260,27 @@ TEST_F(PreviousTheme, LoadTheme_ReadFailure_NamesTheFileAndKeepsPreviousTheme) {
   EXPECT_NE(status.Line(2).find("erreur de lecture de " + base + ".SYM"), std::string::npos)
       << status.Line(2);
   ExpectPreviousTheme();
+}
+
+// A component whose line never ends (4 GiB of NULs, a sparse file) is refused at the
+// line's 25th byte, not read to its end.
+TEST_F(PreviousTheme, LoadTheme_LineWithNoEndInAHugeFile_IsRefusedWithoutReadingOn) {
+  LoadPrevious();
+  constexpr std::uintmax_t Huge = std::uintmax_t{4} << 30;
+  struct Case {
+    std::string symbols, lists;  // the lists file grows to 4 GiB when the symbols do not
+    std::string line;
+  };
+  for (const Case& c : {Case{"", "FIN", "ligne 1 de "}, Case{"X\r\nFIN", "X\r\n*\r\n", "ligne 3 de "}}) {
+    const std::string base = WriteTheme("HUGE", c.symbols, c.lists, "FIN");
+    const std::string grown = base + (c.symbols.empty() ? ".SYM" : ".LST");
+    std::filesystem::resize_file(grown, Huge);
+    test::FailingFiles files;
+    EXPECT_FALSE(LoadTheme(store, status, base, files));
+    EXPECT_EQ(status.Line(2), "la " + c.line + grown + " dépasse 24 octets.");
+    EXPECT_LE(files.bytes_read, 64u * 1024u);
+    ExpectPreviousTheme();
+  }
 }
 
 TEST_F(PreviousTheme, LoadTheme_GoodThemeAfterARefusal_IsLoadedWhole) {

@@ -133,6 +133,26 @@ TEST_F(ThemeFixture, CreateTheme_ExistingTheme_IsReplacedOnlyOnOui) {
   EXPECT_EQ(test::TempDir::Read(dir.File("T.LST")), "FIN");
 }
 
+// A name the description file can take but the components, 4 bytes longer, cannot: a
+// half-made theme that no load would find whole.
+TEST_F(ThemeFixture, CreateTheme_NameTooLongForTheComponents_WritesNothingAndNamesTheLimit) {
+  std::string name;
+  for (int k = 0; k < 126; ++k) name += "é";  // 252 bytes; NAME_MAX is 255
+  platform.dialog_scripts.push_back({903, [&](FakeDialog& d) {
+                                       d.Type(930, dir.File(name + "."));
+                                       d.Press(DID_OK);
+                                       EXPECT_FALSE(d.dismissed());
+                                       d.Escape();
+                                     }});
+  EXPECT_FALSE(CreateTheme(platform, SystemFiles(), store));
+  ASSERT_EQ(platform.message_boxes.size(), 1u);
+  const std::string& text = platform.message_boxes[0].text;
+  EXPECT_TRUE(text.starts_with("Le thème n'a pas été créé : le nom de fichier")) << text;
+  EXPECT_NE(text.find("dépasse 251 octets"), std::string::npos) << text;
+  EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+  EXPECT_EQ(store.ThemePath, "");
+}
+
 TEST_F(ThemeFixture, CreateTheme_NoFileWritten_SaysSoAndKeepsTheDialogAndThemePath) {
   test::FailingFiles files;
   files.fail_create = true;

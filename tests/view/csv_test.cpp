@@ -26,6 +26,24 @@ TEST(Csv, Fields_AreQuotedOnlyWhenTheyMustBe) {
   EXPECT_EQ(CsvRecord({"", "a,b", "c"}), ",\"a,b\",c\r\n");
 }
 
+TEST(Csv, SpreadsheetText_MarksAsTextWhatWouldBeAFormula) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"=HYPERLINK(\"http://x\")", "'=HYPERLINK(\"http://x\")"},
+      {"+1", "'+1"},
+      {"-cmd|' /C calc'!A0", "'-cmd|' /C calc'!A0"},
+      {"@SUM(A1)", "'@SUM(A1)"},
+      {"\tonglet", "'\tonglet"},
+      {"\rretour", "'\rretour"},
+      {"chat", "chat"},
+      {"a=b", "a=b"},
+      {"'cité'", "'cité'"},
+      {"", ""},
+  };
+  for (const auto& [text, field] : cases) EXPECT_EQ(SpreadsheetText(text), field) << text;
+  // The mark goes inside the quotes that the rest of the field needs.
+  EXPECT_EQ(CsvField(SpreadsheetText("=1,2")), "\"'=1,2\"");
+}
+
 TEST(Csv, ShortestFloat_ReadsBackAsTheSameFloat) {
   const std::vector<std::pair<float, std::string>> known = {
       {0.001f, "0.001"}, {1.0f, "1"}, {-1.0f, "-1"}, {0.0f, "0"}, {-0.0f, "-0"}, {1e-45f, "1e-45"},
