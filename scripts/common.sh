@@ -6,7 +6,7 @@ VEMO_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 # Debian 12 packages the build, the tests and the program need.
 VEMO_PACKAGES=(
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build g++ pkg-config ccache
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-translations-l10n libgl-dev fonts-dejavu-core
   xvfb xauth xdotool x11-utils imagemagick
@@ -29,10 +29,16 @@ vemo_install_missing() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-# vemo_build PRESET [targets...]
+# vemo_build PRESET [targets...]: compiles go through ccache when it is installed, in its
+# default cache; paths under the source folder are hashed relative to it, so that clones
+# elsewhere share the cache.
 vemo_build() {
-  local preset="$1"
+  local preset="$1" launcher=()
   shift
-  cmake --preset "$preset" -S "$VEMO_ROOT" >/dev/null
+  if command -v ccache >/dev/null; then
+    export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$VEMO_ROOT}"
+    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+  fi
+  cmake --preset "$preset" -S "$VEMO_ROOT" "${launcher[@]}" >/dev/null
   cmake --build --preset "$preset" "$@"
 }

@@ -1,4 +1,4 @@
-// Dialog 909: the framed picture, the credit, the coprocessor line and OK.
+// The About dialog (909): the framed picture, the credit, the coprocessor line and OK.
 // A picture item's text is the file name of its image in resources/images/.
 #include "resources/dialogs/about_items.h"
 #include "resources/templates.h"

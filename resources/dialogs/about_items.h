@@ -1,4 +1,5 @@
-// Dialog 909's items named outside its template: the picture and the coprocessor line.
+// The items of the About dialog (909, "A propos de Vemo") named outside its template:
+// the picture and the coprocessor line.
 #pragma once
 
 namespace vemo {

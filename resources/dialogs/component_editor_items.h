@@ -1,5 +1,5 @@
-// Dialog 900's items that its procedure shows and reads: the component file's text, and
-// the note saying why it is read-only.
+// The items of the component file editor (dialog 900) that its procedure shows and
+// reads: the component file's text, and the note saying why it is read-only.
 #pragma once
 
 namespace vemo {

@@ -1,4 +1,5 @@
-// Dialog 903's items that its procedure reads: the theme's name and its description.
+// The items of the new-theme dialog (903) that its procedure reads: the theme's name
+// and its description.
 #pragma once
 
 namespace vemo {

@@ -1,4 +1,4 @@
-// Dialog 902: the cycle chart, drawn by its procedure, and an OK button.
+// The cycle examination dialog (902): the cycle chart, drawn by its procedure, and an OK button.
 #include "resources/templates.h"
 
 namespace vemo {

@@ -1,5 +1,5 @@
-// Dialog 905's items that its procedure shows and reads: the description's text, and the
-// note saying why it is read-only.
+// The items of the description editor (dialog 905) that its procedure shows and reads:
+// the description's text, and the note saying why it is read-only.
 #pragma once
 
 namespace vemo {

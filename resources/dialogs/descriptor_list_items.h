@@ -1,4 +1,5 @@
-// Dialog 100's item that its procedure reads: the list of descriptors.
+// The item of the stimulation's descriptor-list dialog (100) that its procedure reads:
+// the list of descriptors.
 #pragma once
 
 namespace vemo {

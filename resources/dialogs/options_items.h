@@ -1,4 +1,4 @@
-// Dialog 901's check boxes, one per program option.
+// The check boxes of the Options dialog (901), one per program option.
 #pragma once
 
 namespace vemo {

@@ -1,4 +1,4 @@
-// Dialog 904's list of background colours.
+// The list of background colours of the Personnalisation dialog (904).
 #pragma once
 
 namespace vemo {

@@ -1,5 +1,5 @@
-// The stimulation command: prompt, dialog 100, reports and generalisation, over the
-// engine's parse.
+// The stimulation command: prompt, the descriptor-list dialog (100), reports and
+// generalisation, over the engine's parse.
 #include "app/stimulation_command.h"
 
 #include "engine/network_resets.h"

@@ -1,5 +1,6 @@
-// The stimulation command: the prompt on the status lines, dialog 100 for the user's
-// list of descriptors, the reports, and the generalisation shown on the status lines.
+// The stimulation command: the prompt on the status lines, the descriptor-list dialog
+// (100) for the user's list of descriptors, the reports, and the generalisation shown
+// on the status lines.
 #pragma once
 
 #include <cstdint>
@@ -22,7 +23,8 @@ struct StimulationState {
   std::int32_t DescriptorListConfirmed = 0;
 };
 
-// Dialog 100's procedure: OK copies item 101 (cut to 199 characters) and confirms.
+// The descriptor-list dialog's procedure: OK copies item 101 (cut to 199 characters)
+// and confirms.
 class DescriptorListDlgProc final : public DialogProc {
  public:
   explicit DescriptorListDlgProc(StimulationState& state) : state_(state) {}

@@ -68,7 +68,6 @@ class FixedText {
   }
 
   std::string_view View() const { return {bytes_.data(), size_}; }
-  std::size_t Characters() const { return characters_; }
   bool Empty() const { return size_ == 0; }
   friend bool operator==(const FixedText& text, std::string_view other) { return text.View() == other; }
 

@@ -36,8 +36,8 @@ class CycleDlgProc final : public DialogProc {
   std::optional<std::string> write_error_;
 };
 
-// Command 269 / button 4099. A statistics file that could not be written is
-// reported on the status lines once the dialog is closed.
+// The command "Examens des cycles" (269, F11) and the client's button 4099. A statistics
+// file that could not be written is reported on the status lines once the dialog is closed.
 void ExamineCycles(Platform& platform, Files& files, const CycleTable& table,
                    StatusPanel& status, const std::string& theme_path);
 

@@ -78,14 +78,13 @@ class DescriptionEditor final : public DialogProc {
   }
 
   std::string WorkPath;
-  std::int32_t EditLength = 0;  // the text + 1, as the saved file stores it
 
  private:
   bool Save(DialogWindow& dialog) {
     std::string text;
     if (!EncodeEditText(platform_, dialog.ItemText(DescriptionControl), WorkPath, text)) return false;
-    EditLength = static_cast<std::int32_t>(text.size() + 1);
-    const std::string bytes = DescriptionHeader(EditLength) + text + '\0';
+    // The length counts the text and its closing NUL, as the saved file stores it.
+    const std::string bytes = DescriptionHeader(static_cast<std::int32_t>(text.size() + 1)) + text + '\0';
     return SaveEditedFile(platform_, files_, file_, bytes);
   }
 

@@ -54,8 +54,6 @@ class ThemeStore {
   // The token at the cursor, which then advances. Past the table's "FIN" (or slot
   // 14400) it yields "FIN", so every reader ends. The view stays valid until the next load.
   std::string_view NextToken();
-  // Sets the cursor back to slot 1 of its table.
-  void RewindCursor() { Cursor.NextSlot = 1; }
 
   // SymbolNames slot k, 1-based; empty past the loaded names.
   std::string_view SymbolName(int k) const;

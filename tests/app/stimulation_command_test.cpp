@@ -82,6 +82,7 @@ struct UnknownCase {
   std::string text;
   std::string descriptor;
   std::vector<float> inputs;
+  friend void PrintTo(const UnknownCase& c, std::ostream* os) { *os << ::testing::PrintToString(c.text); }
 };
 
 class StimulationUnknown : public Stimulation, public ::testing::WithParamInterface<UnknownCase> {};

@@ -38,6 +38,7 @@ struct RowsCase {
   bool spread;
   Start start;
   int example_index;
+  friend void PrintTo(const RowsCase& c, std::ostream* os) { *os << c.name; }
 };
 
 std::string Name(const ::testing::TestParamInfo<RowsCase>& info) { return info.param.name; }
@@ -191,6 +192,7 @@ struct StopCase {
   int example_index;
   bool known;
   LearnOutcome outcome;
+  friend void PrintTo(const StopCase& c, std::ostream* os) { *os << c.name; }
 };
 
 std::string StopName(const ::testing::TestParamInfo<StopCase>& info) { return info.param.name; }

@@ -3,6 +3,7 @@
 
 #include "engine/example_encoding.h"
 #include "engine/network_resets.h"
+#include "platform/utf8.h"
 #include "engine_fixture.h"
 
 namespace vemo::test {
@@ -64,7 +65,7 @@ TEST_F(EngineFixture, DecodeExample_TooLongForItsBuffer_KeepsWholeTokensAndMarks
   theme.SelectTable(ListsTable);
   DecodeExample(net, theme);
   const std::string_view text = net.ExampleText.View();
-  EXPECT_LE(net.ExampleText.Characters(), EngineTextCharacters);
+  EXPECT_LE(Utf8CharacterCount(text), EngineTextCharacters);
   ASSERT_GE(text.size(), 4u);
   EXPECT_EQ(text.substr(text.size() - 4), " ...");
   EXPECT_EQ((text.size() - 4) % 25, 0u);  // whole tokens only

@@ -31,6 +31,9 @@ struct CountCase {
   int symbols;
   float epsilon;
   int propagations;
+  friend void PrintTo(const CountCase& c, std::ostream* os) {
+    *os << c.symbols << " symbols, epsilon " << c.epsilon << ", " << c.propagations << " propagations";
+  }
 };
 
 class LearnExampleCounts : public ::testing::TestWithParam<CountCase> {};
@@ -131,6 +134,9 @@ struct HopelessCase {
   int active;
   int example_index;
   LearnOutcome outcome;
+  friend void PrintTo(const HopelessCase& c, std::ostream* os) {
+    *os << c.size << " neurons, " << c.active << " active, example " << c.example_index;
+  }
 };
 
 class LearnExampleGivesUp : public ::testing::TestWithParam<HopelessCase> {};

@@ -75,6 +75,10 @@ struct UnlearntCase {
   LearnOutcome reason;
   int symbols;
   std::string text;
+  friend void PrintTo(const UnlearntCase& c, std::ostream* os) {
+    *os << "example of " << c.example.size() << " tokens";
+    if (!c.example.empty()) *os << " from " << c.example.front() << " to " << c.example.back();
+  }
 };
 
 class LearningRunUnlearnt : public EngineFixture, public ::testing::WithParamInterface<UnlearntCase> {};

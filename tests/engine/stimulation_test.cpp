@@ -14,6 +14,7 @@ struct ParseCase {
   bool well_formed;
   std::vector<int> inputs;
   std::vector<std::string> unknown;
+  friend void PrintTo(const ParseCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class DescriptorListParse : public EngineFixture, public ::testing::WithParamInterface<ParseCase> {

@@ -65,6 +65,7 @@ struct Failure {
   const char* name;
   void (*arrange)(FailingFiles&);
   const char* reason;
+  friend void PrintTo(const Failure& f, std::ostream* os) { *os << f.name; }
 };
 
 const Failure Failures[] = {

@@ -60,6 +60,7 @@ struct EditorRow {
   const char* extension;
   const char* backup;
   const char* title;
+  friend void PrintTo(const EditorRow& r, std::ostream* os) { *os << r.name; }
 };
 
 const EditorRow EditorRows[] = {
@@ -308,6 +309,7 @@ struct SizeCase {
   const char* name;
   std::string bytes;
   bool opens;
+  friend void PrintTo(const SizeCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ComponentSize : public ComponentEditor, public ::testing::WithParamInterface<SizeCase> {};

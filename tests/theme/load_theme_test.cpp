@@ -21,6 +21,7 @@ struct ByteCase {
   const char* name;
   std::string symbols;  // the bytes of the .SYM file
   Strings expected;     // SymbolNames, "FIN" last
+  friend void PrintTo(const ByteCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class LoadThemeBytes : public ThemeFixture, public ::testing::WithParamInterface<ByteCase> {};
@@ -117,6 +118,7 @@ struct Refusal {
   Strings message_parts;  // each must appear in status line 2
   bool exact = false;     // line 2 is exactly the single part
   std::string absent = "";  // a wrong reason that line 2 must not give
+  friend void PrintTo(const Refusal& r, std::ostream* os) { *os << r.name; }
 };
 
 class PreviousTheme : public ThemeFixture {

@@ -13,6 +13,7 @@ struct SaveFailure {
   const char* name;
   void (*arrange)(FailingFiles&);
   const char* reason;  // must appear in the message box
+  friend void PrintTo(const SaveFailure& f, std::ostream* os) { *os << f.name; }
 };
 
 inline const SaveFailure SaveFailures[] = {

@@ -12,11 +12,11 @@ namespace {
 using test::Strings;
 using test::ThemeFixture;
 
-TEST_F(ThemeFixture, NextToken_RewindCursor_StartsTheTableAgain) {
+TEST_F(ThemeFixture, NextToken_SelectTableAgain_StartsTheTableAgain) {
   ASSERT_TRUE(LoadTheme(store, status, WriteTheme("T", "A\r\nB\r\nFIN", "FIN", "FIN")));
   store.SelectTable(SymbolsTable);
   EXPECT_EQ(store.NextToken(), "A");
-  store.RewindCursor();
+  store.SelectTable(SymbolsTable);
   EXPECT_EQ(store.NextToken(), "A");
   EXPECT_EQ(store.NextToken(), "B");
 }

@@ -28,7 +28,7 @@ class AboutDlgProc final : public DialogProc {
   bool coprocessor_;
 };
 
-// Command 256.
+// The command "Informations Système" (256).
 void ShowAbout(Platform& platform);
 
 }  // namespace vemo

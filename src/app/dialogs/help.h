@@ -1,4 +1,4 @@
-// The help: a help instance over the library "vemo22.hlp", shown by command 271.
+// The help: a help instance over the library "vemo22.hlp", shown by the command "Aide" (271, F1).
 #pragma once
 
 #include <string_view>

@@ -21,7 +21,7 @@ class OptionsDlgProc final : public DialogProc {
   Options& options_;
 };
 
-// Command 266. Setting Epsilon from the options afterwards is the caller's step.
+// The command "Options" (266). Setting Epsilon from the options afterwards is the caller's step.
 void ShowOptions(Platform& platform, Options& options);
 
 }  // namespace vemo

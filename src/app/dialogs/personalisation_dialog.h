@@ -24,7 +24,7 @@ class PersonalisationDlgProc final : public DialogProc {
   std::int32_t& background_colour_index_;
 };
 
-// Command 257.
+// The command "Personnaliser" (257).
 void ShowPersonalisation(Platform& platform, std::int32_t& BackgroundColourIndex);
 
 }  // namespace vemo
