@@ -168,10 +168,7 @@ TEST(EquivalenceExample, UnusualStartingWeights_LearnAsTheReference) {
   std::uniform_real_distribution<float> value(-1.5f, 1.5f);
   std::uniform_int_distribution<int> pick(0, 30);
   for (int round = 0; round < 48; ++round) {
-    // The even rounds start from special weights, and most of them never converge: they
-    // run to the propagation bound, at a cost that grows with the square of the size.
-    // Sizes up to 9 take them through a whole block of 8 neurons and into the next.
-    const int n = round % 2 == 0 ? 1 + round / 2 % 9 : 1 + round % 13;
+    const int n = 1 + round % 13;
     auto net = std::make_unique<NetworkState>();
     auto ref = std::make_unique<reference::Network>();
     net->LearningMode = ref->LearningMode = 1;
