@@ -6,6 +6,7 @@
 
 #include "app/button_row.h"
 #include "app/confirm_quit.h"
+#include "app/conversion_offer.h"
 #include "app/demonstration.h"
 #include "app/dialogs/help.h"
 #include "app/dialogs/options_dialog.h"
@@ -128,7 +129,7 @@ void ClientWindowProc::LoadThemeCommand() {
   for (const char* extension : ComponentExtensions) {
     OfferInterruptedSave(p.platform, p.files, p.theme.ThemePath + extension);
   }
-  if (!LoadTheme(p.theme, p.status, p.theme.ThemePath, p.files)) {
+  if (!LoadThemeOfferingConversion(p)) {
     // The previous theme stays whole: its path, title, tables and cycles go together,
     // so that learning and the statistics file still concern one theme.
     p.theme.ThemePath = previous;

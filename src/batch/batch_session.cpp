@@ -2,9 +2,11 @@
 #include "batch/batch_session.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <optional>
 #include <span>
 #include <system_error>
+#include <vector>
 
 #include "app/demonstration.h"
 #include "app/learning_command.h"
@@ -19,6 +21,7 @@
 #include "stats/statistics_file.h"
 #include "status/visible_text.h"
 #include "theme/load_theme.h"
+#include "theme/theme_conversion.h"
 #include "view/exports.h"
 #include "view/hinton_diagram.h"
 #include "view/list_examples.h"
@@ -38,11 +41,18 @@ bool BatchSession::Load(const std::string& theme_path, bool epsilon_divided) {
     errors_ << "mémoire insuffisante\n";
     return false;
   }
-  if (!LoadTheme(theme_, status_, theme_path)) {
+  // A file another editor wrote is read as it is, as the format says, and the way to
+  // convert it is named.
+  ForeignTheme foreign;
+  const bool loaded = LoadTheme(theme_, status_, theme_path, SystemFiles(), &foreign) ||
+                      (foreign.Any() && LoadTheme(theme_, status_, theme_path));
+  if (!loaded) {
     // The reason, and the file it concerns; what stays in memory means nothing here.
     ReportStatusLines(2, 3);
+    if (foreign.Any()) SuggestConversion(theme_path, foreign, false);
     return false;
   }
+  if (foreign.Any()) SuggestConversion(theme_path, foreign, true);
   theme_path_ = theme_path;
   theme_.ThemePath = theme_path;
   // The same check as the window's after a load: a warning, the run goes on.
@@ -53,6 +63,63 @@ bool BatchSession::Load(const std::string& theme_path, bool epsilon_divided) {
   status_.SetStatusLines(" ", " ", " ", " ");
   net_->Epsilon = epsilon_divided ? DividedEpsilon : StartEpsilon;
   return true;
+}
+
+void BatchSession::SuggestConversion(const std::string& theme_path, const ForeignTheme& foreign,
+                                     bool loaded) {
+  for (int t = 0; t < 3; ++t) {
+    if (foreign.Components[t].Any()) {
+      errors_ << theme_path << ComponentExtensions[t] << " est " << ForeignDescription(foreign.Components[t])
+              << (loaded ? " ; il est lu tel quel, en page de code 850.\n" : ".\n");
+    }
+  }
+  errors_ << "Pour convertir le thème en page de code 850, aux lignes terminées par CR LF : vemo-batch convert "
+          << theme_path << '\n';
+}
+
+int BatchSession::Convert(const std::string& theme_path) {
+  Files& files = SystemFiles();
+  const ThemeConversion conversion = PrepareThemeConversion(files, theme_path);
+  if (!conversion.ReadFailure.empty()) {
+    errors_ << "Rien n'a été converti : " << conversion.ReadFailure << ".\n";
+    return ExitFailure;
+  }
+  if (conversion.Components.empty()) {
+    out_ << "Rien à convertir : aucun fichier de " << theme_path
+         << " n'est écrit en UTF-8 ni aux lignes terminées par LF seul.\n";
+    return ExitSuccess;
+  }
+  if (!conversion.Convertible()) {
+    errors_ << UnconvertibleReport(conversion) << '\n';
+    return ExitFailure;
+  }
+  // A backup is made only where none is there yet, as the editors make theirs.
+  std::vector<bool> backed_up;
+  FileStatus status;
+  for (const ThemeConversion::Component& component : conversion.Components) {
+    backed_up.push_back(files.Status(component.Backup, status) == ENOENT);
+  }
+  if (const std::optional<std::string> failure = WriteThemeConversion(files, conversion, true)) {
+    errors_ << "La conversion a échoué : " << *failure << ".\n";
+    return ExitFailure;
+  }
+  ReplacementsMet replaced(PlainReplacementCount);
+  for (std::size_t c = 0; c < conversion.Components.size(); ++c) {
+    const ThemeConversion::Component& component = conversion.Components[c];
+    out_ << component.Name << " : converti en page de code 850, aux lignes terminées par CR LF (il était "
+         << ForeignDescription(component.Found) << ")";
+    if (backed_up[c] && files.Status(component.Backup, status) == 0) {
+      out_ << " ; l'ancien fichier est gardé dans " << component.Backup;
+    }
+    out_ << ".\n";
+    for (std::size_t k = 0; k < PlainReplacementCount; ++k) {
+      replaced[k] = replaced[k] || component.Converted.Replaced[k];
+    }
+  }
+  if (const std::string phrase = ReplacementPhrase(replaced); !phrase.empty()) {
+    out_ << "Remplacés : " << phrase << ".\n";
+  }
+  return ExitSuccess;
 }
 
 void BatchSession::LearnLists() {

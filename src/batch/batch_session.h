@@ -16,6 +16,8 @@
 
 namespace vemo {
 
+struct ForeignTheme;
+
 // Exit codes of vemo-batch.
 inline constexpr int ExitSuccess = 0;
 // The theme cannot be loaded, its statistics not written, or the list to stimulate with
@@ -36,6 +38,8 @@ class BatchSession {
   // `errors`. A token naming no symbol is reported there as the window reports it.
   bool Load(const std::string& theme_path, bool epsilon_divided);
 
+  // Converts the theme's files that another editor wrote, keeping backups; no load.
+  int Convert(const std::string& theme_path);
   int Learn();                                  // learn, write THEME.STA, report
   int Demonstrate();                            // learn, then the demonstration pass
   int Stimulate(const std::string& list);       // learn, then one stimulation
@@ -46,6 +50,9 @@ class BatchSession {
   int Diagram(const std::string& file);         // learn, save the weight diagram as PNG
 
  private:
+  // Names on `errors_` the components another editor wrote, whether they were `loaded` as
+  // they are, and the way to convert them.
+  void SuggestConversion(const std::string& theme_path, const ForeignTheme& foreign, bool loaded);
   // The learning run, its outcome on the status lines; on a terminal, its progress.
   void LearnLists();
   // The four status lines on `out_`, one a line.

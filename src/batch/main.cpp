@@ -16,6 +16,7 @@ namespace {
 
 constexpr std::string_view Usage =
     "Usage :\n"
+    "  vemo-batch convert THEME\n"
     "  vemo-batch learn THEME [--epsilon-divided]\n"
     "  vemo-batch demo THEME [--epsilon-divided]\n"
     "  vemo-batch stimulate THEME LISTE [--epsilon-divided]\n"
@@ -33,6 +34,11 @@ constexpr std::string_view Help =
     "ses fichiers THEME.SYM, THEME.LST et THEME.EXP sont chargés comme par la\n"
     "commande Charger.\n"
     "\n"
+    "  convert    convertit en page de code 850, aux lignes terminées par CR LF,\n"
+    "             ceux des fichiers du thème qu'un autre éditeur a écrits en UTF-8\n"
+    "             ou aux lignes terminées par LF seul (œ, ’, … et les tirets\n"
+    "             deviennent oe, ', ... et -) ; l'ancien fichier est gardé dans\n"
+    "             THEME.SAK, .LAK ou .EAK quand ce nom est libre.\n"
     "  learn      apprend les listes du thème, écrit THEME.STA comme l'examen des\n"
     "             cycles, affiche les quatre lignes d'état et un résumé (cycles\n"
     "             effectués, exemples testés et reconnus).\n"
@@ -69,10 +75,13 @@ constexpr std::string_view Help =
     "\n"
     "Les erreurs et les avertissements vont sur la sortie d'erreur : le fichier\n"
     "en cause, un élément des listes ou des exemples qui ne nomme aucun symbole,\n"
-    "les exemples qui n'ont pas pu être appris. Quand c'est un terminal, un\n"
-    "apprentissage long y affiche sa progression sur une ligne.\n"
+    "les exemples qui n'ont pas pu être appris, un fichier écrit en UTF-8 ou aux\n"
+    "lignes terminées par LF seul (lu tel quel, en page de code 850 ; convert le\n"
+    "convertit). Quand c'est un terminal, un apprentissage long y affiche sa\n"
+    "progression sur une ligne.\n"
     "\n"
-    "Code de sortie : 0 en cas de succès, 1 si le thème ne peut être chargé, si\n"
+    "Code de sortie : 0 en cas de succès, 1 si le thème ne peut être chargé ou\n"
+    "converti (un caractère sans forme en page de code 850 est nommé), si\n"
     "THEME.STA ou FICHIER.png ne peut être écrit, si LISTE est refusée (vide,\n"
     "sans point-virgule final) ou si le module qui dessine les images manque,\n"
     "2 si la commande est mal formée.\n";
@@ -82,7 +91,7 @@ struct Command {
   bool draws;         // needs the picture module
 };
 const std::map<std::string, Command> Commands = {
-    {"learn", {2, false}},   {"demo", {2, false}},   {"stimulate", {3, false}}, {"weights", {2, false}},
+    {"convert", {2, false}}, {"learn", {2, false}},   {"demo", {2, false}},   {"stimulate", {3, false}}, {"weights", {2, false}},
     {"neurons", {3, false}}, {"cycles", {2, false}}, {"chart", {3, true}},      {"diagram", {3, true}}};
 
 int UsageError(std::string_view reason) {
@@ -125,6 +134,7 @@ int main(int argc, char** argv) {
   vemo::ModulePictures pictures;
   if (known->second.draws && !pictures.Load(std::cerr)) return vemo::ExitFailure;
   vemo::BatchSession session(std::cout, std::cerr, pictures, isatty(STDERR_FILENO) == 1);
+  if (command == "convert") return session.Convert(words[1]);
   if (!session.Load(words[1], epsilon_divided)) return vemo::ExitFailure;
   if (command == "learn") return session.Learn();
   if (command == "demo") return session.Demonstrate();

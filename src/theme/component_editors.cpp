@@ -10,6 +10,7 @@
 #include "resources/dialogs/component_editor_items.h"
 #include "resources/templates.h"
 #include "theme/edit_text.h"
+#include "theme/load_theme.h"
 #include "theme/theme_store.h"
 
 namespace vemo {
@@ -22,9 +23,12 @@ struct Component {
   bool Symbols;  // SymbolsReadOnly governs this one only
 };
 
-constexpr Component SymbolsComponent{".SYM", ".SAK", "Edition des symboles", true};
-constexpr Component ListsComponent{".LST", ".LAK", "Edition des listes", false};
-constexpr Component ExamplesComponent{".EXP", ".EAK", "Edition des exemples", false};
+constexpr Component SymbolsComponent{ComponentExtensions[SymbolsTable], BackupExtensions[SymbolsTable],
+                                     "Edition des symboles", true};
+constexpr Component ListsComponent{ComponentExtensions[ListsTable], BackupExtensions[ListsTable],
+                                   "Edition des listes", false};
+constexpr Component ExamplesComponent{ComponentExtensions[ExamplesTable], BackupExtensions[ExamplesTable],
+                                      "Edition des exemples", false};
 
 class ComponentEditor final : public DialogProc {
  public:

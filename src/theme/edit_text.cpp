@@ -6,6 +6,7 @@
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "theme/cp850.h"
+#include "theme/foreign_text.h"
 
 namespace vemo {
 
@@ -103,11 +104,24 @@ bool EncodeEditText(Platform& platform, std::string_view text, const std::string
       lines.push_back(text[i]);
     }
   }
-  if (const std::optional<std::string> refused = Utf8ToCp850(lines, bytes)) {
+  // The typographic characters French text is full of are offered their plain forms, in
+  // one question, but only when nothing else stands in the way of the save.
+  ReplacementsMet replaced;
+  const std::string plain = WithPlainCharacters(lines, replaced);
+  if (const std::optional<std::string> refused = Utf8ToCp850(plain, bytes)) {
     ShowThemeError(platform, "Le caractère « " + *refused +
                                  " » n'existe pas dans la page de code 850 des fichiers : " +
                                  file_name + " n'a pas été enregistré.");
     return false;
+  }
+  if (plain != lines) {
+    const std::string question =
+        "Ces caractères n'existent pas dans la page de code 850 des fichiers : enregistrer " +
+        file_name + " en remplaçant " + ReplacementPhrase(replaced) +
+        " ? (Non : rien n'est enregistré, le texte reste dans l'éditeur.)";
+    if (platform.MessageBox(question, "Vemo", MessageBoxId, MB_YESNO | MB_QUERY | MB_MOVEABLE) != MBID_YES) {
+      return false;
+    }
   }
   if (bytes.size() > MaxEditTextBytes) {
     ShowThemeError(platform, "Le texte dépasse " + std::to_string(MaxEditTextBytes) + " octets : " +

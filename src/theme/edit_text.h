@@ -35,8 +35,9 @@ std::string DecodeEditText(std::string_view bytes);
 
 // A control's text as a file holds it: lines ended by CR LF (the lone LF of a platform
 // editor becomes CR LF, an existing CR LF stays), the marks above back to their bytes,
-// in code page 850. On a character code page 850 cannot hold, or a text over
-// MaxEditTextBytes, shows a message naming `file_name` and returns false.
+// in code page 850. The characters of PlainReplacements are replaced after a question
+// naming each (Non: false). On another character code page 850 cannot hold, or a text
+// over MaxEditTextBytes, shows a message naming `file_name` and returns false.
 bool EncodeEditText(Platform& platform, std::string_view text, const std::string& file_name,
                     std::string& bytes);
 

@@ -10,6 +10,7 @@
 #include "status/status_panel.h"
 #include "theme/cp850.h"
 #include "theme/theme_path.h"
+#include "theme/theme_conversion.h"
 #include "theme/theme_storage.h"
 
 namespace vemo {
@@ -173,7 +174,8 @@ void CloseAll(Files& files, const int (&fds)[3]) {
 
 }  // namespace
 
-bool LoadTheme(ThemeStore& store, StatusPanel& status, const std::string& path, Files& files) {
+bool LoadTheme(ThemeStore& store, StatusPanel& status, const std::string& path, Files& files,
+               ForeignTheme* foreign) {
   // Every line is set, so that no line of an earlier message stays beneath the refusal.
   const auto refuse = [&](std::string_view reason, std::string_view hint) {
     status.ShowFault("Le thème n'a pas été chargé :", reason, hint.empty() ? " " : hint,
@@ -193,8 +195,9 @@ bool LoadTheme(ThemeStore& store, StatusPanel& status, const std::string& path, 
                                                       path.c_str(), ComponentExtensions[t]);
     assert(length >= 0 && static_cast<std::size_t>(length) < ComponentNameBytes);
     names[t] = storage.ComponentNames[t];
-    errors[t] = files.OpenForReading(names[t], fds[t]);
   }
+  if (foreign && RecogniseTheme(files, names, storage.ReadBuffer, ReadBufferBytes, *foreign)) return false;
+  for (int t = 0; t < 3; ++t) errors[t] = files.OpenForReading(names[t], fds[t]);
   for (int t = 0; t < 3; ++t) {
     if (errors[t] == 0) continue;
     CloseAll(files, fds);

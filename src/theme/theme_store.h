@@ -11,6 +11,7 @@ namespace vemo {
 
 class Files;
 class StatusPanel;
+struct ForeignTheme;
 
 inline constexpr int TokenSlots = 14400;      // slots 1..14400 of each table
 inline constexpr int SymbolSlots = 240;       // SymbolNames slots 1..240
@@ -72,7 +73,7 @@ class ThemeStore {
 
  private:
   friend bool LoadTheme(ThemeStore& store, StatusPanel& status, const std::string& path,
-                        Files& files);
+                        Files& files, ForeignTheme* foreign);
   struct Storage;
   std::unique_ptr<Storage> storage_;
 };

@@ -478,6 +478,60 @@ TEST_F(Batch, TokenNamingNoSymbol_IsReportedOnStderrAndTheRunGoesOn) {
   EXPECT_TRUE(result.out.starts_with("Apprentissage terminé.")) << result.out;
 }
 
+// gedit's and nano's way of saving: UTF-8, lines ended by LF alone.
+TEST_F(Batch, Convert_EditorTheme_IsConvertedWithBackupsThenLearnt) {
+  const std::string base = WriteThemeFiles(folder.File("CLASSE"), {.symbols = "élève\nmaître\ncœur\nFIN\n",
+                                                                   .lists = "élève\nmaître\n*\ncœur\n*\nFIN\n",
+                                                                   .examples = "FIN\r\n"});
+  const Result refused = Run({"learn", base});
+  EXPECT_EQ(refused.exit_code, 1);
+  EXPECT_NE(refused.errors.find(base + ".SYM se termine par LF seul"), std::string::npos) << refused.errors;
+  EXPECT_NE(refused.errors.find(base + ".LST est écrit en UTF-8, aux lignes terminées par LF seul."),
+            std::string::npos) << refused.errors;
+  EXPECT_NE(refused.errors.find("vemo-batch convert " + base), std::string::npos) << refused.errors;
+
+  const Result converted = Run({"convert", base});
+  EXPECT_EQ(converted.exit_code, 0) << converted.errors;
+  EXPECT_NE(converted.out.find(base + ".SYM : converti"), std::string::npos) << converted.out;
+  EXPECT_NE(converted.out.find("gardé dans " + base + ".SAK"), std::string::npos) << converted.out;
+  EXPECT_EQ(converted.out.find(".EXP"), std::string::npos) << converted.out;
+  EXPECT_NE(converted.out.find("« œ » par « oe »"), std::string::npos) << converted.out;
+  EXPECT_EQ(TempDir::Read(base + ".SYM"), "\x82l\x8Ave\r\nma\x8Ctre\r\ncoeur\r\nFIN\r\n");
+  EXPECT_EQ(TempDir::Read(base + ".LAK"), "élève\nmaître\n*\ncœur\n*\nFIN\n");
+  EXPECT_FALSE(TempDir::Exists(base + ".EAK"));
+
+  const Result stimulated = Run({"stimulate", base, "élève;"});
+  EXPECT_EQ(stimulated.exit_code, 0) << stimulated.errors;
+  EXPECT_EQ(stimulated.errors, "");
+  EXPECT_NE(stimulated.out.find(" élève maître\n"), std::string::npos) << stimulated.out;
+
+  const Result again = Run({"convert", base});
+  EXPECT_EQ(again.exit_code, 0);
+  EXPECT_TRUE(again.out.starts_with("Rien à convertir")) << again.out;
+}
+
+TEST_F(Batch, Convert_CharacterWithoutCp850Form_IsNamedWithItsLineAndNothingWritten) {
+  const std::string base = WriteThemeFiles(folder.File("FLECHE"), {.symbols = "A\nB → C\nFIN\n",
+                                                                   .lists = "A\n*\nFIN\n", .examples = "FIN"});
+  const Result result = Run({"convert", base});
+  EXPECT_EQ(result.exit_code, 1);
+  EXPECT_NE(result.errors.find("« → », ligne 2 de " + base + ".SYM"), std::string::npos) << result.errors;
+  EXPECT_EQ(TempDir::Read(base + ".SYM"), "A\nB → C\nFIN\n");
+  EXPECT_EQ(TempDir::Read(base + ".LST"), "A\n*\nFIN\n");
+  EXPECT_FALSE(TempDir::Exists(base + ".SAK"));
+}
+
+// Valid in both readings: read as code page 850, as the format says, and named.
+TEST_F(Batch, Utf8ThemeWithCrLf_IsLearntAsCp850WithTheWayToConvertIt) {
+  const std::string base = WriteThemeFiles(folder.File("U"), {.symbols = "é\r\nFIN\r\n",
+                                                              .lists = "é\r\n*\r\nFIN\r\n", .examples = "FIN"});
+  const Result result = Run({"learn", base});
+  EXPECT_EQ(result.exit_code, 0) << result.errors;
+  EXPECT_NE(result.errors.find(base + ".SYM est écrit en UTF-8 ; il est lu tel quel, en page de code 850."),
+            std::string::npos) << result.errors;
+  EXPECT_NE(result.errors.find("vemo-batch convert " + base), std::string::npos) << result.errors;
+}
+
 // A run long enough to show its progress, cut short by `timeout`: `script` gives it a
 // terminal, a file does not.
 class BatchLongRun : public Batch {

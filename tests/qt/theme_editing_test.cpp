@@ -236,6 +236,42 @@ class ThemeEditingTest : public QObject {
     QCOMPARE(FileBytes(theme), description);
   }
 
+  // "œ" and the curly apostrophe, typed as French teachers type them, are offered their
+  // plain forms in one French question; "Oui" saves them so.
+  void Editors_TypographicCharacters_ReplacedAfterOneQuestion() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    WindowSession session;
+    QVERIFY(session.Start());
+    qt::MainFrame& frame = session.Frame();
+    const QString theme = folder.filePath(QStringLiteral("COEUR"));
+    vemo::test::WriteBytes((theme + ".LST").toStdString(), "FIN");
+    session.program.theme.ThemePath = theme.toStdString();
+    {
+      ModalWatcher watcher;
+      ExpectDialog(watcher, QStringLiteral("Edition des listes"), [&](TemplateDialog* dialog) {
+        QPlainTextEdit* editor = Editor(dialog, 768);
+        editor->setPlainText(QStringLiteral("*\nFIN"));
+        editor->setFocus();
+        editor->moveCursor(QTextCursor::Start);
+        Type(editor, QStringLiteral("cœur l’île "));
+        ClickLater(dialog->Item(1));
+      });
+      watcher.Expect<QMessageBox>("the replacement question", [&](QMessageBox* box) {
+        QVERIFY(box->text().startsWith(QStringLiteral("Ces caractères n'existent pas")));
+        QVERIFY(box->text().contains(QStringLiteral("« œ » par « oe », « ’ » par « ' »")));
+        QVERIFY(box->text().contains(theme + QStringLiteral(".LST")));
+        QCOMPARE(box->button(QMessageBox::Yes)->text(), QStringLiteral("&Oui"));
+        QCOMPARE(box->button(QMessageBox::No)->text(), QStringLiteral("&Non"));
+        box->button(QMessageBox::Yes)->click();
+      });
+      QVERIFY(QTest::qWaitForWindowActive(&frame));
+      CommandButton(frame, QStringLiteral("Listes"))->click();
+      VerifyAnswered(watcher);
+    }
+    QCOMPARE(FileBytes(theme + ".LST"), SavedText("coeur l'\x8C" "le *\r\nFIN"));
+  }
+
   // Line-end bytes that are not a CR LF pair, and a text that begins with an empty line,
   // come back from the control as they were read: the lists editor and the description
   // saved unchanged write the same bytes. Each lone byte shows as its mark, on the line it

@@ -387,16 +387,46 @@ TEST_F(ComponentEditor, EditExamples_CharacterOutsideCp850_IsNamedAndNothingWrit
   options.CreateBackups = true;
   dir.Write("T.EXP", "FIN");
   platform.dialog_scripts.push_back({900, [](FakeDialog& d) {
-                                       d.Type(768, "A\r\n\xE2\x80\x9C\r\nFIN");  // a curly quote
+                                       // An arrow, which has no plain form, beside a curly quote, which has one.
+                                       d.Type(768, "A\r\n\xE2\x80\x9C \xE2\x86\x92\r\nFIN");
                                        d.Press(DID_OK);
                                        EXPECT_FALSE(d.dismissed());
                                        d.Press(DID_CANCEL);
                                      }});
   EditExamples(platform, SystemFiles(), store, options);
   ASSERT_EQ(platform.message_boxes.size(), 1u);
-  EXPECT_NE(platform.message_boxes[0].text.find("« \xE2\x80\x9C »"), std::string::npos);
+  EXPECT_NE(platform.message_boxes[0].text.find("« \xE2\x86\x92 »"), std::string::npos);
+  EXPECT_EQ(platform.message_boxes[0].style, MB_OK | MB_ERROR | MB_MOVEABLE);
   EXPECT_EQ(TempDir::Read(dir.File("T.EXP")), "FIN");
   EXPECT_FALSE(TempDir::Exists(dir.File("T.EAK")));
+}
+
+// What French text is full of and code page 850 lacks: one question names each.
+TEST_F(ComponentEditor, EditLists_TypographicCharacters_OuiSavesPlainFormsNonSavesNothing) {
+  for (const int answer : {MBID_NO, MBID_YES}) {
+    dir.Write("T.LST", "FIN");
+    platform.message_boxes.clear();
+    platform.message_box_answers.push_back(answer);
+    platform.dialog_scripts.push_back({900, [answer](FakeDialog& d) {
+                                         d.Type(768, "cœur\r\nŒuf\r\nl’île\r\n“oui” ‘non’\r\n…\r\n– —\r\nFIN");
+                                         d.Press(DID_OK);
+                                         EXPECT_EQ(d.dismissed(), answer == MBID_YES);
+                                         if (!d.dismissed()) d.Press(DID_CANCEL);
+                                       }});
+    EditLists(platform, SystemFiles(), store, options);
+    ASSERT_EQ(platform.message_boxes.size(), 1u) << answer;
+    const std::string& question = platform.message_boxes[0].text;
+    EXPECT_EQ(platform.message_boxes[0].style, MB_YESNO | MB_QUERY | MB_MOVEABLE);
+    EXPECT_NE(question.find(dir.File("T.LST")), std::string::npos) << question;
+    EXPECT_NE(question.find("« œ » par « oe », « Œ » par « OE », « ’ » par « ' », « ‘ » par « ' », "
+                            "« “ » par « \" », « ” » par « \" », « … » par « ... », « – » par « - », "
+                            "« — » par « - »"),
+              std::string::npos)
+        << question;
+    EXPECT_EQ(TempDir::Read(dir.File("T.LST")),
+              answer == MBID_YES ? std::string("coeur\r\nOEuf\r\nl'\x8Cle\r\n\"oui\" 'non'\r\n...\r\n- -\r\nFIN\0", 47)
+                                 : std::string("FIN"));
+  }
 }
 
 TEST_F(ComponentEditor, EditLists_ThemePathTooLongForItsNames_TouchesNoFile) {

@@ -3,6 +3,7 @@
 
 #include "support/allocation_counter.h"
 #include "theme/load_theme.h"
+#include "theme/theme_conversion.h"
 #include "theme_fixture.h"
 
 namespace vemo {
@@ -23,6 +24,14 @@ TEST_F(ThemeFixture, LoadTheme_GoodOrRefused_AllocatesNothing) {
     EXPECT_EQ(loaded, c.second) << c.first;
   }
   EXPECT_EQ(store.SymbolName(2), "B");
+
+  // Recognising a file another editor wrote reads it through the same buffer.
+  const std::string foreign_theme = WriteTheme("UTF", "A\nB\n", lists + "\xC3\xA9\r\n", "FIN");
+  for (const std::string& path : {good, foreign_theme}) {
+    ForeignTheme foreign;
+    EXPECT_EQ(test::AllocationsDuring([&] { LoadTheme(store, status, path, SystemFiles(), &foreign); }), 0) << path;
+    EXPECT_EQ(foreign.Any(), path == foreign_theme);
+  }
 }
 
 }  // namespace

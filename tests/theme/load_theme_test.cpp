@@ -9,6 +9,7 @@
 
 #include "support/failing_files.h"
 #include "theme/load_theme.h"
+#include "theme/theme_conversion.h"
 #include "theme_fixture.h"
 
 namespace vemo {
@@ -226,6 +227,28 @@ TEST_F(PreviousTheme, LoadTheme_PathOverTheBytesItsFilesHold_IsRefusedNotCut) {
   ASSERT_TRUE(LoadTheme(store, status, test::WriteThemeFiles(base, {.description = std::nullopt, .symbols = "Z\r\nFIN",
                                                                .lists = "FIN", .examples = "FIN"})));
   EXPECT_EQ(store.SymbolName(1), "Z");
+}
+
+// Asked to, the loader stops before a theme another editor wrote and says what it saw;
+// its caller then asks the user.
+TEST_F(PreviousTheme, LoadTheme_ForeignComponentWhenAsked_SaysWhatAndChangesNothing) {
+  LoadPrevious();
+  const std::string base = WriteTheme("NEW", "\xC3\xA9\r\nFIN\r\n", "X\n*\nFIN", "\x82\r\nFIN");
+  ForeignTheme foreign;
+  EXPECT_FALSE(LoadTheme(store, status, base, SystemFiles(), &foreign));
+  EXPECT_TRUE(foreign.Components[SymbolsTable].Utf8);
+  EXPECT_FALSE(foreign.Components[SymbolsTable].LineFeedsAlone);
+  EXPECT_TRUE(foreign.Components[ListsTable].LineFeedsAlone);
+  EXPECT_FALSE(foreign.Components[ExamplesTable].Any());
+  EXPECT_EQ(status.Line(1), "un");
+  EXPECT_EQ(status.Line(4), "quatre");
+  EXPECT_EQ(SymbolNames(), (Strings{"A", "B", "FIN"}));
+  EXPECT_EQ(Tokens(ListsTable), (Strings{"A", "*", "FIN"}));
+
+  const std::string plain = WriteTheme("PLAIN", "\x82\r\nFIN\r\n", "FIN", "FIN");
+  EXPECT_TRUE(LoadTheme(store, status, plain, SystemFiles(), &foreign));
+  EXPECT_FALSE(foreign.Any());
+  EXPECT_EQ(SymbolNames(), (Strings{"é", "FIN"}));
 }
 
 // A FIFO would block an open for ever waiting for a writer; a folder has no tokens.
