@@ -14,8 +14,6 @@
 namespace vemo {
 namespace {
 
-constexpr const char* Extensions[3] = {".SYM", ".LST", ".EXP"};
-
 // Bytes of one open component file, through the store's fixed buffer.
 class ComponentReader {
  public:
@@ -178,7 +176,8 @@ bool LoadTheme(ThemeStore& store, StatusPanel& status, const std::string& path, 
   int fds[3] = {-1, -1, -1};
   int errors[3];
   for (int t = 0; t < 3; ++t) {
-    std::snprintf(storage.ComponentNames[t], ComponentNameBytes, "%s%s", path.c_str(), Extensions[t]);
+    std::snprintf(storage.ComponentNames[t], ComponentNameBytes, "%s%.*s", path.c_str(),
+                  static_cast<int>(ComponentExtensions[t].size()), ComponentExtensions[t].data());
     names[t] = storage.ComponentNames[t];
     errors[t] = files.OpenForReading(names[t], fds[t]);
   }

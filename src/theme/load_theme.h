@@ -2,7 +2,9 @@
 // a time or nothing.
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "platform/files.h"
 #include "theme/theme_store.h"
@@ -10,6 +12,10 @@
 namespace vemo {
 
 class StatusPanel;
+
+// The component files' names: the theme's path followed by these, symbols, lists and
+// examples, in the order of their tables.
+inline constexpr std::array<std::string_view, 3> ComponentExtensions = {".SYM", ".LST", ".EXP"};
 
 // Reads the theme's three component files into the tables, through `files`. On failure
 // the four status lines say in French what was refused (the reason on line 2, naming

@@ -41,6 +41,8 @@ case "$check" in
     # Hints are advice (two main categories, as wanted); errors and warnings are not.
     if grep -E ': (error|warning):' <<<"$report"; then exit 1; fi
     grep -qx "Icon=$id" "$prefix/share/applications/$id.desktop" || fail "the entry names another icon"
+    # A file given to the entry (a theme, or one of its component files) reaches vemo.
+    grep -qx "Exec=vemo %f" "$prefix/share/applications/$id.desktop" || fail "the entry passes vemo no file"
     ;;
   appstream)
     appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml"
