@@ -20,8 +20,15 @@ set(VEMO_HELP_FILES ${PROJECT_SOURCE_DIR}/resources/help/vemo22.hlp)
 # In the data folder's images/: the About picture and the window icon.
 set(VEMO_IMAGE_FILES ${PROJECT_SOURCE_DIR}/resources/images/about.png
                      ${PROJECT_SOURCE_DIR}/resources/images/vemo.png)
-set(VEMO_THEME_FILES ${PROJECT_SOURCE_DIR}/themes/PIECES ${PROJECT_SOURCE_DIR}/themes/PIECES.SYM
-                     ${PROJECT_SOURCE_DIR}/themes/PIECES.LST ${PROJECT_SOURCE_DIR}/themes/PIECES.EXP)
+# The bundled themes (themes/make_pieces.py and themes/make_samples.py write them), each
+# a description file and its three component files.
+set(VEMO_THEMES PIECES ANIMAUX RECETTES MENUS)
+set(VEMO_THEME_FILES)
+foreach(theme ${VEMO_THEMES})
+  foreach(suffix "" .SYM .LST .EXP)
+    list(APPEND VEMO_THEME_FILES ${PROJECT_SOURCE_DIR}/themes/${theme}${suffix})
+  endforeach()
+endforeach()
 
 # vemo_stage_data(NAME FOLDER): a target NAME that copies the help and the images where
 # programs built into FOLDER look for them, as an installed program does.

@@ -1,7 +1,11 @@
-// Vemo's entry point: the Qt platform, the program's state and the main window's
-// behaviour, then the message loop.
+// Vemo's entry point: its command line, the Qt platform, the program's state and the
+// main window's behaviour, then the message loop.
 #include <QApplication>
 #include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "app/client_window.h"
@@ -11,15 +15,85 @@
 #include "platform/qt/application_setup.h"
 #include "platform/qt/progress_dialog.h"
 #include "platform/qt/qt_platform.h"
+#include "theme/choose_theme.h"
 
 namespace {
 
 constexpr std::string_view StartTitle = "Vemo v2.2s pour OS/2 - [aucun thème chargé]";
+constexpr int ExitUsage = 2;
+
+constexpr std::string_view Usage =
+    "Usage :\n"
+    "  vemo [THEME]\n"
+    "  vemo --help | -h\n"
+    "  vemo --version\n";
+
+constexpr std::string_view Help =
+    "vemo ouvre la fenêtre de Vemo, un petit réseau de neurones qui apprend des\n"
+    "associations entre les symboles d'un thème.\n"
+    "\n"
+    "THEME, s'il est donné, est chargé au démarrage comme par Thème > Charger :\n"
+    "c'est le nom de base du thème (le fichier descriptif, sans extension), ou l'un\n"
+    "de ses fichiers THEME.SYM, THEME.LST ou THEME.EXP. Un thème qui ne peut être\n"
+    "chargé le dit dans la fenêtre, comme après Charger.\n"
+    "\n"
+    "  --help, -h  affiche cette aide.\n"
+    "  --version   affiche la version de Vemo.\n"
+    "  --          la suite est THEME, même s'il commence par un tiret.\n"
+    "\n"
+    "Code de sortie : 0 quand la fenêtre est fermée, 2 si la commande est mal\n"
+    "formée.\n";
+
+int UsageError(std::string_view reason) {
+  std::cerr << reason << '\n' << Usage;
+  return ExitUsage;
+}
+
+// What the command line asks for: a theme to open, or nothing; or an exit code when it
+// has already been answered (help, version, a usage error).
+struct Request {
+  std::optional<std::string> theme;
+  std::optional<int> exit_code;
+};
+
+Request ParseCommandLine(int argc, char* argv[]) {
+  Request request;
+  bool options_ended = false;
+  for (int k = 1; k < argc; ++k) {
+    const std::string_view arg = argv[k];
+    if (!options_ended && (arg == "--help" || arg == "-h")) {
+      std::cout << Help << '\n' << Usage;
+      return {{}, EXIT_SUCCESS};
+    }
+    if (!options_ended && arg == "--version") {
+      std::cout << "vemo " << VEMO_VERSION << '\n';
+      return {{}, EXIT_SUCCESS};
+    }
+    if (!options_ended && arg == "--") {
+      options_ended = true;
+    } else if (!options_ended && arg.starts_with('-')) {
+      return {{}, UsageError("option inconnue : " + std::string(arg))};
+    } else if (arg.empty()) {
+      return {{}, UsageError("nom de thème vide")};
+    } else if (request.theme) {
+      return {{}, UsageError("un seul thème à la fois")};
+    } else {
+      // A full name, as the file dialog gives it.
+      request.theme = vemo::ThemeOfFile(std::filesystem::absolute(arg).lexically_normal().string());
+    }
+  }
+  return request;
+}
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  QApplication application(argc, argv);
+  // Answered before Qt starts, so that help and version need no display.
+  const Request request = ParseCommandLine(argc, argv);
+  if (request.exit_code) return *request.exit_code;
+  // The command line is the program's own: Qt is given none of it.
+  int qt_argc = 1;
+  QApplication application(qt_argc, argv);
   const vemo::qt::ApplicationSetup setup(application);
   vemo::qt::QtPlatform platform(StartTitle, vemo::MainMenu, vemo::Accelerators);
   vemo::Program program(platform, vemo::SystemFiles());
@@ -30,6 +104,7 @@ int main(int argc, char* argv[]) {
   // Without its tables the program has said why; it ends here, as a failure.
   if (!window.Create()) return EXIT_FAILURE;
   platform.ShowMainWindow();
+  if (request.theme) window.OpenTheme(*request.theme);
   QApplication::exec();
   return 0;
 }

@@ -120,6 +120,17 @@ void ClientWindowProc::LoadThemeCommand() {
   const std::string previous = p.theme.ThemePath;
   // A refused name keeps its message in view instead of reloading the previous theme.
   if (ChooseTheme(p.platform, p.theme, p.status) == ThemeChoice::Refused) return;
+  LoadDesignatedTheme(previous);
+}
+
+void ClientWindowProc::OpenTheme(const std::string& path) {
+  const std::string previous = program_.theme.ThemePath;
+  program_.theme.ThemePath = path;
+  LoadDesignatedTheme(previous);
+}
+
+void ClientWindowProc::LoadDesignatedTheme(const std::string& previous) {
+  Program& p = program_;
   // Tested on ThemePath, not on the dialog's answer: cancelling with a theme
   // designated reloads that theme.
   if (p.theme.ThemePath.empty()) {

@@ -2,6 +2,8 @@
 // creation, commands (menu, keys, buttons), menu opening, pointer, paint, close.
 #pragma once
 
+#include <string>
+
 #include "platform/client_events.h"
 #include "platform/geometry.h"
 
@@ -31,12 +33,17 @@ class ClientWindowProc final : public ClientEvents {
   void Paint(PresentationSpace& ps, const Rect& update) override;
   // The close request (system menu, Alt+F4, F3, "~Quitter Alt+F4", "Quit F3").
   void Close() override;
+  // Loads the theme `path` (its full name, without extension) as the load command does
+  // once the file dialog has given that name: the theme given on the command line.
+  void OpenTheme(const std::string& path);
 
  private:
   // The table of the window's commands calls these, and the program's own functions.
   friend struct WindowCommands;
 
   void LoadThemeCommand();
+  // Loads the theme ThemePath designates; a failure restores `previous` as ThemePath.
+  void LoadDesignatedTheme(const std::string& previous);
   void LearnCommand();
   void NewThemeCommand();
   void ResetNetworkCommand();

@@ -4,6 +4,7 @@
 #include "platform/platform.h"
 #include "status/status_panel.h"
 #include "theme/theme_path.h"
+#include "theme/load_theme.h"
 #include "theme/theme_store.h"
 
 namespace vemo {
@@ -24,6 +25,17 @@ ThemeChoice ChooseTheme(Platform& platform, ThemeStore& store, StatusPanel& stat
   }
   status.Repaint();
   return choice;
+}
+
+std::string ThemeOfFile(std::string path) {
+  for (std::string_view extension : ComponentExtensions) {
+    // A bare extension (".SYM") names no theme: it stays as it is, and fails to load.
+    if (path.size() > extension.size() && path.ends_with(extension)) {
+      path.resize(path.size() - extension.size());
+      break;
+    }
+  }
+  return path;
 }
 
 }  // namespace vemo

@@ -12,7 +12,8 @@ namespace vemo {
 class StatusPanel;
 struct ForeignTheme;
 
-// The three component files of a theme: its path followed by these.
+// The three component files of a theme: its path followed by these, symbols, lists and
+// examples, in the order of their tables.
 inline constexpr const char* ComponentExtensions[3] = {".SYM", ".LST", ".EXP"};
 // Their backups, which the editors and a conversion make.
 inline constexpr const char* BackupExtensions[3] = {".SAK", ".LAK", ".EAK"};

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks an installed tree (a prefix, or an unpacked package's usr/) as its users meet it.
-# Usage: check_installed.sh CHECK PREFIX APP_ID VERSION MODULE, MODULE being the picture
-# module's path in the prefix and CHECK one of
+# Usage: check_installed.sh CHECK PREFIX APP_ID VERSION MODULE THEMES, MODULE being the
+# picture module's path in the prefix, THEMES the bundled themes' names (one word, blanks
+# between them) and CHECK one of
 #   files     every installed file is where the desktop, man and vemo-batch look for it
 #   desktop   the desktop entry passes desktop-file-validate, without error or warning
 #   appstream the AppStream metadata passes appstreamcli validate --no-net
@@ -9,19 +10,23 @@
 #   batch     the installed vemo-batch tells its version, runs the installed sample theme,
 #             learns a copy of it and draws its chart
 set -euo pipefail
-check="$1" prefix="$2" id="$3" version="$4" module="$5"
+check="$1" prefix="$2" id="$3" version="$4" module="$5" themes="$6"
 fail() { echo "$*" >&2; exit 1; }
 
 case "$check" in
   files)
     for file in bin/vemo bin/vemo-batch share/vemo/vemo22.hlp share/vemo/images/about.png \
-                share/vemo/images/vemo.png share/vemo/PIECES share/vemo/PIECES.SYM \
-                share/vemo/PIECES.LST share/vemo/PIECES.EXP \
+                share/vemo/images/vemo.png \
                 "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml" \
                 "share/icons/hicolor/scalable/apps/$id.svg" \
                 share/man/man1/vemo.1.gz share/man/man1/vemo-batch.1.gz \
                 share/doc/vemo/copyright share/doc/vemo/changelog.gz; do
       [ -f "$prefix/$file" ] || fail "missing: $file"
+    done
+    for theme in $themes; do
+      for suffix in "" .SYM .LST .EXP; do
+        [ -f "$prefix/share/vemo/$theme$suffix" ] || fail "missing: share/vemo/$theme$suffix"
+      done
     done
     for program in vemo vemo-batch; do [ -x "$prefix/bin/$program" ] || fail "not executable: $program"; done
     file -b "$prefix/$module" | grep -q "^ELF .* shared object" || fail "not a shared object: $module"
@@ -36,6 +41,8 @@ case "$check" in
     # Hints are advice (two main categories, as wanted); errors and warnings are not.
     if grep -E ': (error|warning):' <<<"$report"; then exit 1; fi
     grep -qx "Icon=$id" "$prefix/share/applications/$id.desktop" || fail "the entry names another icon"
+    # A file given to the entry (a theme, or one of its component files) reaches vemo.
+    grep -qx "Exec=vemo %f" "$prefix/share/applications/$id.desktop" || fail "the entry passes vemo no file"
     ;;
   appstream)
     appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml"
