@@ -201,7 +201,10 @@ class NetworkViewTest : public QObject {
                                      std::pair{Qt::Key_N, "Exporter les neurones"},
                                      std::pair{Qt::Key_D, "Exporter le diagramme"}}) {
       expect_export(QString::fromUtf8(title), [view, key = key] {
-        QTimer::singleShot(0, view, [view, key] { QTest::keyClick(view, key, Qt::AltModifier); });
+        // The view takes the keyboard back after the previous dialog, as a user's click gives it.
+        view->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(view));
+        QTimer::singleShot(0, view, [key] { QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier); });
       });
     }
     auto* weights = view->findChild<QPushButton*>();
@@ -209,12 +212,16 @@ class NetworkViewTest : public QObject {
       if (button->text().startsWith(QStringLiteral("Exporter les &poids"))) weights = button;
     }
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+      view->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(view));
       weights->setFocus();
       expect_export(QStringLiteral("Exporter les poids"), [weights, key] {
         QTimer::singleShot(0, weights, [weights, key] { QTest::keyClick(weights, key); });
       });
     }
-    QTest::keyClick(view, Qt::Key_F, Qt::AltModifier);
+    view->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(view));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::AltModifier);
     QTRY_VERIFY(!view->isVisible());
   }
 
