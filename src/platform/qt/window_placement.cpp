@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QObject>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 
@@ -14,26 +15,35 @@ namespace {
 // The gap left between a window and its owner.
 constexpr int Gap = 8;
 
-// Watches a window's events until it has a frame, then places it and goes away.
+// How often, and how many times, a window not framed yet is looked at again: the window
+// manager's frame comes with no event of its own.
+constexpr int FramePollMilliseconds = 20;
+constexpr int FramePolls = 250;
+
+// Looks at a window, at its events and on a timer, until it has a frame; then places it
+// and goes away. Without a window manager it gives up after the last poll.
 class FrameWatcher final : public QObject {
  public:
   FrameWatcher(QWidget& window, std::function<void()> place)
       : QObject(&window), window_(window), place_(std::move(place)) {
     window.installEventFilter(this);
+    timer_.setInterval(FramePollMilliseconds);
+    connect(&timer_, &QTimer::timeout, this, [this] {
+      if (++polls_ >= FramePolls) {
+        Finish();
+      } else {
+        Look();
+      }
+    });
+    timer_.start();
   }
 
  protected:
   bool eventFilter(QObject* /*watched*/, QEvent* event) override {
     switch (event->type()) {
       case QEvent::Move:
-      case QEvent::Paint:
       case QEvent::WindowActivate:
-      case QEvent::UpdateRequest:
-        if (!FrameMargins(window_).isNull()) {
-          window_.removeEventFilter(this);
-          place_();
-          deleteLater();
-        }
+        Look();
         break;
       default:
         break;
@@ -42,8 +52,29 @@ class FrameWatcher final : public QObject {
   }
 
  private:
+  // Places the window once its frame has read the same twice running: while the manager
+  // frames it, Qt may report a frame half updated.
+  void Look() {
+    const QMargins margins = FrameMargins(window_);
+    const bool settled = !margins.isNull() && margins == last_;
+    last_ = margins;
+    if (done_ || !settled) return;
+    place_();
+    Finish();
+  }
+  void Finish() {
+    done_ = true;
+    timer_.stop();
+    window_.removeEventFilter(this);
+    deleteLater();
+  }
+
   QWidget& window_;
   std::function<void()> place_;
+  QTimer timer_;
+  QMargins last_;
+  int polls_ = 0;
+  bool done_ = false;
 };
 
 }  // namespace
