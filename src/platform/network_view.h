@@ -15,7 +15,8 @@ class PresentationSpace;
 
 inline constexpr std::string_view NetworkViewTitle = "Réseau de neurones";
 
-// A push button of the view window: the command it sends the procedure, and its label.
+// A push button of the view window: the command it sends the procedure, and its label
+// (its access key after "~").
 struct ViewButton {
   int command;
   std::string_view label;

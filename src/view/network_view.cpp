@@ -20,9 +20,9 @@ namespace {
 constexpr std::string_view CsvFilter = "Fichiers CSV (*.csv)";
 constexpr std::string_view PngFilter = "Images PNG (*.png)";
 constexpr ViewButton ExportButtons[] = {
-    {ViewExportWeights, "Exporter les poids (CSV)…"},
-    {ViewExportNeurons, "Exporter les neurones (CSV)…"},
-    {ViewExportDiagram, "Exporter le diagramme (PNG)…"},
+    {ViewExportWeights, "Exporter les ~poids (CSV)…"},
+    {ViewExportNeurons, "Exporter les ~neurones (CSV)…"},
+    {ViewExportDiagram, "Exporter le ~diagramme (PNG)…"},
 };
 constexpr std::string_view HeldText = "apprentissage en cours : le réseau sera montré à la fin";
 

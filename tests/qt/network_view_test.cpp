@@ -11,7 +11,9 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include "platform/qt/application_setup.h"
 #include "platform/qt/network_view_window.h"
@@ -46,6 +48,17 @@ QString Cell(QTableWidget& table, const QString& name, int column) {
   return QStringLiteral("(absent)");
 }
 
+// Copies the sample theme into `folder`.
+bool CopySample(const QTemporaryDir& folder) {
+  for (const char* suffix : {"", ".SYM", ".LST", ".EXP"}) {
+    if (!QFile::copy(QStringLiteral(VEMO_SOURCE_DIR "/themes/PIECES") + suffix,
+                     folder.filePath(QStringLiteral("PIECES") + suffix))) {
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 class NetworkViewTest : public QObject {
@@ -58,10 +71,7 @@ class NetworkViewTest : public QObject {
 
   void SampleTheme_ShowsNeuronsAndWeights_AndFollowsAnEmptyAnswer() {
     QTemporaryDir folder;
-    for (const char* suffix : {"", ".SYM", ".LST", ".EXP"}) {
-      QVERIFY(QFile::copy(QStringLiteral(VEMO_SOURCE_DIR "/themes/PIECES") + suffix,
-                          folder.filePath(QStringLiteral("PIECES") + suffix)));
-    }
+    QVERIFY(CopySample(folder));
     const CurrentDirectory in_folder(folder.path());
     WindowSession session;
     QVERIFY(session.Start());
@@ -125,7 +135,7 @@ class NetworkViewTest : public QObject {
         QTest::keyClick(field, Qt::Key_Return);
       });
       for (QPushButton* button : view->findChildren<QPushButton*>()) {
-        if (button->text() == QStringLiteral("Exporter les poids (CSV)…")) ClickLater(button);
+        if (button->text() == QStringLiteral("Exporter les &poids (CSV)…")) ClickLater(button);
       }
       QTRY_VERIFY(watcher.AllAnswered() || !watcher.Failure().isEmpty());
       VerifyAnswered(watcher);
@@ -145,6 +155,74 @@ class NetworkViewTest : public QObject {
     Press(frame, Qt::Key_F7);
     QVERIFY(view->isVisible());
     QVERIFY(view->Summary().text().startsWith(QStringLiteral("stimulation « lit; »")));
+  }
+
+  // From the keyboard alone: Tab leaves the table for the diagram, then the buttons; each
+  // button has an access key; Enter and Space press the button that has the focus.
+  void KeyboardAlone_TabsThroughTable_Diagram_Buttons_AccessKeysAndEnterPress() {
+    QTemporaryDir folder;
+    QVERIFY(CopySample(folder));
+    const CurrentDirectory in_folder(folder.path());
+    WindowSession session;
+    QVERIFY(session.Start());
+    qt::MainFrame& frame = session.Frame();
+    LoadThroughFileDialog(frame, QStringLiteral("PIECES"));
+    Press(frame, Qt::Key_F9);
+    Press(frame, Qt::Key_F7);
+    qt::NetworkViewWindow* view = session.platform.NetworkView();
+    QVERIFY(view != nullptr);
+    QVERIFY(QTest::qWaitForWindowActive(view));
+    QTableWidget& table = view->Table();
+    table.setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), &table);
+
+    QStringList order;
+    for (int step = 0; step < 6; ++step) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QWidget* focus = QApplication::focusWidget();
+      auto* button = qobject_cast<QPushButton*>(focus);
+      order << (button != nullptr ? button->text() : focus == &table ? QStringLiteral("table") : QStringLiteral("diagram"));
+    }
+    QCOMPARE(order, (QStringList{"diagram", "Exporter les &poids (CSV)…", "Exporter les &neurones (CSV)…",
+                                 "Exporter le &diagramme (PNG)…", "&Fermer", "table"}));
+
+    // Each access key, then Enter and Space on a focused button, opens that export's dialog.
+    const auto expect_export = [](const QString& title, const std::function<void()>& press) {
+      ModalWatcher watcher;
+      watcher.Expect<QFileDialog>("the save dialog", [title](QFileDialog* dialog) {
+        QCOMPARE(dialog->windowTitle(), title);
+        dialog->reject();
+      });
+      press();
+      QTRY_VERIFY(watcher.AllAnswered() || !watcher.Failure().isEmpty());
+      VerifyAnswered(watcher);
+    };
+    for (const auto& [key, title] : {std::pair{Qt::Key_P, "Exporter les poids"},
+                                     std::pair{Qt::Key_N, "Exporter les neurones"},
+                                     std::pair{Qt::Key_D, "Exporter le diagramme"}}) {
+      expect_export(QString::fromUtf8(title), [view, key = key] {
+        // The view takes the keyboard back after the previous dialog, as a user's click gives it.
+        view->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(view));
+        QTimer::singleShot(0, view, [key] { QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier); });
+      });
+    }
+    auto* weights = view->findChild<QPushButton*>();
+    for (QPushButton* button : view->findChildren<QPushButton*>()) {
+      if (button->text().startsWith(QStringLiteral("Exporter les &poids"))) weights = button;
+    }
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+      view->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(view));
+      weights->setFocus();
+      expect_export(QStringLiteral("Exporter les poids"), [weights, key] {
+        QTimer::singleShot(0, weights, [weights, key] { QTest::keyClick(weights, key); });
+      });
+    }
+    view->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(view));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::AltModifier);
+    QTRY_VERIFY(!view->isVisible());
   }
 
  private:

@@ -8,11 +8,16 @@
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "platform/qt/window_placement.h"
 
 namespace vemo::qt {
 namespace {
+
+// The help window's client area when the screen has room for it.
+constexpr int HelpWidth = 560;
+constexpr int HelpHeight = 420;
 
 // The help window hands the keyboard back to its owner when it closes: without a
 // window manager nobody else would, and the main window's keys would go nowhere.
@@ -54,9 +59,11 @@ void HelpInstance::ShowContents(QWidget* owner) {
     auto* layout = new QVBoxLayout(window_.get());
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser);
-    window_->resize(560, 420);
+    const QSize room = ClientRoom(AvailableDesktop(*owner), FrameMargins(*owner));
+    window_->resize(std::min(HelpWidth, room.width()), std::min(HelpHeight, room.height()));
     // Beside the main window rather than over its menu bar.
     window_->move(BesideOwner(window_->size(), *owner));
+    WhenFramed(*window_, [window = window_.get(), owner] { window->move(BesideOwner(window->size(), *owner)); });
     for (const QKeySequence& key : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
       auto* close = new QShortcut(key, window_.get());
       QObject::connect(close, &QShortcut::activated, window_.get(), &QWidget::close);

@@ -11,6 +11,7 @@
 #include "platform/client_events.h"
 #include "platform/qt/client_widget.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/window_placement.h"
 #include "platform/qt/resource_files.h"
 
 namespace vemo::qt {
@@ -85,10 +86,7 @@ void MainFrame::Place() {
   constexpr int FrameHeight = 400;
   constexpr int AboveBottom = 100;
   // A window manager adds its own borders around the widget: take them off the size.
-  const QMargins borders(geometry().left() - frameGeometry().left(),
-                         geometry().top() - frameGeometry().top(),
-                         frameGeometry().right() - geometry().right(),
-                         frameGeometry().bottom() - geometry().bottom());
+  const QMargins borders = FrameMargins(*this);
   resize(FrameWidth - borders.left() - borders.right(),
          FrameHeight - borders.top() - borders.bottom());
   move(desktop.left(), desktop.top() + desktop.height() - AboveBottom - FrameHeight);

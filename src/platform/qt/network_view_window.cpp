@@ -1,31 +1,34 @@
 // The network view window's widgets.
 #include "platform/qt/network_view_window.h"
 
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QShortcut>
 #include <QSplitter>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "platform/qt/painter_presentation_space.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/window_placement.h"
 
 namespace vemo::qt {
 namespace {
 
+// The client area the view would like: the table whole and the diagram at readable squares.
 constexpr int WindowWidth = 1200;
 constexpr int WindowHeight = 760;
 constexpr int Spacing = 8;
+// The least room the diagram keeps beside the table; it scrolls within it.
+constexpr int DiagramLeastWidth = 160;
 
 }  // namespace
 
@@ -64,12 +67,16 @@ NetworkViewWindow::NetworkViewWindow(NetworkViewProc& view, QWidget* owner)
   summary_->setWordWrap(true);
   summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // Tab leaves the table for the diagram and the buttons; the arrows move among its cells.
+  table_->setTabKeyNavigation(false);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->verticalHeader()->setVisible(false);
   table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 4);
   scroll_->setWidget(diagram_);
   scroll_->setWidgetResizable(false);
   scroll_->setBackgroundRole(QPalette::Window);
+  scroll_->setMinimumWidth(DiagramLeastWidth);
+  scroll_->setFocusPolicy(Qt::StrongFocus);
 
   splitter_ = new QSplitter(Qt::Horizontal, this);
   QSplitter* splitter = splitter_;
@@ -77,18 +84,24 @@ NetworkViewWindow::NetworkViewWindow(NetworkViewProc& view, QWidget* owner)
   splitter->addWidget(scroll_);
   splitter->setStretchFactor(0, 2);
   splitter->setStretchFactor(1, 3);
+  splitter->setChildrenCollapsible(false);
   connect(splitter, &QSplitter::splitterMoved, this, [this] { FitDiagram(); });
 
   auto* buttons = new QHBoxLayout;
+  QWidget* previous = scroll_;
+  setTabOrder(table_, scroll_);
   for (const ViewButton& button : view_.Buttons()) {
-    auto* push = new QPushButton(ToQString(button.label), this);
+    auto* push = new QPushButton(WithMnemonic(button.label), this);
     connect(push, &QPushButton::clicked, this, [this, id = button.command] { view_.Command(id); });
     buttons->addWidget(push);
+    setTabOrder(previous, push);
+    previous = push;
   }
   buttons->addStretch();
-  auto* close_button = new QPushButton(QStringLiteral("Fermer"), this);
+  auto* close_button = new QPushButton(QStringLiteral("&Fermer"), this);
   connect(close_button, &QPushButton::clicked, this, &QWidget::close);
   buttons->addWidget(close_button);
+  setTabOrder(previous, close_button);
 
   auto* layout = new QVBoxLayout(this);
   layout->setSpacing(Spacing);
@@ -125,6 +138,8 @@ void NetworkViewWindow::Refresh() {
     }
   }
   table_->resizeColumnsToContents();
+  // Every column whole: the splitter may give the table more room, never less.
+  table_->setMinimumWidth(TableWidth());
   if (isVisible()) Split();
   FitDiagram();
   diagram_->update();
@@ -133,10 +148,16 @@ void NetworkViewWindow::Refresh() {
 void NetworkViewWindow::Split() {
   if (split_ || table_->rowCount() == 0) return;
   // Once, when the window has its size: the table as wide as its columns, the diagram the rest.
-  const int table_width = table_->horizontalHeader()->length() + table_->verticalScrollBar()->sizeHint().width() +
-                          2 * table_->frameWidth();
+  const int table_width = TableWidth();
   splitter_->setSizes({table_width, std::max(1, splitter_->width() - table_width)});
   split_ = true;
+}
+
+int NetworkViewWindow::TableWidth() const {
+  // The vertical scroll bar's room is kept whether it shows or not, so that it never covers
+  // the last column.
+  return table_->horizontalHeader()->length() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table_) +
+         2 * table_->frameWidth();
 }
 
 void NetworkViewWindow::FitDiagram() { diagram_->Fit(scroll_->viewport()->size()); }
@@ -150,14 +171,24 @@ void NetworkViewWindow::resizeEvent(QResizeEvent* /*event*/) {
 }
 
 void NetworkViewWindow::PlaceBeside(const QWidget& main) {
-  const QScreen* screen = main.screen() != nullptr ? main.screen() : QGuiApplication::primaryScreen();
-  const QRect desktop = screen->availableGeometry();
-  const QRect frame = main.frameGeometry();
-  resize(std::min(WindowWidth, desktop.width()), std::min(WindowHeight, desktop.height()));
-  // To the right of the main window, pushed back left as far as the screen needs.
-  const int x = std::max(desktop.left(), std::min(frame.right() + 1 + Spacing, desktop.right() + 1 - width()));
-  const int y = std::max(desktop.top(), std::min(frame.top(), desktop.bottom() + 1 - height()));
-  move(x, y);
+  // Framed as the main window is: this window's own frame is not known before it shows.
+  const QMargins margins = FrameMargins(isVisible() ? static_cast<const QWidget&>(*this) : main);
+  const QSize least = minimumSizeHint();
+  const QSize wanted(std::max(WindowWidth, least.width()), std::max(WindowHeight, least.height()));
+  const QRect frame = FrameBeside(wanted, least, margins, main.frameGeometry(), AvailableDesktop(main));
+  resize(frame.size().shrunkBy(margins));
+  move(frame.topLeft());
+}
+
+void NetworkViewWindow::keyPressEvent(QKeyEvent* event) {
+  // Enter presses the button that has the focus, as Space does: outside a dialog a button
+  // leaves Enter to its window.
+  auto* button = qobject_cast<QPushButton*>(focusWidget());
+  if (button != nullptr && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+    button->animateClick();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 }  // namespace vemo::qt

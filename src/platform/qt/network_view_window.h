@@ -43,7 +43,8 @@ class NetworkViewWindow final : public QWidget {
 
   // Reads the table again and repaints the diagram.
   void Refresh();
-  // Opens beside `main`, or as near as the screen allows.
+  // Opens beside `main` in the room free there, or over it when that room is too small;
+  // always on the screen, frame included.
   void PlaceBeside(const QWidget& main);
 
   QTableWidget& Table() { return *table_; }
@@ -53,10 +54,13 @@ class NetworkViewWindow final : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void FitDiagram();
   void Split();
+  // The width that shows every column of the table whole.
+  int TableWidth() const;
 
   NetworkViewProc& view_;
   QLabel* summary_;

@@ -12,6 +12,7 @@
 #include "platform/qt/network_view_window.h"
 #include "platform/qt/pictures.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/window_placement.h"
 #include "platform/qt/resource_files.h"
 #include "platform/qt/template_dialog.h"
 #include "platform/qt/theme_file_dialog.h"
@@ -39,6 +40,8 @@ void QtPlatform::SetClientEvents(ClientEvents& events) {
 void QtPlatform::ShowMainWindow() {
   frame_->show();
   frame_->Place();
+  // The frame, not the client area, takes the place and size: again once it is known.
+  WhenFramed(*frame_, [frame = frame_.get()] { frame->Place(); });
   frame_->raise();
   frame_->activateWindow();
 }
@@ -73,11 +76,14 @@ std::optional<std::string> QtPlatform::ChooseSaveFile(std::string_view title, st
 }
 
 void QtPlatform::ShowNetworkView(NetworkViewProc& view) {
-  if (view_ == nullptr) {
-    view_ = std::make_unique<NetworkViewWindow>(view, frame_.get());
-    view_->PlaceBeside(*frame_);
-  }
+  const bool first = view_ == nullptr;
+  if (first) view_ = std::make_unique<NetworkViewWindow>(view, frame_.get());
+  // Filled first: the table's width is part of the least room the view needs.
   view_->Refresh();
+  if (first) {
+    view_->PlaceBeside(*frame_);
+    WhenFramed(*view_, [window = view_.get(), frame = frame_.get()] { window->PlaceBeside(*frame); });
+  }
   view_->show();
   view_->raise();
   view_->activateWindow();

@@ -120,17 +120,27 @@ TemplateDialog::TemplateDialog(const DialogTemplate& dialog, DialogProc& procedu
   setWindowTitle(ToQString(dialog.title));
   setFixedSize(std::max(DialogClientSize(dialog, font()).width(), procedure.LeastClientSize().width),
                client_height_);
-  if ((dialog.frame_flags & FrameBesideOwner) != 0 && owner != nullptr) {
-    move(BesideOwner(size(), *owner));
-  } else {
-    // Template positions count from the desktop's bottom-left corner.
-    const QScreen* screen = owner != nullptr && owner->screen() != nullptr
-                                ? owner->screen()
-                                : QGuiApplication::primaryScreen();
+  const bool beside = (dialog.frame_flags & FrameBesideOwner) != 0 && owner != nullptr;
+  // Template positions count from the desktop's bottom-left corner, to the client area's.
+  const QPoint corner(Pixels(dialog.x, units_.horizontal), Pixels(dialog.y, units_.vertical) + client_height_);
+  const auto place = [this, beside, corner, owner] {
+    if (beside) {
+      move(BesideOwner(size(), *owner));
+      return;
+    }
+    const QScreen* screen = owner != nullptr && owner->screen() != nullptr ? owner->screen()
+                                                                           : QGuiApplication::primaryScreen();
     const QRect desktop = screen->geometry();
-    move(desktop.left() + Pixels(dialog.x, units_.horizontal),
-         desktop.top() + desktop.height() - Pixels(dialog.y, units_.vertical) - client_height_);
-  }
+    // Framed as the owner is until this window's own frame is known.
+    const QMargins margins = FrameMargins(isVisible() || owner == nullptr ? *this : *owner);
+    const QRect frame(QPoint(desktop.left() + corner.x() - margins.left(),
+                             desktop.top() + desktop.height() - corner.y() - margins.top()),
+                      size().grownBy(margins));
+    // A small screen or a large scale must not push the frame off the screen's free area.
+    move(KeptOn(frame, screen->availableGeometry()).topLeft());
+  };
+  place();
+  WhenFramed(*this, place);
   for (const DialogItem& item : dialog.items) {
     QWidget* widget = CreateItem(item);
     if ((item.style & ItemTabStop) == 0 && widget->focusPolicy() != Qt::NoFocus) {
