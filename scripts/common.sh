@@ -9,7 +9,7 @@ VEMO_PACKAGES=(
   cmake ninja-build g++ pkg-config ccache
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-translations-l10n libgl-dev fonts-dejavu-core
-  xvfb xauth xdotool x11-utils imagemagick
+  xvfb xauth xdotool x11-utils imagemagick openbox
   clang-14 libclang-rt-14-dev
   desktop-file-utils appstream man-db file dpkg-dev lintian
 )
