@@ -33,6 +33,8 @@ class ClientWindowProc final : public ClientEvents {
   void LearnCommand();
   void NewThemeCommand();
   void ResetNetworkCommand();
+  // Releases the tables and the help, then ends the message loop.
+  void Quit();
 
   Program& program_;
 };

@@ -41,6 +41,8 @@ class NetworkViewProc {
   virtual std::string DiagramTip(const Rect& window, CharBox box, Point at) const = 0;
   // One of the View* commands.
   virtual void Command(int id) = 0;
+  // Whether the View* commands can run now; the window's buttons are enabled by it.
+  virtual bool ExportsOpen() const = 0;
 };
 
 }  // namespace vemo

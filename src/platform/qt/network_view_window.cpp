@@ -94,6 +94,7 @@ NetworkViewWindow::NetworkViewWindow(NetworkViewProc& view, QWidget* owner)
     auto* push = new QPushButton(QString::fromUtf8(button.label), this);
     connect(push, &QPushButton::clicked, this, [this, id = button.id] { view_.Command(id); });
     buttons->addWidget(push);
+    exports_.push_back(push);
   }
   buttons->addStretch();
   auto* close_button = new QPushButton(QStringLiteral("Fermer"), this);
@@ -135,6 +136,7 @@ void NetworkViewWindow::Refresh() {
     }
   }
   table_->resizeColumnsToContents();
+  for (QPushButton* push : exports_) push->setEnabled(view_.ExportsOpen());
   if (isVisible()) Split();
   FitDiagram();
   diagram_->update();
