@@ -205,8 +205,8 @@ class LearningProgressTest : public QObject {
       frame.close();
       asked_first = question.AllAnswered() && !session.program.learning.progress.StopRequested;
       const int at_answer = dialog->Bar()->value();
-      QTRY_VERIFY_WITH_TIMEOUT(dialog->Bar()->value() > at_answer, 20000);
-      went_on = dialog->isVisible();
+      went_on = QTest::qWaitFor([&] { return dialog->Bar()->value() > at_answer; }, 20000) && dialog->isVisible();
+      // Stopped either way, so that a failure does not wait for the whole run.
       QTest::mouseClick(dialog->StopButton(), Qt::LeftButton);
     });
     Press(frame, Qt::Key_F9);
