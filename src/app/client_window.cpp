@@ -3,6 +3,7 @@
 #include "app/client_window.h"
 
 #include <string>
+#include <utility>
 
 #include "app/button_row.h"
 #include "app/confirm_quit.h"
@@ -170,6 +171,8 @@ void ClientWindowProc::LearnCommand() {
   const LearningOutcome outcome = RunLearningCommand(p);
   p.platform.SetPointer(Pointer::Arrow);
   p.view.FollowLearning(outcome);
+  // Quitting was confirmed while the run went on: the program ends with it.
+  if (std::exchange(p.learning.QuitConfirmed, false)) Quit();
 }
 
 void ClientWindowProc::NewThemeCommand() {
@@ -227,12 +230,19 @@ void ClientWindowProc::Paint(PresentationSpace& ps, const Rect& update) {
 void ClientWindowProc::Close() {
   LearningState& learning = program_.learning;
   if (learning.Running) {
-    // Quitting first stops the run; the close request follows its end.
-    learning.progress.StopRequested = true;
-    learning.CloseRequested = true;
+    // Asked while the run goes on, so that "Non" leaves it running; "Oui" stops it and
+    // the learning command quits once it has ended.
+    if (!learning.QuitConfirmed && ConfirmQuit(program_.platform)) {
+      learning.QuitConfirmed = true;
+      learning.progress.StopRequested = true;
+    }
     return;
   }
   if (!ConfirmQuit(program_.platform)) return;
+  Quit();
+}
+
+void ClientWindowProc::Quit() {
   program_.theme.ReleaseTables();
   CloseHelp(program_.platform, program_.help);
   program_.platform.PostQuit();

@@ -52,6 +52,8 @@ class ClientWindowProc final : public ClientEvents {
   void OptionsCommand();
   // Runs `edit`, one of the component editors, with the options' flags.
   void EditComponent(void (*edit)(Platform&, Files&, const ThemeStore&, const EditorFlags&));
+  // Releases the tables and the help, then ends the message loop.
+  void Quit();
 
   Program& program_;
 };

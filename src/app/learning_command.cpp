@@ -135,16 +135,15 @@ LearningOutcome RunLearningCommand(Program& program) {
       return run_here();
     }
     state.Running = true;
+    // The lines of the command before would read as this run's.
+    program.status.SetColours(CLR_DARKBLUE, CLR_NEUTRAL, CLR_NEUTRAL, CLR_NEUTRAL);
+    program.status.SetStatusLines(LearningUnderWay, " ", " ", " ");
     program.progress_window->WaitFor(*worker, ProgressDelay, LearningTitle, StopLabel);
     outcome = worker->Finish();
   }
   state.Running = false;
   program.view.Hold(false);
   ShowLearningOutcome(program.status, outcome);
-  if (state.CloseRequested) {
-    state.CloseRequested = false;
-    program.platform.PostClose();
-  }
   return outcome;
 }
 

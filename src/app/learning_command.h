@@ -17,6 +17,8 @@ struct Program;
 
 inline constexpr std::string_view LearningTitle = "Apprentissage en cours";
 inline constexpr std::string_view StopLabel = "Arrêter";
+// The first status line while a run goes on behind the progress window.
+inline constexpr std::string_view LearningUnderWay = "Apprentissage en cours…";
 // A run that has not ended after this shows the progress window.
 inline constexpr std::chrono::milliseconds ProgressDelay{500};
 // A status line of at most this many characters fits across the 640-pixel panel at its
@@ -29,7 +31,7 @@ inline constexpr std::size_t FittingLineCharacters = 80;
 struct LearningState {
   LearningProgress progress;
   bool Running = false;
-  bool CloseRequested = false;  // a close came during the run: it follows the run
+  bool QuitConfirmed = false;  // quitting was confirmed during the run: it follows the run
 };
 
 // Sets the four status lines and their colours from the outcome of a run.

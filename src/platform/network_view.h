@@ -46,6 +46,8 @@ class NetworkViewProc {
   virtual std::span<const ViewButton> Buttons() const = 0;
   // The command of one of those buttons.
   virtual void Command(int id) = 0;
+  // Whether the View* commands can run now; the window's buttons are enabled by it.
+  virtual bool ExportsOpen() const = 0;
 };
 
 }  // namespace vemo

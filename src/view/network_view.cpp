@@ -118,7 +118,7 @@ std::string NetworkView::NeuronsText() const { return NeuronsCsv(NeuronRows(them
 std::span<const ViewButton> NetworkView::Buttons() const { return ExportButtons; }
 
 void NetworkView::Command(int id) {
-  if (held_) return;  // the buttons come back with the network at the run's end
+  if (held_) return;  // closed until the run ends, as the buttons show
   if (Size() == 0) {
     platform_.MessageBox("Aucun thème n'est chargé : il n'y a rien à exporter.", NetworkViewTitle, MessageBoxId,
                          MB_MOVEABLE | MB_INFORMATION | MB_OK);

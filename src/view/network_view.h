@@ -41,7 +41,7 @@ class NetworkView final : public NetworkViewProc {
   // After a reset, a load or a new theme: nothing propagated since.
   void FollowReset();
   // While a learning run's thread owns the network (`held`), the view reads nothing of
-  // it: the table shows no neuron, the diagram says why it is blank, exports are refused.
+  // it: the table shows no neuron, the diagram says why it is blank, the exports are closed.
   void Hold(bool held);
 
   // NetworkViewProc
@@ -51,6 +51,7 @@ class NetworkView final : public NetworkViewProc {
   std::string DiagramTip(const Rect& window, CharBox box, Point at) const override;
   std::span<const ViewButton> Buttons() const override;
   void Command(int id) override;
+  bool ExportsOpen() const override { return !held_; }
 
   // The CSV texts and the picture the exports save.
   std::string WeightsText() const;

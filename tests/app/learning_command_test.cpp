@@ -3,6 +3,7 @@
 // (fake) progress window: short runs, a stop, commands and a close during the run.
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/learning_command.h"
@@ -207,7 +208,12 @@ TEST_F(LearningInWindow, LongRunStopped_SaysWhereAndKeepsWhatWasLearnt) {
     const TextTable neurons = view.Neurons();
     EXPECT_TRUE(neurons.rows.empty());
     EXPECT_EQ(neurons.summary, "apprentissage en cours : le réseau sera montré à la fin");
+    EXPECT_FALSE(view.ExportsOpen());
     view.Command(ViewExportWeights);  // would open the save dialog, which has no script
+    // The lines say that a run goes on, not what the command before left there.
+    EXPECT_EQ(program->status.Line(1), "Apprentissage en cours…");
+    for (int k = 2; k <= 4; ++k) EXPECT_EQ(program->status.Line(k), " ") << k;
+    EXPECT_EQ(program->status.ColourOf(1), CLR_DARKBLUE);
     if (report.value >= 20) work.RequestStop();
   };
   window.Command(CmdLearn);
@@ -228,6 +234,7 @@ TEST_F(LearningInWindow, LongRunStopped_SaysWhereAndKeepsWhatWasLearnt) {
   EXPECT_EQ(program->status.Line(1), "Apprentissage interrompu au cycle " + std::to_string(net.CycleNumber) +
                                          ", exemple " + std::to_string(stopped_at) + ".");
   EXPECT_EQ(program->status.ColourOf(1), CLR_DARKBLUE);
+  EXPECT_TRUE(view.ExportsOpen());
   // The view shows the example the run stopped at, as the run decoded it.
   const TextTable neurons = view.Neurons();
   EXPECT_TRUE(neurons.summary.starts_with("apprentissage interrompu, exemple " + std::to_string(stopped_at) + " :" +
@@ -255,18 +262,56 @@ TEST_F(LearningInWindow, LongRunStopped_SaysWhereAndKeepsWhatWasLearnt) {
   EXPECT_EQ(net.WeightRows, weights);
 }
 
-TEST_F(LearningInWindow, CloseDuringTheRun_StopsItThenAsksToQuit) {
+// A close during the run asks at once, while the run goes on: "Oui" stops it and the
+// program quits once it has ended, without asking again.
+TEST_F(LearningInWindow, CloseDuringTheRun_Oui_StopsTheRunAndQuitsAfterIt) {
   LoadLongTheme();
-  progress.on_progress = [this](ProgressWork&, const ProgressReport&) {
+  platform.message_box_answers = {MBID_YES};
+  bool closed = false;
+  progress.on_progress = [&](ProgressWork&, const ProgressReport&) {
+    if (std::exchange(closed, true)) return;
     window.Close();
-    EXPECT_TRUE(platform.message_boxes.empty());  // no confirmation while the worker runs
-    EXPECT_EQ(platform.close_requests, 0);
+    ASSERT_EQ(platform.message_boxes.size(), 1u);
+    EXPECT_EQ(platform.message_boxes[0].text, "Etes vous certains ?");
+    EXPECT_TRUE(program->learning.progress.StopRequested);
+    EXPECT_EQ(platform.quit_requests, 0);  // not while the worker owns the tables
+    window.Close();                        // a second request adds no question
+    EXPECT_EQ(platform.message_boxes.size(), 1u);
   };
   window.Command(CmdLearn);
   EXPECT_TRUE(program->status.Line(1).starts_with("Apprentissage interrompu au cycle "));
-  EXPECT_EQ(platform.close_requests, 1);  // the close follows the run's end
-  EXPECT_FALSE(program->learning.CloseRequested);
-  EXPECT_LE(progress.reports.size(), 3u);
+  EXPECT_EQ(platform.message_boxes.size(), 1u);
+  EXPECT_EQ(platform.quit_requests, 1);
+  EXPECT_FALSE(program->learning.QuitConfirmed);
+}
+
+// "Non" leaves the run going: the progress moves on after the answer, and nothing quits.
+TEST_F(LearningInWindow, CloseDuringTheRun_Non_LetsTheRunGoOn) {
+  LoadLongTheme();
+  platform.message_box_answers = {MBID_NO};
+  int at_answer = -1;
+  progress.on_progress = [&](ProgressWork& work, const ProgressReport& report) {
+    if (at_answer < 0) {
+      window.Close();
+      at_answer = report.value;
+      EXPECT_FALSE(program->learning.progress.StopRequested);
+    } else if (report.value > at_answer) {
+      work.RequestStop();
+    }
+  };
+  window.Command(CmdLearn);
+  ASSERT_EQ(platform.message_boxes.size(), 1u);
+  EXPECT_EQ(platform.message_boxes[0].text, "Etes vous certains ?");
+  ASSERT_FALSE(progress.reports.empty());
+  EXPECT_GT(progress.reports.back().value, at_answer);
+  EXPECT_EQ(platform.quit_requests, 0);
+  EXPECT_EQ(platform.close_requests, 0);
+  EXPECT_FALSE(program->learning.QuitConfirmed);
+  // The next close asks again.
+  platform.message_box_answers = {MBID_NO};
+  window.Close();
+  EXPECT_EQ(platform.message_boxes.size(), 2u);
+  EXPECT_EQ(platform.quit_requests, 0);
 }
 
 }  // namespace

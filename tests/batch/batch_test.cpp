@@ -2,7 +2,11 @@
 // reference engine, load failures and usage errors.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <QImage>
 #include <charconv>
@@ -10,8 +14,11 @@
 #include <fstream>
 #include <optional>
 #include <random>
+#include <regex>
 #include <sstream>
 
+#include "app/learning_command.h"
+#include "batch/batch_session.h"
 #include "reference_engine.h"
 #include "support/as_nobody.h"
 #include "support/long_theme.h"
@@ -532,43 +539,122 @@ TEST_F(Batch, Utf8ThemeWithCrLf_IsLearntAsCp850WithTheWayToConvertIt) {
   EXPECT_NE(result.errors.find("vemo-batch convert " + base), std::string::npos) << result.errors;
 }
 
-// A run long enough to show its progress, cut short by `timeout`: `script` gives it a
-// terminal, a file does not.
+// vemo-batch learning the long theme, whose ten cycles last far longer than any test
+// waits (minutes in a debug build): `stderr_on_terminal` gives its errors a terminal
+// (a pseudo-terminal the test reads), otherwise a file; its output goes to a file.
+// Ended by Stop, which says whether it was still learning then.
+class LearningProcess {
+ public:
+  LearningProcess(const std::string& theme, const std::string& out, const std::string& err, bool stderr_on_terminal) {
+    pid_ = stderr_on_terminal ? forkpty(&terminal_, nullptr, nullptr, nullptr) : fork();
+    if (pid_ != 0) return;
+    const int out_fd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (out_fd < 0 || dup2(out_fd, STDOUT_FILENO) < 0) _exit(127);
+    if (!stderr_on_terminal) {
+      const int err_fd = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      if (err_fd < 0 || dup2(err_fd, STDERR_FILENO) < 0) _exit(127);
+    }
+    execl(VEMO_BATCH, VEMO_BATCH, "learn", theme.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  ~LearningProcess() {
+    if (pid_ > 0) Stop();
+    if (terminal_ >= 0) close(terminal_);
+  }
+  LearningProcess(const LearningProcess&) = delete;
+  LearningProcess& operator=(const LearningProcess&) = delete;
+
+  bool Started() const { return pid_ > 0; }
+
+  // Reads what the terminal shows until `enough` holds of it; false if the program
+  // closed the terminal first, showed nothing more for a minute (a hang), or showed
+  // `most` bytes without it.
+  bool ReadUntil(const std::function<bool(const std::string&)>& enough, std::size_t most = 4096) {
+    while (!enough(shown_)) {
+      if (shown_.size() >= most) return false;
+      pollfd ready{.fd = terminal_, .events = POLLIN, .revents = 0};
+      if (poll(&ready, 1, 60000) != 1) return false;
+      char buffer[4096];
+      const ssize_t got = read(terminal_, buffer, sizeof buffer);
+      if (got <= 0) return false;  // EIO once the program has ended
+      shown_.append(buffer, static_cast<std::size_t>(got));
+    }
+    return true;
+  }
+  const std::string& Shown() const { return shown_; }
+
+  // The processor time the program has used so far.
+  std::chrono::milliseconds CpuTime() const {
+    std::ifstream stat("/proc/" + std::to_string(pid_) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    // After the command's name in parentheses: state, then fields 4 to 13, then utime, stime.
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::string skipped;
+    for (int k = 3; k <= 13; ++k) fields >> skipped;
+    long long user = 0;
+    long long system = 0;
+    fields >> user >> system;
+    return std::chrono::milliseconds((user + system) * 1000 / sysconf(_SC_CLK_TCK));
+  }
+
+  // Ends the program; true when it was still running until the signal ended it.
+  bool Stop() {
+    kill(pid_, SIGTERM);
+    int status = 0;
+    waitpid(pid_, &status, 0);
+    pid_ = -1;
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM;
+  }
+
+ private:
+  pid_t pid_ = -1;
+  int terminal_ = -1;
+  std::string shown_;
+};
+
 class BatchLongRun : public Batch {
  protected:
-  void SetUp() override {
-    WriteLongTheme(folder.File("LONG"));
-  }
-  std::string LearnFor2Seconds() const {
-    return "timeout 2 " + Quoted(VEMO_BATCH) + " learn " + Quoted(folder.File("LONG"));
+  void SetUp() override { WriteLongTheme(folder.File("LONG")); }
+  LearningProcess Start(bool stderr_on_terminal) const {
+    return LearningProcess(folder.File("LONG"), folder.File("out"), folder.File("err"), stderr_on_terminal);
   }
 };
 
 TEST_F(BatchLongRun, ErrorsNotATerminal_ShowNoProgress) {
-  const std::string command =
-      LearnFor2Seconds() + " >" + Quoted(folder.File("out")) + " 2>" + Quoted(folder.File("err"));
-  const int status = std::system(command.c_str());
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 124);  // still learning when stopped
+  LearningProcess run = Start(false);
+  ASSERT_TRUE(run.Started());
+  // Processor time is at most the time spent: once the program has used this much, a
+  // terminal would have shown the line and rewritten it twice.
+  const auto enough = 2 * (ProgressDelay + 2 * TerminalProgressInterval);
+  for (int k = 0; k < 6000 && run.CpuTime() < enough; ++k) usleep(20000);
+  ASSERT_GE(run.CpuTime(), enough);
+  EXPECT_TRUE(run.Stop()) << "still learning when stopped";
   EXPECT_EQ(TempDir::Read(folder.File("err")), "");
 }
 
 TEST_F(BatchLongRun, ErrorsOnATerminal_ShowOneProgressLineRewrittenInPlace) {
-  // Only the errors reach the terminal; `script` records what it shows.
-  const std::string inner = LearnFor2Seconds() + " 2>&1 >/dev/null";
-  const std::string command = "script -qfec " + Quoted(inner) + " " + Quoted(folder.File("tty")) + " >/dev/null";
-  const int status = std::system(command.c_str());
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 124);
-  const std::string shown = TempDir::Read(folder.File("tty"));
-  // Between script's own header and trailer lines.
-  const std::size_t start = shown.find('\n') + 1;
-  const std::string progress = shown.substr(start, shown.rfind("\nScript done") - start);
-  const std::string line = "\rApprentissage en cours. Cycle 1 sur 10, exemple ";
-  ASSERT_TRUE(progress.starts_with(line)) << progress;
-  EXPECT_NE(progress.find(line, line.size()), std::string::npos) << "rewritten at least once: " << progress;
-  EXPECT_EQ(progress.find('\n'), std::string::npos) << progress;
-  EXPECT_NE(progress.find(" sur 4000"), std::string::npos) << progress;
+  LearningProcess run = Start(true);
+  ASSERT_TRUE(run.Started());
+  const std::string lead = "\rApprentissage en cours. Cycle ";
+  // The line written whole, then written again over it (the start of a third write
+  // closes the second).
+  const auto writes = [&lead](const std::string& shown) {
+    std::size_t count = 0;
+    for (std::size_t at = shown.find(lead); at != std::string::npos; at = shown.find(lead, at + 1)) ++count;
+    return count;
+  };
+  ASSERT_TRUE(run.ReadUntil([&](const std::string& shown) { return writes(shown) >= 3; })) << run.Shown();
+  EXPECT_TRUE(run.Stop()) << "still learning when stopped";
+  const std::string& shown = run.Shown();
+  EXPECT_EQ(shown.find('\n'), std::string::npos) << shown;
+  ASSERT_TRUE(shown.starts_with(lead)) << shown;
+  const std::size_t second = shown.find(lead, 1);
+  const std::size_t third = shown.find(lead, second + 1);
+  for (const std::string& write : {shown.substr(0, second), shown.substr(second, third - second)}) {
+    EXPECT_TRUE(std::regex_match(write, std::regex("\rApprentissage en cours\\. Cycle (10|[1-9]) sur 10, "
+                                                   "exemple [0-9]+ sur 4000 *")))
+        << write;
+  }
 }
 
 TEST_F(Batch, MissingTheme_ExitsWithOneNamingTheFile) {

@@ -219,6 +219,42 @@ TEST_F(LearningRun, StopFromAnotherThread_KeepsWhatWasLearntBeforeIt) {
   }
 }
 
+// A stop between two examples that each converge at their first propagation (a
+// tolerance wider than any error): the example itself never looks at the stop, so the
+// run must, before the next one. The stopper asks once the second example is under way
+// and notes where the run then stood: the run stops there, or at most two examples on
+// (the stopper may read the position one example late, and the run may be starting one
+// as the stop comes), and records nothing from the example it stopped at.
+TEST_F(LearningRun, StopBetweenExamplesConvergingAtOnce_RecordsNoFurtherExample) {
+  const std::vector<std::string> symbols = FirstSymbols(2);
+  constexpr int Examples = 6000;
+  std::vector<std::vector<std::string>> examples;
+  for (int e = 0; e < Examples; ++e) examples.push_back({symbols[e % 2]});
+  Load({symbols, examples});
+  net.Epsilon = 4.0f;
+  LearningProgress progress;
+  int asked_at = 0;
+  std::thread stopper([&progress, &asked_at] {
+    while (progress.Example.load() < 2) std::this_thread::yield();
+    progress.StopRequested = true;
+    asked_at = (progress.Cycle.load() - 1) * Examples + progress.Example.load();
+  });
+  const LearningOutcome outcome = RunLearning(theme, net, cycles, &progress);
+  stopper.join();
+  if (!outcome.Interrupted && asked_at == MaxCycles * Examples) {
+    GTEST_SKIP() << "the stopper was first scheduled after the last example";
+  }
+  ASSERT_TRUE(outcome.Interrupted) << "asked at " << asked_at;
+  const int stopped_at = (outcome.StopCycle - 1) * Examples + outcome.StopExample;
+  EXPECT_GE(stopped_at, asked_at);
+  EXPECT_LE(stopped_at, asked_at + 2);
+  EXPECT_EQ(net.ExampleIndex + 1, outcome.StopExample);
+  for (int e = 0; e < MaxExamples; ++e) {
+    ASSERT_EQ(cycles.Cell(outcome.StopCycle, e), e + 1 < outcome.StopExample ? 1 : EmptyCell) << e;
+  }
+  for (int c = outcome.StopCycle + 1; c <= MaxCycles; ++c) ASSERT_EQ(cycles.Cell(c, 0), EmptyCell) << c;
+}
+
 // A stop within an example that would run to the propagation bound (a tolerance finer
 // than a float's step): the example ends at once and is not recorded, and the weights
 // are what its propagations before the stop made of them.

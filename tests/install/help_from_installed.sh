@@ -5,24 +5,27 @@
 # could not be loaded, which shows the first case found the installed files.
 # Usage: help_from_installed.sh PREFIX
 set -euo pipefail
-# xvfb-run starts the server, waits until it takes clients and picks a free display (-a);
-# its own messages go to a file shown when the test fails.
-if [ -z "${VEMO_XVFB_LOG:-}" ]; then
-  log="$(mktemp)"
-  status=0
-  VEMO_XVFB_LOG="$log" xvfb-run -a -e "$log" -s "-screen 0 1024x768x24 -nolisten tcp" "$0" "$@" || status=$?
-  [ "$status" -eq 0 ] || { echo "X server's messages:" >&2; cat "$log" >&2; }
-  rm -f "$log"
-  exit "$status"
-fi
 prefix="$1"
 work="$(mktemp -d)"
 program=""
+server=""
 cleanup() {
+  status=$?
   [ -n "$program" ] && kill "$program" 2>/dev/null || true
+  [ -n "$server" ] && kill "$server" 2>/dev/null || true
+  [ "$status" -eq 0 ] || [ ! -s "$work/xvfb.log" ] || { echo "X server's messages:" >&2; cat "$work/xvfb.log" >&2; }
   rm -rf "$work"
 }
 trap cleanup EXIT
+
+# The server picks a free display itself and writes its number once it takes clients,
+# so that runs started together never share one (xvfb-run -a can give two of them the
+# same number, and the second then drives the first one's windows).
+mkfifo "$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+server=$!
+read -r -t 60 number <"$work/display" || { echo "the X server did not start" >&2; exit 1; }
+export DISPLAY=":$number"
 
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 export XDG_RUNTIME_DIR="$work/runtime"
@@ -43,22 +46,18 @@ window() {
 
 # start PROGRAM ANSWER: starts it from an empty folder, waits for its main window, then
 # presses F1 until a window named ANSWER shows: a key sent while a window that has just
-# appeared is still taking the focus can be lost.
+# appeared is still taking the focus is lost, so F1 goes again after each short look.
 start() {
   mkdir -p "$work/cwd"
   (cd "$work/cwd" && exec "$1") &
   program=$!
   main="$(window '^Vemo v2\.2s pour OS/2 - ')"
-  for _ in $(seq 5); do
+  for _ in $(seq 120); do
     # Without a window manager, windowfocus is what gives the window the keyboard; a window
-    # mapped a moment ago may still refuse it (BadMatch), so it is asked again.
-    for _ in $(seq 50); do
-      xdotool windowfocus --sync "$main" 2>/dev/null && break
-      sleep 0.1
-    done
-    sleep 0.3
+    # mapped a moment ago may still refuse it (BadMatch), and the next round asks again.
+    timeout 5 xdotool windowfocus --sync "$main" 2>/dev/null || true
     xdotool key F1
-    window "$2" 100 >/dev/null 2>&1 && return 0
+    window "$2" 5 >/dev/null 2>&1 && return 0
   done
   echo "no window named $2 after F1" >&2
   return 1

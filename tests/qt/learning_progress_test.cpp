@@ -1,6 +1,7 @@
 // A long learning run in the real main window, offscreen: the progress window shows,
-// the main window paints with its commands closed, and Escape, "Arrêter" or a close
-// request stop the run; the status lines say where, and the chart and the statistics
+// the main window paints with its commands closed and says that the run goes on, the
+// view's exports wait for its end, Escape or "Arrêter" stop the run, and a close asks
+// first; the status lines say where the run stopped, and the chart and the statistics
 // file hold what was learnt before the stop.
 #include <QApplication>
 #include <QLabel>
@@ -11,6 +12,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -114,6 +116,8 @@ class LearningProgressTest : public QObject {
     bool closed = false;
     bool painted = false;
     QString view_summary;
+    QString status_line;
+    bool exports_closed = false;
     ProgressWatcher watcher(session.program, [&](qt::ProgressDialog* dialog) {
       QCOMPARE(dialog->windowTitle(), QStringLiteral("Apprentissage en cours"));
       QCOMPARE(dialog->StopButton()->text(), QStringLiteral("Arrêter"));
@@ -127,6 +131,10 @@ class LearningProgressTest : public QObject {
       // The view paints too, without the network the worker writes.
       view->Diagram().grab();
       view_summary = view->Summary().text();
+      exports_closed = std::none_of(view->Exports().begin(), view->Exports().end(),
+                                    [](const QPushButton* button) { return button->isEnabled(); });
+      status_line = QString::fromUtf8(session.program.status.Line(1).data(),
+                                      static_cast<int>(session.program.status.Line(1).size()));
       QTest::keyClick(dialog, Qt::Key_Escape);
     });
     Press(frame, Qt::Key_F9);
@@ -136,6 +144,11 @@ class LearningProgressTest : public QObject {
     QCOMPARE(view_summary, QStringLiteral("apprentissage en cours : le réseau sera montré à la fin"));
     QCOMPARE(view->Table().rowCount(), vemo::test::LongThemeSymbols + 1);
     QVERIFY(CommandsOpen(frame));
+    // The panel said that the run went on; the view's exports waited for its end.
+    QCOMPARE(status_line, QStringLiteral("Apprentissage en cours…"));
+    QVERIFY(exports_closed);
+    QCOMPARE(view->Exports().size(), std::size_t{3});
+    for (const QPushButton* button : view->Exports()) QVERIFY(button->isEnabled());
 
     const Program& program = session.program;
     const int cycle = program.network.CycleNumber;
@@ -176,8 +189,9 @@ class LearningProgressTest : public QObject {
     QVERIFY(session.program.status.Line(1).starts_with("Apprentissage interrompu au cycle "));
   }
 
-  // Closing the main window during a run stops it first; the usual question follows.
-  void LongRun_CloseRequest_StopsThenAsks() {
+  // Closing the main window during a run asks first, while the run goes on: "Non" lets
+  // it go on, as the bar moving on after the answer shows.
+  void LongRun_CloseRequest_Non_LetsTheRunGoOn() {
     const CurrentDirectory in_folder(folder_.path());
     WindowSession session;
     QVERIFY(session.Start());
@@ -185,13 +199,48 @@ class LearningProgressTest : public QObject {
     LoadThroughFileDialog(frame, QStringLiteral("LONG"));
     ModalWatcher question;
     ExpectBox(question, QStringLiteral("Etes vous certains ?"), Qt::Key_Escape);
+    bool asked_first = false;
+    bool went_on = false;
+    ProgressWatcher watcher(session.program, [&](qt::ProgressDialog* dialog) {
+      frame.close();
+      asked_first = question.AllAnswered() && !session.program.learning.progress.StopRequested;
+      const int at_answer = dialog->Bar()->value();
+      went_on = QTest::qWaitFor([&] { return dialog->Bar()->value() > at_answer; }, 20000) && dialog->isVisible();
+      // Stopped either way, so that a failure does not wait for the whole run.
+      QTest::mouseClick(dialog->StopButton(), Qt::LeftButton);
+    });
+    Press(frame, Qt::Key_F9);
+    QVERIFY(watcher.Acted());
+    VerifyAnswered(question);
+    QVERIFY(asked_first);
+    QVERIFY(went_on);
+    QVERIFY(session.program.status.Line(1).starts_with("Apprentissage interrompu au cycle "));
+    QVERIFY(frame.isVisible());
+    QVERIFY(CommandsOpen(frame));
+  }
+
+  // "Oui" stops the run, and the program ends once it has: no second question.
+  void LongRun_CloseRequest_Oui_StopsTheRunAndQuits() {
+    const CurrentDirectory in_folder(folder_.path());
+    WindowSession session;
+    QVERIFY(session.Start());
+    qt::MainFrame& frame = session.Frame();
+    LoadThroughFileDialog(frame, QStringLiteral("LONG"));
+    ModalWatcher question;
+    ExpectBox(question, QStringLiteral("Etes vous certains ?"), Qt::Key_Return);
     ProgressWatcher watcher(session.program, [&frame](qt::ProgressDialog*) { frame.close(); });
     Press(frame, Qt::Key_F9);
     QVERIFY(watcher.Acted());
-    QVERIFY(session.program.status.Line(1).starts_with("Apprentissage interrompu au cycle "));
-    QTRY_VERIFY_WITH_TIMEOUT(question.AllAnswered(), 10000);
     VerifyAnswered(question);
-    QVERIFY(frame.isVisible());  // "No": the program goes on
+    QVERIFY(session.program.status.Line(1).starts_with("Apprentissage interrompu au cycle "));
+    // The quit the run's end requested ends the message loop; a question would hold it.
+    ModalWatcher no_second_question(5000);
+    QTimer guard;
+    guard.setSingleShot(true);
+    connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    guard.start(20000);
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY2(no_second_question.Failure().isEmpty(), qPrintable(no_second_question.Failure()));
   }
 
  private:

@@ -169,7 +169,13 @@ TEST_P(LoadThemeRefusal, KeepsPreviousTheme) {
   }
   for (const std::string& part : r.message_parts) EXPECT_NE(line2.find(part), std::string::npos) << line2;
   if (!r.absent.empty()) {
-    EXPECT_EQ(line2.find(r.absent), std::string::npos) << line2;
+    // The test folder's random name may hold the wrong reason's letters ("LF"): only the
+    // rest of the line counts.
+    std::string reason = line2;
+    for (std::size_t at = reason.find(dir.path()); at != std::string::npos; at = reason.find(dir.path())) {
+      reason.erase(at, dir.path().size());
+    }
+    EXPECT_EQ(reason.find(r.absent), std::string::npos) << line2;
   }
   ExpectPreviousTheme();
 }

@@ -3,7 +3,10 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "platform/files.h"
 #include "support/failing_files.h"
@@ -206,6 +209,46 @@ TEST_F(ThemeFixture, CreateTheme_CharacterOutsideCp850_KeepsTheDialogOpenAndWrit
   EXPECT_NE(platform.message_boxes[0].text.find("« \xE2\x82\xAC »"), std::string::npos);
   EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
 }
+
+// Components without their description are a theme too: any one of them standing under
+// the new theme's names is asked about, and Non writes nothing, the description neither.
+class ComponentsWithoutDescription : public ThemeFixture,
+                                     public ::testing::WithParamInterface<std::vector<std::string>> {};
+
+TEST_P(ComponentsWithoutDescription, AreReplacedOnlyOnOui) {
+  for (const std::string& suffix : GetParam()) dir.Write("T" + suffix, "A\r\nFIN");
+  platform.message_box_answers = {MBID_NO};
+  platform.dialog_scripts.push_back({903, [&](FakeDialog& d) {
+                                       d.Type(930, dir.File("T."));
+                                       d.Press(DID_OK);
+                                       EXPECT_FALSE(d.dismissed());
+                                       d.Escape();
+                                     }});
+  EXPECT_FALSE(CreateTheme(platform, SystemFiles(), store));
+  ASSERT_EQ(platform.message_boxes.size(), 1u);
+  EXPECT_EQ(platform.message_boxes[0].text,
+            "Le thème " + dir.File("T") +
+                " existe déjà. Remplacer son descriptif, ses symboles, ses listes et ses exemples ?");
+  EXPECT_FALSE(std::filesystem::exists(dir.File("T")));
+  for (const char* suffix : {".SYM", ".LST", ".EXP"}) {
+    const bool existed = std::find(GetParam().begin(), GetParam().end(), suffix) != GetParam().end();
+    EXPECT_EQ(std::filesystem::exists(dir.File("T"s + suffix)), existed) << suffix;
+    if (existed) {
+      EXPECT_EQ(test::TempDir::Read(dir.File("T"s + suffix)), "A\r\nFIN") << suffix;
+    }
+  }
+
+  platform.message_box_answers = {MBID_YES};
+  platform.dialog_scripts.push_back(Fill(dir.File("T."), ""));
+  EXPECT_TRUE(CreateTheme(platform, SystemFiles(), store));
+  EXPECT_EQ(platform.message_boxes.size(), 2u);
+  for (const char* suffix : {".SYM", ".LST", ".EXP"}) EXPECT_EQ(test::TempDir::Read(dir.File("T"s + suffix)), "FIN");
+}
+
+INSTANTIATE_TEST_SUITE_P(CreateTheme, ComponentsWithoutDescription,
+                         ::testing::Values(std::vector<std::string>{".SYM", ".LST", ".EXP"},
+                                           std::vector<std::string>{".SYM"}, std::vector<std::string>{".LST"},
+                                           std::vector<std::string>{".EXP"}));
 
 }  // namespace
 }  // namespace vemo

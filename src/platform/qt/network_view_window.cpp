@@ -96,6 +96,7 @@ NetworkViewWindow::NetworkViewWindow(NetworkViewProc& view, QWidget* owner)
     buttons->addWidget(push);
     setTabOrder(previous, push);
     previous = push;
+    exports_.push_back(push);
   }
   buttons->addStretch();
   auto* close_button = new QPushButton(QStringLiteral("&Fermer"), this);
@@ -140,6 +141,7 @@ void NetworkViewWindow::Refresh() {
   table_->resizeColumnsToContents();
   // Every column whole: the splitter may give the table more room, never less.
   table_->setMinimumWidth(TableWidth());
+  for (QPushButton* push : exports_) push->setEnabled(view_.ExportsOpen());
   if (isVisible()) Split();
   FitDiagram();
   diagram_->update();

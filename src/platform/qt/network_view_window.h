@@ -4,10 +4,12 @@
 #pragma once
 
 #include <QWidget>
+#include <vector>
 
 #include "platform/network_view.h"
 
 class QLabel;
+class QPushButton;
 class QScrollArea;
 class QSplitter;
 class QTableWidget;
@@ -41,7 +43,7 @@ class NetworkViewWindow final : public QWidget {
  public:
   NetworkViewWindow(NetworkViewProc& view, QWidget* owner);
 
-  // Reads the table again and repaints the diagram.
+  // Reads the table again, repaints the diagram and opens or closes the exports.
   void Refresh();
   // Opens beside `main` in the room free there, or over it when that room is too small;
   // always on the screen, frame included.
@@ -51,6 +53,7 @@ class NetworkViewWindow final : public QWidget {
   DiagramWidget& Diagram() { return *diagram_; }
   QLabel& Summary() { return *summary_; }
   QLabel& Tip() { return *tip_; }
+  const std::vector<QPushButton*>& Exports() const { return exports_; }
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -70,6 +73,7 @@ class NetworkViewWindow final : public QWidget {
   bool split_ = false;  // the table's width has been given
   DiagramWidget* diagram_;
   QLabel* tip_;
+  std::vector<QPushButton*> exports_;
 };
 
 }  // namespace vemo::qt
