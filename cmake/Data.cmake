@@ -23,12 +23,12 @@ set(VEMO_IMAGE_FILES ${PROJECT_SOURCE_DIR}/resources/images/about.png
 set(VEMO_THEME_FILES ${PROJECT_SOURCE_DIR}/themes/PIECES ${PROJECT_SOURCE_DIR}/themes/PIECES.SYM
                      ${PROJECT_SOURCE_DIR}/themes/PIECES.LST ${PROJECT_SOURCE_DIR}/themes/PIECES.EXP)
 
-# vemo_stage_data(NAME FOLDER): a target NAME that copies the help and the images where
-# programs built into FOLDER look for them, as an installed program does.
+# vemo_stage_data(NAME FOLDER): a target NAME that copies the help, the images and the
+# sample themes where programs built into FOLDER look for them, as an installed program does.
 function(vemo_stage_data name folder)
   set(data ${folder}/${VEMO_DATA_FROM_BIN})
   set(staged)
-  foreach(file ${VEMO_HELP_FILES})
+  foreach(file ${VEMO_HELP_FILES} ${VEMO_THEME_FILES})
     get_filename_component(file_name ${file} NAME)
     list(APPEND staged ${data}/${file_name})
     add_custom_command(OUTPUT ${data}/${file_name} DEPENDS ${file}

@@ -6,6 +6,7 @@
 
 #include "app/client_window.h"
 #include "app/program.h"
+#include "app/theme_folder_notes.h"
 #include "platform/files.h"
 #include "platform/qt/application_setup.h"
 #include "platform/qt/progress_dialog.h"
@@ -28,6 +29,7 @@ int main(int argc, char* argv[]) {
   platform.SetClientEvents(window);
   // Without its tables the program has said why; it ends here, as a failure.
   if (!window.Create()) return EXIT_FAILURE;
+  vemo::CopySamplesAtStart(program);
   platform.ShowMainWindow();
   QApplication::exec();
   return 0;
