@@ -30,12 +30,12 @@ foreach(theme ${VEMO_THEMES})
   endforeach()
 endforeach()
 
-# vemo_stage_data(NAME FOLDER): a target NAME that copies the help and the images where
-# programs built into FOLDER look for them, as an installed program does.
+# vemo_stage_data(NAME FOLDER): a target NAME that copies the help, the images and the
+# sample themes where programs built into FOLDER look for them, as an installed program does.
 function(vemo_stage_data name folder)
   set(data ${folder}/${VEMO_DATA_FROM_BIN})
   set(staged)
-  foreach(file ${VEMO_HELP_FILES})
+  foreach(file ${VEMO_HELP_FILES} ${VEMO_THEME_FILES})
     get_filename_component(file_name ${file} NAME)
     list(APPEND staged ${data}/${file_name})
     add_custom_command(OUTPUT ${data}/${file_name} DEPENDS ${file}

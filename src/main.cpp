@@ -10,6 +10,7 @@
 
 #include "app/client_window.h"
 #include "app/program.h"
+#include "app/theme_folder_notes.h"
 #include "app/window_commands.h"
 #include "platform/files.h"
 #include "platform/qt/application_setup.h"
@@ -103,6 +104,7 @@ int main(int argc, char* argv[]) {
   platform.SetClientEvents(window);
   // Without its tables the program has said why; it ends here, as a failure.
   if (!window.Create()) return EXIT_FAILURE;
+  vemo::CopySamplesAtStart(program);
   platform.ShowMainWindow();
   if (request.theme) window.OpenTheme(*request.theme);
   QApplication::exec();

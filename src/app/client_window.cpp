@@ -15,6 +15,7 @@
 #include "app/main_window_paint.h"
 #include "app/program.h"
 #include "app/stimulation_command.h"
+#include "app/theme_folder_notes.h"
 #include "app/unknown_symbol_report.h"
 #include "app/window_commands.h"
 #include "app/window_title.h"
@@ -153,7 +154,7 @@ void ClientWindowProc::LoadDesignatedTheme(const std::string& previous) {
   p.view.FollowReset();
   if (const auto unknown = FirstUnknownToken(p.theme)) {
     ShowUnknownSymbol(p.status, p.theme.ThemePath, *unknown);
-  } else {
+  } else if (!NoteUnwritableFolder(p)) {
     Blanks(p.status);
   }
 }
@@ -181,7 +182,11 @@ void ClientWindowProc::NewThemeCommand() {
     p.status.Repaint();
     return;
   }
-  Blanks(p.status);
+  // Where the theme went, in full, and what it needs before it can be loaded.
+  p.status.SetColours(CLR_NEUTRAL, CLR_NEUTRAL, CLR_NEUTRAL, CLR_NEUTRAL);
+  p.status.SetStatusLines("Thème créé : " + p.theme.ThemePath,
+                          "Ecrivez ses symboles, ses listes et ses exemples (Symboles, Listes,",
+                          "Thème > Editer exemples), puis chargez-le (F5).", " ");
   p.platform.SetWindowTitle(ThemeWindowTitle(p.theme.ThemePath));
   ClearCycleTable(p.cycles);
   ResetCounters(p.network);

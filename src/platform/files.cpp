@@ -278,6 +278,18 @@ std::optional<std::string> ReplaceFile(Files& files, const std::string& path,
   return ReplaceText(files, path, bytes, backup, Writing::New);
 }
 
+int CreateExclusively(Files& files, const std::string& path, std::span<const char> bytes) {
+  std::string temporary;
+  bool created = false;
+  if (const int error = WriteTemporary(files, FolderOf(path), bytes, nullptr, temporary, created)) {
+    return error;
+  }
+  // A second name, unlike a rename, is refused when anything has that name already.
+  const int error = files.Link(temporary, path);
+  files.Remove(temporary);
+  return error;
+}
+
 std::optional<std::string> InterruptedSave(Files& files, const std::string& path) {
   std::string target = path;
   FileStatus status;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace vemo {
 
@@ -44,8 +45,14 @@ class Files {
   virtual int Status(const std::string& path, FileStatus& status) = 0;
   // The text of the symbolic link `path`.
   virtual int ReadLink(const std::string& path, std::string& target) = 0;
-  // Whether this user may write the existing file `path` (EACCES, EROFS otherwise).
+  // Whether this user may write the existing file `path` (EACCES, EROFS otherwise); for a
+  // folder, whether it takes new files.
   virtual int CheckWritable(const std::string& path) = 0;
+  // The names in `folder`, "." and ".." left out, in no particular order.
+  virtual int ListFolder(const std::string& folder, std::vector<std::string>& names) = 0;
+  // Creates the folder `path` with the mode any new folder gets; EEXIST when the name is
+  // taken, by a folder or anything else.
+  virtual int CreateFolder(const std::string& path) = 0;
   // The user the writes are made as, whose own links may be followed anywhere.
   virtual std::uint32_t UserId() = 0;
 
@@ -108,6 +115,11 @@ int ReadWholeFile(Files& files, const std::string& path, std::string& bytes,
 std::optional<std::string> ReplaceFile(Files& files, const std::string& path,
                                        std::span<const char> bytes,
                                        const std::string* backup = nullptr);
+
+// Writes a new file `path` holding `bytes`, readable by this user alone until it is whole,
+// then with a new file's mode. Never replaces nor follows what already has that name (a
+// symbolic link included): EEXIST then. On failure nothing is left; 0 or the failure.
+int CreateExclusively(Files& files, const std::string& path, std::span<const char> bytes);
 
 // The whole copy of the old bytes of `path` that an in-place write killed midway left
 // beside the file, when there is one that this user or the file's owner made; nullopt

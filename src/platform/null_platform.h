@@ -39,7 +39,7 @@ class MemoryDialog final : public DialogWindow {
 };
 
 // Message boxes and dialogs are the derived platform's; everything else does nothing.
-// No help library is available, and no picture can be made.
+// No help library is available, no picture can be made, and no theme folder is known.
 class NullPlatform : public Platform {
  public:
   std::optional<std::string> ChooseFile(std::string_view, std::string_view) override {
@@ -66,6 +66,10 @@ class NullPlatform : public Platform {
   bool AssociateHelpInstance(int) override { return false; }
   int ShowHelpContents(int) override { return 1; }
   void DestroyHelpInstance(int) override {}
+  std::string SampleFolder() override { return {}; }
+  std::string UserThemeFolder() override { return {}; }
+  std::vector<std::string> OfferedSamples() override { return {}; }
+  void SetOfferedSamples(const std::vector<std::string>&) override {}
 };
 
 }  // namespace vemo

@@ -11,6 +11,7 @@
 #include "platform/dialog.h"
 #include "platform/geometry.h"
 #include "platform/network_view.h"
+#include "platform/theme_folders.h"
 
 namespace vemo {
 
@@ -55,7 +56,7 @@ class Pictures {
   virtual Rect DialogClientSize(const DialogTemplate& dialog) = 0;
 };
 
-class Platform : public Pictures {
+class Platform : public Pictures, public ThemeFolders {
  public:
 
   // Modal message box owned by the main window. Texts are UTF-8. Returns an MBID_ value.

@@ -1,6 +1,7 @@
 // The real file system behind the Files interface, over POSIX calls.
 #include <cerrno>
 #include <cstdio>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/random.h>
 #include <sys/stat.h>
@@ -19,6 +20,7 @@ constexpr int TemporaryAttempts = 100;
 // Written files are this user's alone until they are whole.
 constexpr mode_t PrivateMode = 0600;
 constexpr mode_t NewFileMode = 0666;
+constexpr mode_t NewFolderMode = 0777;  // less the umask, which mkdir applies
 constexpr std::string_view NameAlphabet =
     "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 
@@ -120,6 +122,24 @@ class PosixFiles final : public Files {
   }
 
   std::uint32_t UserId() override { return ::geteuid(); }
+
+  int ListFolder(const std::string& folder, std::vector<std::string>& names) override {
+    DIR* listing = ::opendir(folder.c_str());
+    if (listing == nullptr) return errno;
+    names.clear();
+    errno = 0;
+    while (const dirent* entry = ::readdir(listing)) {
+      const std::string_view name = entry->d_name;
+      if (name != "." && name != "..") names.emplace_back(name);
+    }
+    const int error = errno;
+    ::closedir(listing);
+    return error;
+  }
+
+  int CreateFolder(const std::string& path) override {
+    return ::mkdir(path.c_str(), NewFolderMode) == 0 ? 0 : errno;
+  }
 
   int OpenForReading(const char* path, int& handle) override {
     // O_NONBLOCK: opening a FIFO without a writer returns at once, and is then refused.

@@ -22,6 +22,16 @@ std::string StatisticsFileBytes(const CycleTable& table) {
   return bytes;
 }
 
+bool StatisticsFileWritable(Files& files, const std::string& theme_path) {
+  const std::string name = StatisticsFileName(theme_path);
+  FileStatus status;
+  // A file there is written in place when the folder takes no new one.
+  if (files.Status(name, status) == 0) return files.CheckWritable(name) == 0;
+  const std::size_t slash = theme_path.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : theme_path.substr(0, slash);
+  return files.CheckWritable(folder) == 0;
+}
+
 std::optional<std::string> WriteStatisticsFile(Files& files, const CycleTable& table,
                                                const std::string& theme_path) {
   const std::string bytes = StatisticsFileBytes(table);

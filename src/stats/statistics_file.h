@@ -17,6 +17,10 @@ std::string StatisticsFileName(const std::string& theme_path);
 // every one followed by a blank, and ends with a line feed (no carriage return). ASCII.
 std::string StatisticsFileBytes(const CycleTable& table);
 
+// Whether the statistics file of `theme_path` can be written: the existing file by this
+// user, or else a new file in the theme's folder.
+bool StatisticsFileWritable(Files& files, const std::string& theme_path);
+
 // Replaces the statistics file safely: on failure the previous file stays whole.
 // Returns the French reason when the file could not be written completely.
 std::optional<std::string> WriteStatisticsFile(Files& files, const CycleTable& table,

@@ -1,7 +1,9 @@
 // The new-theme dialog, 903: names a theme and writes its four files.
 #include "theme/theme_creation.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <filesystem>
 
 #include "platform/files.h"
 #include "platform/platform.h"
@@ -10,6 +12,7 @@
 #include "resources/templates.h"
 #include "theme/description_file.h"
 #include "theme/edit_text.h"
+#include "theme/sample_themes.h"
 #include "theme/theme_path.h"
 #include "theme/theme_store.h"
 
@@ -20,10 +23,39 @@ constexpr std::size_t FieldCharacters = 199;
 // What follows the entered name, whose closing "." supplies the point.
 constexpr const char* ComponentSuffixes[] = {"SYM", "LST", "EXP"};
 
+// The current folder; empty when it cannot be told (removed meanwhile).
+std::string CurrentFolder() {
+  std::error_code unknown;
+  const std::string here = std::filesystem::current_path(unknown).string();
+  return unknown ? std::string() : here;
+}
+
+// `path` made absolute against the current folder, so that the title and the messages
+// say where the theme lies whatever folder the program was started in.
+std::string Absolute(const std::string& path) {
+  const std::string here = CurrentFolder();
+  return path.starts_with('/') || here.empty() ? path : here + "/" + path;
+}
+
+// Where a name typed without a folder goes: beside the theme designated, else into the
+// user's themes folder, else into the current folder.
+std::string DefaultFolder(Platform& platform, const ThemeStore& store) {
+  if (!store.ThemePath.empty()) {
+    const std::string theme = Absolute(store.ThemePath);
+    return theme.substr(0, std::max<std::size_t>(theme.rfind('/'), 1));
+  }
+  const std::string own = platform.UserThemeFolder();
+  return own.empty() ? CurrentFolder() : own;
+}
+
 class ThemeCreation final : public DialogProc {
  public:
   ThemeCreation(Platform& platform, Files& files, ThemeStore& store)
-      : platform_(platform), files_(files), store_(store) {}
+      : platform_(platform), files_(files), store_(store), folder_(DefaultFolder(platform, store)) {}
+
+  // The preset shows the folder a bare name goes to; selected whole, it gives way to
+  // whatever is typed.
+  void Init(DialogWindow& dialog) override { dialog.SetItemText(NameField, InFolder(".")); }
 
   void Command(DialogWindow& dialog, int id) override {
     if (id == DID_CANCEL) {
@@ -77,8 +109,15 @@ class ThemeCreation final : public DialogProc {
                                 MB_MOVEABLE | MB_QUERY | MB_YESNO) == MBID_YES;
   }
 
+  std::string InFolder(const std::string& name) const {
+    if (folder_.empty()) return name;
+    return folder_.ends_with('/') ? folder_ + name : folder_ + "/" + name;
+  }
+
   void Create(DialogWindow& dialog) {
     std::string name(Utf8Prefix(dialog.ItemText(NameField), FieldCharacters));
+    // A bare name goes to the default folder; a name with a folder is taken as typed.
+    name = name.find('/') == std::string::npos ? InFolder(name) : Absolute(name);
     // The closing "." joins the name to its extensions: a name typed without it gets
     // it, so that the files are NAME.SYM, NAME.LST and NAME.EXP, which a load finds.
     if (!name.ends_with('.')) name += '.';
@@ -89,6 +128,8 @@ class ThemeCreation final : public DialogProc {
     // One CP850 byte per character: the first 199 bytes are the first 199 characters.
     const std::string description = lines.substr(0, FieldCharacters);
     if (!MayReplace(theme_path, name)) return;
+    // The user's themes folder may not exist yet when the samples could not be copied.
+    if (name.starts_with(folder_ + "/")) CreateFolderAndParent(files_, folder_);
 
     std::string failures;
     int written = 0;
@@ -120,6 +161,7 @@ class ThemeCreation final : public DialogProc {
   Platform& platform_;
   Files& files_;
   ThemeStore& store_;
+  const std::string folder_;  // absolute
 };
 
 }  // namespace

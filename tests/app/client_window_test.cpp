@@ -424,7 +424,7 @@ TEST_F(AppFixture, NewTheme_Created_DesignatesItWithoutLoadingIt) {
   window.Command(268);
   EXPECT_EQ(program->theme.ThemePath, name);
   EXPECT_EQ(platform.titles, std::vector<std::string>{"Vemo v2.2s -[" + name + "]"});
-  EXPECT_TRUE(Blank(program->status));
+  EXPECT_EQ(program->status.Line(1), "Thème créé : " + name);
   EXPECT_TRUE(CycleTableIsEmpty());
   EXPECT_EQ(program->network.CycleNumber, 0);
   EXPECT_EQ(program->network.ExampleIndex, 0);

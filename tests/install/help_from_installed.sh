@@ -2,7 +2,8 @@
 # The installed vemo started as a user starts it, with no argument, on its own X server:
 # F1 opens the help found in the data folder beside the program, and the window carries
 # the icon found there; the same program copied where no data lies says that the help
-# could not be loaded, which shows the first case found the installed files.
+# could not be loaded, which shows the first case found the installed files. The first
+# start, as a new user's, copies every sample theme into ~/Documents/Vemo.
 # Usage: help_from_installed.sh PREFIX
 set -euo pipefail
 prefix="$1"
@@ -30,6 +31,9 @@ export DISPLAY=":$number"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+# A new user with an empty home, whose documents folder does not exist yet.
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config"
+mkdir "$HOME"
 
 # window REGEX [TENTHS]: waits for a visible window whose name matches, up to TENTHS tenths
 # of a second (a minute unless told); prints its id.
@@ -82,6 +86,16 @@ icon() {
 }
 icon yes
 stop
+copied=0
+for theme in "$prefix"/share/vemo/*; do
+  name="$(basename "$theme")"
+  [ -f "$theme" ] && [ "${name#*.}" = "$name" ] || continue
+  for file in "$name" "$name.SYM" "$name.LST" "$name.EXP"; do
+    cmp "$prefix/share/vemo/$file" "$HOME/Documents/Vemo/$file" || { echo "sample $file not copied" >&2; exit 1; }
+    copied=$((copied + 1))
+  done
+done
+[ "$copied" -gt 0 ] || { echo "no sample theme in $prefix/share/vemo" >&2; exit 1; }
 
 mkdir -p "$work/bare/bin"
 cp "$prefix/bin/vemo" "$work/bare/bin/vemo"

@@ -271,7 +271,8 @@ class DialogsTest : public QObject {
           QTest::keyClick(name, Qt::Key_Return);
         });
     const std::optional<QString> chosen =
-        qt::ChooseFileName(nullptr, QStringLiteral("Chargement d'un thème"), QStringLiteral("*."));
+        qt::ChooseFileName(nullptr, QStringLiteral("Chargement d'un thème"), QStringLiteral("*."),
+                           QDir::currentPath());
     QDir::setCurrent(previous);
     QVERIFY2(watcher.Failure().isEmpty(), qPrintable(watcher.Failure()));
     listed.sort();
@@ -284,7 +285,7 @@ class DialogsTest : public QObject {
   void FileDialog_Cancelled_ReturnsNothing() {
     ModalWatcher watcher;
     watcher.Expect<QFileDialog>("file dialog", [](QFileDialog* dialog) { dialog->reject(); });
-    QVERIFY(!qt::ChooseFileName(nullptr, QStringLiteral("x"), QStringLiteral("*.")).has_value());
+    QVERIFY(!qt::ChooseFileName(nullptr, QStringLiteral("x"), QStringLiteral("*."), QDir::currentPath()).has_value());
     QVERIFY2(watcher.Failure().isEmpty(), qPrintable(watcher.Failure()));
   }
 

@@ -3,12 +3,14 @@
 // refused for a character code page 850 lacks, then corrected), the theme loaded (F5)
 // and learnt (F9), and its description shown and saved back.
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QtTest>
@@ -107,13 +109,16 @@ class ThemeEditingTest : public QObject {
     const QString description = QStringLiteral("Animaux de la ferme, été comme hiver");
     const QByteArray description_cp850 = "Animaux de la ferme, \x82t\x82 comme hiver";
 
-    // "~Nouveau": the name typed as the dialog opens replaces the preset "." and gets
-    // its closing "."; a description; OK.
+    // "~Nouveau": with no theme designated the preset is the user's themes folder and
+    // "."; the name typed as the dialog opens replaces it whole and gets its closing
+    // "."; a description; OK.
     {
       ModalWatcher watcher;
       ExpectDialog(watcher, QStringLiteral("Création d'un thème"), [&](TemplateDialog* dialog) {
         auto* name = qobject_cast<QLineEdit*>(dialog->Item(930));
-        QCOMPARE(name->text(), QStringLiteral("."));
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QCOMPARE(name->text(), QDir(documents).filePath(QStringLiteral("Vemo/.")));
+        QCOMPARE(name->selectedText(), name->text());
         QVERIFY(name->hasFocus());
         Type(name, theme);
         QCOMPARE(name->text(), theme);
@@ -211,6 +216,27 @@ class ThemeEditingTest : public QObject {
     }
     QCOMPARE(FileBytes(theme),
              LengthHeader(description_cp850.size() + 1) + description_cp850 + '\0');
+
+    // A bare name, typed over the preset that now shows ZOO's folder, lands beside ZOO
+    // whatever the current folder, and the title and status give its whole path.
+    {
+      QTemporaryDir elsewhere;
+      const CurrentDirectory away(elsewhere.path());
+      ModalWatcher watcher;
+      ExpectDialog(watcher, QStringLiteral("Création d'un thème"), [&](TemplateDialog* dialog) {
+        auto* name = qobject_cast<QLineEdit*>(dialog->Item(930));
+        QCOMPARE(name->text(), folder.filePath(QStringLiteral(".")));
+        Type(name, QStringLiteral("CHIEN"));
+        ClickLater(dialog->Item(1));
+      });
+      ChooseMenuItem(frame.menuBar(), CmdNewTheme);
+      VerifyAnswered(watcher);
+      QVERIFY(QDir(elsewhere.path()).isEmpty());
+    }
+    const QString beside = folder.filePath(QStringLiteral("CHIEN"));
+    QCOMPARE(FileBytes(beside + ".SYM"), QByteArray("FIN"));
+    QCOMPARE(frame.windowTitle(), QStringLiteral("Vemo v2.2s -[%1]").arg(beside));
+    QCOMPARE(QString::fromStdString(std::string(program.status.Line(1))), "Thème créé : " + beside);
   }
 
   // The no-break space (0xFF) and every other byte come back as they were read.

@@ -143,6 +143,9 @@ void LoadThroughFileDialog(MainFrame& frame, const QString& name) {
   ModalWatcher watcher;
   watcher.Expect<QFileDialog>("the file dialog", [name](QFileDialog* dialog) {
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Chargement d'un thème"));
+    // The dialog opens in the last folder a theme was chosen in: `name` is the current
+    // folder's.
+    dialog->setDirectory(QDir::currentPath());
     auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     QTest::keyClicks(field, name);
     QTest::keyClick(field, Qt::Key_Return);

@@ -84,7 +84,7 @@ void ExpectBox(ModalWatcher& watcher, const QString& text_start, Qt::Key key);
 // Fails the calling test when the watcher gave up or left a step unanswered.
 void VerifyAnswered(const ModalWatcher& watcher);
 
-// F5, then the theme `name` typed in the file dialog.
+// F5, then the theme `name` of the current folder typed in the file dialog.
 void LoadThroughFileDialog(MainFrame& frame, const QString& name);
 
 QByteArray FileBytes(const QString& path);

@@ -45,6 +45,10 @@ class FailingFiles final : public Files {
   }
   int CheckWritable(const std::string& path) override { return SystemFiles().CheckWritable(path); }
   std::uint32_t UserId() override { return SystemFiles().UserId(); }
+  int ListFolder(const std::string& folder, std::vector<std::string>& names) override {
+    return SystemFiles().ListFolder(folder, names);
+  }
+  int CreateFolder(const std::string& path) override { return SystemFiles().CreateFolder(path); }
   int OpenForReading(const char* path, int& handle) override { return SystemFiles().OpenForReading(path, handle); }
   int Read(int handle, char* buffer, std::size_t size, std::size_t& done) override;
   int CreateTemporary(const std::string& folder, std::string& path, int& handle) override;

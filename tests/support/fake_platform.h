@@ -108,6 +108,10 @@ class FakePlatform final : public Platform {
   int help_instance_result = 1;  // 0: the help library cannot be loaded
   bool help_association_result = true;
   int help_contents_result = 0;
+  // The theme folders, empty unless a test names them; the offered samples' record.
+  std::string sample_folder;
+  std::string user_theme_folder;
+  std::vector<std::string> offered_samples;
 
   // The record.
   std::vector<ShownMessageBox> message_boxes;
@@ -163,6 +167,10 @@ class FakePlatform final : public Platform {
   bool AssociateHelpInstance(int instance) override;
   int ShowHelpContents(int instance) override;
   void DestroyHelpInstance(int instance) override;
+  std::string SampleFolder() override { return sample_folder; }
+  std::string UserThemeFolder() override { return user_theme_folder; }
+  std::vector<std::string> OfferedSamples() override { return offered_samples; }
+  void SetOfferedSamples(const std::vector<std::string>& names) override { offered_samples = names; }
 
  private:
   int next_help_instance_ = 1;

@@ -42,14 +42,50 @@ TEST_F(ThemeFixture, CreateTheme_NameWithFinalPoint_WritesDescriptionAndThreeFin
   EXPECT_EQ(store.SymbolName(1), "FIN");
 }
 
-TEST_F(ThemeFixture, CreateTheme_DialogStartsWithThePresetPoint) {
-  platform.dialog_scripts.push_back({903, [](FakeDialog& d) {
-                                       EXPECT_EQ(d.ItemText(930), ".");
-                                       EXPECT_EQ(d.ItemText(931), "");
-                                       EXPECT_EQ(d.title(), "Création d'un thème");
-                                       d.Escape();
-                                     }});
-  EXPECT_FALSE(CreateTheme(platform, SystemFiles(), store));
+// The preset shows the folder a bare name goes to: the designated theme's, else the
+// user's themes folder (made when missing), else the current one; the title then needs
+// the whole path, whatever folder the program runs in.
+TEST_F(ThemeFixture, CreateTheme_BareName_GoesToTheFolderThePresetShows) {
+  const test::TempDir elsewhere;
+  const struct {
+    const char* name;
+    std::string designated;  // ThemePath before
+    std::string own;         // the user's themes folder
+    std::string folder;      // where a bare name goes
+  } cases[] = {
+      {"beside the designated theme", dir.File("OLD"), dir.File("own"), dir.path()},
+      {"a designated theme's relative name", "OLD", dir.File("own"), elsewhere.path()},
+      {"the user's folder, made", "", dir.File("docs/Vemo"), dir.File("docs/Vemo")},
+      {"the current folder", "", "", elsewhere.path()},
+  };
+  const auto previous = std::filesystem::current_path();
+  std::filesystem::current_path(elsewhere.path());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    store.ThemePath = c.designated;
+    platform.user_theme_folder = c.own;
+    platform.dialog_scripts.push_back({903, [&](FakeDialog& d) {
+                                         EXPECT_EQ(d.ItemText(930), c.folder + "/.");
+                                         EXPECT_EQ(d.ItemText(931), "");
+                                         EXPECT_EQ(d.title(), "Création d'un thème");
+                                         d.Type(930, "ZOO.");
+                                         d.Press(DID_OK);
+                                       }});
+    EXPECT_TRUE(CreateTheme(platform, SystemFiles(), store));
+    EXPECT_EQ(store.ThemePath, c.folder + "/ZOO");
+    EXPECT_EQ(test::TempDir::Read(c.folder + "/ZOO.SYM"), "FIN");
+    std::filesystem::remove(c.folder + "/ZOO");
+    for (const char* ext : {".SYM", ".LST", ".EXP"}) std::filesystem::remove(c.folder + "/ZOO" + ext);
+  }
+  // A folder typed with the name is kept as typed, a relative one made whole.
+  store.ThemePath = dir.File("OLD");
+  platform.dialog_scripts.push_back(Fill("sous/ZOO.", ""));
+  std::filesystem::create_directory(elsewhere.File("sous"));
+  EXPECT_TRUE(CreateTheme(platform, SystemFiles(), store));
+  std::filesystem::current_path(previous);
+  EXPECT_EQ(store.ThemePath, elsewhere.File("sous/ZOO"));
+  EXPECT_EQ(test::TempDir::Read(elsewhere.File("sous/ZOO.LST")), "FIN");
+  EXPECT_TRUE(platform.message_boxes.empty());
 }
 
 TEST_F(ThemeFixture, CreateTheme_NameWithoutFinalPoint_GetsIt_SoTheThemeLoads) {

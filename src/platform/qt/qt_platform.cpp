@@ -16,6 +16,7 @@
 #include "platform/qt/resource_files.h"
 #include "platform/qt/template_dialog.h"
 #include "platform/qt/theme_file_dialog.h"
+#include "platform/qt/user_folders.h"
 
 namespace vemo::qt {
 
@@ -60,10 +61,28 @@ void QtPlatform::RunDialog(const DialogTemplate& dialog, DialogProc& procedure) 
 }
 
 std::optional<std::string> QtPlatform::ChooseFile(std::string_view title, std::string_view mask) {
-  const std::optional<QString> chosen = ChooseFileName(frame_.get(), ToQString(title), ToQString(mask));
+  const std::optional<QString> chosen =
+      ChooseFileName(frame_.get(), ToQString(title), ToQString(mask), ThemeDialogFolder());
   ReactivateFrame();
   if (!chosen) return std::nullopt;
+  RememberThemeFolder(*chosen);
   return ToUtf8(*chosen);
+}
+
+std::string QtPlatform::SampleFolder() { return ToUtf8(FindDataFolder()); }
+
+std::string QtPlatform::UserThemeFolder() { return ToUtf8(UserThemeFolderPath()); }
+
+std::vector<std::string> QtPlatform::OfferedSamples() {
+  std::vector<std::string> names;
+  for (const QString& name : OfferedSampleNames()) names.push_back(ToUtf8(name));
+  return names;
+}
+
+void QtPlatform::SetOfferedSamples(const std::vector<std::string>& names) {
+  QStringList list;
+  for (const std::string& name : names) list << ToQString(name);
+  SetOfferedSampleNames(list);
 }
 
 std::optional<std::string> QtPlatform::ChooseSaveFile(std::string_view title, std::string_view suggested,

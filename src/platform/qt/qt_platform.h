@@ -5,7 +5,9 @@
 //    coordinates (y up, CLR_ colours), pointer tracking, push buttons;
 //  - message boxes (QMessageBox, French buttons through Qt's translations);
 //  - modal dialogs built from templates (template_dialog.h);
-//  - the open-file dialog (Qt's own, names without extension for the mask "*.");
+//  - the open-file dialog (Qt's own, names without extension for the mask "*."), in the
+//    folder of the last theme chosen, remembered between runs;
+//  - the theme folders: the data folder's samples, "Vemo" in the documents folder;
 //  - the wait and arrow pointers, repaint requests, close and quit requests;
 //  - help instances showing the HTML help library in a text browser;
 //  - the save-file dialog (Qt's own), the network view window beside the frame, and
@@ -67,6 +69,10 @@ class QtPlatform final : public Platform {
   bool AssociateHelpInstance(int instance) override;
   int ShowHelpContents(int instance) override;
   void DestroyHelpInstance(int instance) override;
+  std::string SampleFolder() override;
+  std::string UserThemeFolder() override;
+  std::vector<std::string> OfferedSamples() override;
+  void SetOfferedSamples(const std::vector<std::string>& names) override;
 
   // The help instance `instance`, or null; for tests.
   HelpInstance* Help(int instance) const;

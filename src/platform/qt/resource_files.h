@@ -9,5 +9,7 @@ namespace vemo::qt {
 // Full paths, or empty when the file is not in the data folder.
 QString FindImage(const QString& name);        // images/<name>
 QString FindHelpLibrary(const QString& name);  // <name>
+// The data folder itself, where the sample themes lie; empty when it does not exist.
+QString FindDataFolder();
 
 }  // namespace vemo::qt

@@ -25,8 +25,9 @@ class NoExtensionFilter final : public QSortFilterProxyModel {
 
 }  // namespace
 
-std::optional<QString> ChooseFileName(QWidget* owner, const QString& title, const QString& mask) {
-  QFileDialog dialog(owner, title, QDir::currentPath());
+std::optional<QString> ChooseFileName(QWidget* owner, const QString& title, const QString& mask,
+                                      const QString& folder) {
+  QFileDialog dialog(owner, title, folder);
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);

@@ -9,7 +9,7 @@ class QWidget;
 
 namespace vemo::qt {
 
-// Opens in the current directory. The mask "*." lists only names without an extension
+// Opens in `folder`. The mask "*." lists only names without an extension
 // (directories are always listed); any other mask is a name filter such as "*.SYM".
 // Returns the chosen file's full path, or nothing when the dialog was cancelled.
 // Qt's own save-file dialog (never the desktop's), starting on `suggested`, listing the
@@ -17,6 +17,7 @@ namespace vemo::qt {
 // has none. Returns the full name chosen.
 std::optional<QString> ChooseSaveFileName(QWidget* owner, const QString& title, const QString& suggested,
                                           const QString& filter);
-std::optional<QString> ChooseFileName(QWidget* owner, const QString& title, const QString& mask);
+std::optional<QString> ChooseFileName(QWidget* owner, const QString& title, const QString& mask,
+                                      const QString& folder);
 
 }  // namespace vemo::qt
