@@ -19,10 +19,13 @@ inline constexpr int ViewExportWeights = 281;
 inline constexpr int ViewExportNeurons = 282;
 inline constexpr int ViewExportDiagram = 283;
 
+enum class Alignment { Left, Right };
+
 // A table of texts: a summary line above it, the column titles, and the rows.
 struct TextTable {
   std::string summary;
   std::vector<std::string> headers;
+  std::vector<Alignment> alignments;  // one for each of the headers
   std::vector<std::vector<std::string>> rows;
 };
 
