@@ -2,7 +2,7 @@
 #include "batch/subcommands.h"
 
 #include <algorithm>
-#include <array>
+#include <iterator>
 
 #include "batch/batch_session.h"
 
@@ -11,7 +11,8 @@ namespace {
 
 constexpr std::string_view Epsilon = EpsilonDividedOption;
 
-constexpr std::array<Subcommand, 8> Table = {{
+// Their order is the usage's and the help's.
+constexpr Subcommand Table[] = {
     {"learn", "THEME", Epsilon,
      "apprend les listes du thème, écrit THEME.STA comme l'examen des\n"
      "cycles, affiche les quatre lignes d'état et un résumé (cycles\n"
@@ -53,11 +54,11 @@ constexpr std::array<Subcommand, 8> Table = {{
      "apprend, puis enregistre dans FICHIER.png le diagramme de Hinton\n"
      "des poids, dessiné comme dans la fenêtre \"Réseau de neurones\".",
      true, [](BatchSession& session, std::span<const std::string> args) { return session.Diagram(args[0]); }},
-}};
+};
 
 // The session loads THEME before it runs the row.
 constexpr bool EveryRowTakesATheme() {
-  return std::all_of(Table.begin(), Table.end(), [](const Subcommand& c) { return c.arguments.starts_with("THEME"); });
+  return std::ranges::all_of(Table, [](const Subcommand& c) { return c.arguments.starts_with("THEME"); });
 }
 static_assert(EveryRowTakesATheme());
 
@@ -101,8 +102,8 @@ void ForEachWord(std::string_view words, Each each) {
 std::span<const Subcommand> Subcommands() { return Table; }
 
 const Subcommand* FindSubcommand(std::string_view name) {
-  const auto found = std::find_if(Table.begin(), Table.end(), [name](const Subcommand& c) { return c.name == name; });
-  return found == Table.end() ? nullptr : &*found;
+  const auto found = std::ranges::find_if(Table, [name](const Subcommand& c) { return c.name == name; });
+  return found == std::end(Table) ? nullptr : &*found;
 }
 
 std::size_t ArgumentCount(const Subcommand& command) {
@@ -118,7 +119,7 @@ bool TakesOption(const Subcommand& command, std::string_view option) {
 }
 
 bool IsOption(std::string_view option) {
-  return std::any_of(Table.begin(), Table.end(), [option](const Subcommand& c) { return TakesOption(c, option); });
+  return std::ranges::any_of(Table, [option](const Subcommand& c) { return TakesOption(c, option); });
 }
 
 std::string UsageText() {

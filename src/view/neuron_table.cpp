@@ -2,7 +2,6 @@
 #include "view/neuron_table.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdio>
 
@@ -28,7 +27,8 @@ struct NeuronColumn {
 std::string Name(const NeuronRow& row) { return row.name; }
 std::string State(const NeuronRow& row) { return std::string(StateText(row.state)); }
 
-constexpr std::array<NeuronColumn, 6> NeuronColumns = {{
+// In the order the window shows them and the CSV writes them.
+constexpr NeuronColumn NeuronColumns[] = {
     {"symbole", Alignment::Left, Name, "symbole", Name},
     {"entrée", Alignment::Right, [](const NeuronRow& row) { return std::string(row.given ? "1" : "0"); }, "entrée",
      [](const NeuronRow& row) { return ShortestFloat(row.given ? ActiveValue : InactiveValue); }},
@@ -39,11 +39,11 @@ constexpr std::array<NeuronColumn, 6> NeuronColumns = {{
     {"écart au seuil", Alignment::Right,
      [](const NeuronRow& row) { return FourDecimals(FromThreshold(row.net_input), true); }, "", nullptr},
     {"état", Alignment::Left, State, "état", State},
-}};
+};
 
 constexpr bool CsvNamesGoWithFields() {
-  return std::all_of(NeuronColumns.begin(), NeuronColumns.end(),
-                     [](const NeuronColumn& c) { return c.csv_name.empty() == (c.field == nullptr); });
+  return std::ranges::all_of(NeuronColumns,
+                             [](const NeuronColumn& c) { return c.csv_name.empty() == (c.field == nullptr); });
 }
 static_assert(CsvNamesGoWithFields());
 
