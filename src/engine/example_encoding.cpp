@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "engine/network_resets.h"
 #include "theme/theme_store.h"
 
 namespace vemo {
@@ -40,6 +41,14 @@ void DecodeExample(NetworkState& net, ThemeStore& theme) {
       net.Targets[k] = ActiveValue;
     }
   } while (net.CurrentToken.View() != ExampleEnd && net.CurrentToken.View() != TableEnd);
+}
+
+bool NextExample(NetworkState& net, ThemeStore& theme, int size) {
+  ClearInputs(net, size);
+  ClearOutputs(net, size);
+  ClearTargets(net, size);
+  DecodeExample(net, theme);
+  return net.CurrentToken.View() != TableEnd;
 }
 
 }  // namespace vemo

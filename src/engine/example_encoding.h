@@ -16,4 +16,11 @@ void CollectRecall(NetworkState& net, const ThemeStore& theme, int size);
 // NetworkSize symbols, and collecting the tokens in ExampleText.
 void DecodeExample(NetworkState& net, ThemeStore& theme);
 
+// The one way through the examples of the selected table, as every pass reads them:
+// clears the inputs, outputs and targets of neurons 1..size, then decodes the next
+// example. False once the decoding reaches the table's end TableEnd, which closes no
+// example. Allocates nothing.
+//   while (NextExample(net, theme, size)) { ... }
+bool NextExample(NetworkState& net, ThemeStore& theme, int size);
+
 }  // namespace vemo

@@ -2,11 +2,8 @@
 // calls back for each example. Neither changes a weight.
 #include "engine/example_pass.h"
 
-#include <string_view>
-
 #include "engine/example_encoding.h"
 #include "engine/learning_rule.h"
-#include "engine/network_resets.h"
 #include "theme/theme_store.h"
 
 namespace vemo {
@@ -25,13 +22,7 @@ void RunExamplePass(ThemeStore& theme, NetworkState& net, const DemonstrationVie
   const int size = NetworkSize(theme);
   net.ExamplesRecalled = 0;
   net.ExamplesTested = 0;
-  net.CurrentToken.Clear();
-  while (net.CurrentToken.View() != TableEnd) {
-    ClearInputs(net, size);
-    ClearOutputs(net, size);
-    ClearTargets(net, size);
-    DecodeExample(net, theme);
-    if (net.CurrentToken.View() == TableEnd) break;
+  while (NextExample(net, theme, size)) {
     ++net.ExamplesTested;
     Propagate(net, size);
     if (net.LearningMode == 1) {

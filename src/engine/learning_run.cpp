@@ -70,28 +70,23 @@ LearningOutcome RunLearning(ThemeStore& theme, NetworkState& net, CycleTable& cy
     net.ExampleIndex = 0;
     theme.SelectTable(ListsTable);
     ++net.CycleNumber;
-    net.CurrentToken.Clear();
     outcome.Unlearnt = 0;
     outcome.Unrecorded = 0;
-    while (net.CurrentToken.View() != TableEnd) {
-      ClearInputs(net, size);
-      ClearOutputs(net, size);
-      ClearTargets(net, size);
-      DecodeExample(net, theme);
-      if (net.CurrentToken.View() != TableEnd) {
-        if (progress != nullptr) {
-          progress->Cycle.store(net.CycleNumber, std::memory_order_relaxed);
-          progress->Example.store(net.ExampleIndex + 1, std::memory_order_relaxed);
-        }
-        // Before the example or within it, the example stopped is not recorded.
-        if (StopAsked(stop)) return stopped_at();
-        const LearnOutcome learnt = LearnExample(net, size, stop);
-        if (learnt == LearnOutcome::Stopped) return stopped_at();
-        RecordPropagations(net, cycles);
-        Note(outcome, learnt, net, size);
+    while (NextExample(net, theme, size)) {
+      if (progress != nullptr) {
+        progress->Cycle.store(net.CycleNumber, std::memory_order_relaxed);
+        progress->Example.store(net.ExampleIndex + 1, std::memory_order_relaxed);
       }
+      // Before the example or within it, the example stopped is not recorded.
+      if (StopAsked(stop)) return stopped_at();
+      const LearnOutcome learnt = LearnExample(net, size, stop);
+      if (learnt == LearnOutcome::Stopped) return stopped_at();
+      RecordPropagations(net, cycles);
+      Note(outcome, learnt, net, size);
       ++net.ExampleIndex;
     }
+    // The table's end counts as one more position, as it always has after a cycle.
+    ++net.ExampleIndex;
     theme.SelectTable(ListsTable);
     RunExamplePass(theme, net);
   }

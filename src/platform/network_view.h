@@ -22,10 +22,13 @@ struct ViewButton {
   std::string_view label;
 };
 
+enum class Alignment { Left, Right };
+
 // A table of texts: a summary line above it, the column titles, and the rows.
 struct TextTable {
   std::string summary;
   std::vector<std::string> headers;
+  std::vector<Alignment> alignments;  // one for each of the headers
   std::vector<std::vector<std::string>> rows;
 };
 

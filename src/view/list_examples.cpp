@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "engine/example_encoding.h"
-#include "engine/network_resets.h"
 #include "theme/theme_store.h"
 
 namespace vemo {
@@ -13,14 +12,7 @@ void ForEachExample(ThemeStore& theme, int table, NetworkState& scratch,
                     const std::function<void(const NetworkState&)>& each) {
   const int size = NetworkSize(theme);
   theme.SelectTable(table);
-  scratch.CurrentToken.Clear();
-  while (scratch.CurrentToken.View() != "FIN") {
-    ClearInputs(scratch, size);
-    ClearOutputs(scratch, size);
-    ClearTargets(scratch, size);
-    DecodeExample(scratch, theme);
-    if (scratch.CurrentToken.View() != "FIN") each(scratch);
-  }
+  while (NextExample(scratch, theme, size)) each(scratch);
 }
 
 std::vector<std::string> ExampleTexts(ThemeStore& theme, int table, NetworkState& scratch) {

@@ -1,6 +1,7 @@
 // Building the neuron rows, and their texts for the view window and the CSV export.
 #include "view/neuron_table.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -12,14 +13,41 @@
 namespace vemo {
 namespace {
 
-// Column titles shared by the window's table and the CSV.
-constexpr const char* NameColumn = "symbole";
-constexpr const char* InputColumn = "entrée";
-constexpr const char* NetInputColumn = "entrée nette";
-constexpr const char* OutputColumn = "sortie";
-constexpr const char* StateColumn = "état";
-
 double FromThreshold(float net_input) { return static_cast<double>(net_input) - OutputThreshold; }
+
+// One column of the neuron table, in the window and in the CSV export.
+struct NeuronColumn {
+  std::string_view header;                 // its title in the window
+  Alignment alignment;                     // in the window: numbers line up on their decimal point
+  std::string (*text)(const NeuronRow&);  // its cell in the window
+  std::string_view csv_name;               // its title in the CSV; empty where the CSV leaves it out
+  std::string (*field)(const NeuronRow&); // its field in the CSV, where it has one
+};
+
+std::string Name(const NeuronRow& row) { return row.name; }
+// A spreadsheet would run a name beginning like a formula: the CSV marks it as text.
+std::string CsvName(const NeuronRow& row) { return SpreadsheetText(row.name); }
+std::string State(const NeuronRow& row) { return std::string(StateText(row.state)); }
+
+// In the order the window shows them and the CSV writes them.
+constexpr NeuronColumn NeuronColumns[] = {
+    {"symbole", Alignment::Left, Name, "symbole", CsvName},
+    {"entrée", Alignment::Right, [](const NeuronRow& row) { return std::string(row.given ? "1" : "0"); }, "entrée",
+     [](const NeuronRow& row) { return ShortestFloat(row.given ? ActiveValue : InactiveValue); }},
+    {"entrée nette", Alignment::Right, [](const NeuronRow& row) { return FourDecimals(row.net_input); },
+     "entrée nette", [](const NeuronRow& row) { return ShortestFloat(row.net_input); }},
+    {"sortie", Alignment::Right, [](const NeuronRow& row) { return std::string(row.on ? "activée" : "éteinte"); },
+     "sortie", [](const NeuronRow& row) { return ShortestFloat(row.on ? ActiveValue : OffValue); }},
+    {"écart au seuil", Alignment::Right,
+     [](const NeuronRow& row) { return FourDecimals(FromThreshold(row.net_input), true); }, "", nullptr},
+    {"état", Alignment::Left, State, "état", State},
+};
+
+constexpr bool CsvNamesGoWithFields() {
+  return std::ranges::all_of(NeuronColumns,
+                             [](const NeuronColumn& c) { return c.csv_name.empty() == (c.field == nullptr); });
+}
+static_assert(CsvNamesGoWithFields());
 
 }  // namespace
 
@@ -75,20 +103,30 @@ std::string ActivationSummary(const std::vector<NeuronRow>& rows) {
 TextTable NeuronTextTable(const std::vector<NeuronRow>& rows, std::string summary) {
   TextTable table;
   table.summary = std::move(summary);
-  table.headers = {NameColumn, InputColumn, NetInputColumn, OutputColumn, "écart au seuil", StateColumn};
+  for (const NeuronColumn& column : NeuronColumns) {
+    table.headers.emplace_back(column.header);
+    table.alignments.push_back(column.alignment);
+  }
   for (const NeuronRow& row : rows) {
-    table.rows.push_back({row.name, row.given ? "1" : "0", FourDecimals(row.net_input),
-                          row.on ? "activée" : "éteinte", FourDecimals(FromThreshold(row.net_input), true),
-                          std::string(StateText(row.state))});
+    std::vector<std::string> cells;
+    for (const NeuronColumn& column : NeuronColumns) cells.push_back(column.text(row));
+    table.rows.push_back(std::move(cells));
   }
   return table;
 }
 
 std::string NeuronsCsv(const std::vector<NeuronRow>& rows) {
-  std::string csv = CsvRecord({NameColumn, InputColumn, NetInputColumn, OutputColumn, StateColumn});
+  std::vector<std::string> fields;
+  for (const NeuronColumn& column : NeuronColumns) {
+    if (!column.csv_name.empty()) fields.emplace_back(column.csv_name);
+  }
+  std::string csv = CsvRecord(fields);
   for (const NeuronRow& row : rows) {
-    csv += CsvRecord({SpreadsheetText(row.name), ShortestFloat(row.given ? ActiveValue : InactiveValue), ShortestFloat(row.net_input),
-                      ShortestFloat(row.on ? ActiveValue : OffValue), std::string(StateText(row.state))});
+    fields.clear();
+    for (const NeuronColumn& column : NeuronColumns) {
+      if (!column.csv_name.empty()) fields.push_back(column.field(row));
+    }
+    csv += CsvRecord(fields);
   }
   return csv;
 }

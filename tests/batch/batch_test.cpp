@@ -15,10 +15,12 @@
 #include <optional>
 #include <random>
 #include <regex>
+#include <set>
 #include <sstream>
 
 #include "app/learning_command.h"
 #include "batch/batch_session.h"
+#include "batch/subcommands.h"
 #include "reference_engine.h"
 #include "support/as_nobody.h"
 #include "support/long_theme.h"
@@ -698,12 +700,16 @@ TEST_F(Batch, UsageErrors_ExitWithTwoAndTheUsage) {
     EXPECT_EQ(result.exit_code, 2) << args.size();
     EXPECT_NE(result.errors.find("Usage :"), std::string::npos);
   }
+  // An option another subcommand takes, given to one that takes none.
+  const Result convert = Run({"convert", "X", "--epsilon-divided"});
+  EXPECT_EQ(convert.exit_code, 2);
+  EXPECT_TRUE(convert.errors.starts_with("option inconnue pour convert : --epsilon-divided\nUsage :")) << convert.errors;
 }
 
 TEST_F(Batch, Help_ExplainsEveryCommandInFrenchBeforeOrAfterTheCommand) {
   const Result result = Run({"--help"});
   EXPECT_EQ(result.exit_code, 0);
-  for (const char* word : {"learn", "demo", "stimulate", "weights", "neurons", "cycles", "chart", "diagram",
+  for (const char* word : {"convert", "learn", "demo", "stimulate", "weights", "neurons", "cycles", "chart", "diagram",
                            "--epsilon-divided", "apprend", "CSV", "Code de sortie"}) {
     EXPECT_NE(result.out.find(word), std::string::npos) << word;
   }
@@ -714,6 +720,55 @@ TEST_F(Batch, Help_ExplainsEveryCommandInFrenchBeforeOrAfterTheCommand) {
     EXPECT_EQ(asked.out, result.out) << args.back();
     EXPECT_TRUE(asked.errors.empty()) << asked.errors;
   }
+}
+
+TEST_F(Batch, EveryRowOfTheTable_RunsWithTheArgumentsItNames) {
+  const std::string base = Write({{"A", "B"}, {{"A", "B"}}}, {});
+  for (const Subcommand& command : Subcommands()) {
+    std::vector<std::string> args = {std::string(command.name)};
+    std::istringstream names{std::string(command.arguments)};
+    for (std::string name; names >> name;) {
+      if (name == "THEME") {
+        args.push_back(base);
+      } else if (name == "LISTE") {
+        args.push_back("A;");
+      } else if (name == "FICHIER.png") {
+        args.push_back(folder.File(args[0] + ".png"));
+      } else {
+        ADD_FAILURE() << command.name << " : no value for " << name;
+      }
+    }
+    const Result result = Run(args);
+    EXPECT_EQ(result.exit_code, 0) << command.name << result.errors;
+    args.push_back("extra");
+    EXPECT_EQ(Run(args).exit_code, 2) << command.name;
+  }
+}
+
+// The words that follow `macro` at the start of a line of `text`, between the lines
+// `from` and `to`.
+std::set<std::string> MacroWords(const std::string& text, const std::string& from, const std::string& to,
+                                 const std::string& macro) {
+  std::set<std::string> words;
+  const std::size_t begin = text.find("\n" + from + "\n");
+  const std::size_t end = text.find("\n" + to + "\n", begin);
+  std::istringstream lines(text.substr(begin, end - begin));
+  for (std::string line; std::getline(lines, line);) {
+    if (line.starts_with(macro + " ")) words.insert(line.substr(macro.size() + 1));
+  }
+  return words;
+}
+
+TEST(BatchManPage, NamesExactlyTheSubcommandsOfTheTable) {
+  std::set<std::string> table;
+  for (const Subcommand& command : Subcommands()) table.insert(std::string(command.name));
+  const std::string page = TempDir::Read(std::string(VEMO_SOURCE_DIR) + "/packaging/man/vemo-batch.1.in");
+  std::set<std::string> synopsis;
+  for (const std::string& words : MacroWords(page, ".SH SYNOPSIS", ".SH DESCRIPTION", ".B vemo\\-batch")) {
+    if (!words.starts_with("\\-")) synopsis.insert(words);
+  }
+  EXPECT_EQ(synopsis, table);
+  EXPECT_EQ(MacroWords(page, ".SH COMMANDES", ".SH OPTIONS", ".B"), table);
 }
 
 }  // namespace

@@ -12,12 +12,7 @@ namespace {
 class DecodeExampleTest : public EngineFixture {
  protected:
   void SetUp() override { WriteTheme({"P", "Q", "R"}, lists, {}); }
-  void DecodeNext() {
-    ClearInputs(net, 4);
-    ClearOutputs(net, 4);
-    ClearTargets(net, 4);
-    DecodeExample(net, theme);
-  }
+  void DecodeNext() { NextExample(net, theme, 4); }
   std::vector<std::string> lists = {"R", "P", "*", "Q", "Q", "p", "*", "*", "Q"};
 };
 
@@ -55,6 +50,25 @@ TEST_F(DecodeExampleTest, LastChunkWithoutStar_EndsOnFinWithTheFinNeuronOn) {
   EXPECT_EQ(net.Inputs[2], 1.0f);
   EXPECT_EQ(net.Inputs[4], 1.0f);
   EXPECT_EQ(net.Targets[4], 1.0f);
+}
+
+TEST_F(DecodeExampleTest, NextExample_ClearsWhatTheLastExampleLeftAndStopsAtTheTableEnd) {
+  theme.SelectTable(ListsTable);
+  std::vector<std::string> texts;
+  while (NextExample(net, theme, 4)) {
+    texts.emplace_back(net.ExampleText.View());
+    // What a propagation and the example leave behind, for the next call to clear.
+    net.Outputs[1] = ActiveValue;
+    net.Inputs[3] = ActiveValue;
+    net.Targets[3] = ActiveValue;
+  }
+  EXPECT_EQ(texts, (std::vector<std::string>{" R P", " Q Q p", ""}));
+  // The chunk closed by the table's end is decoded but is no example.
+  EXPECT_EQ(net.CurrentToken, "FIN");
+  EXPECT_EQ(net.Outputs[1], OffValue);
+  EXPECT_EQ(net.Inputs[3], InactiveValue);
+  EXPECT_EQ(net.Targets[3], OffValue);
+  EXPECT_EQ(net.Inputs[2], ActiveValue);
 }
 
 TEST_F(EngineFixture, DecodeExample_TooLongForItsBuffer_KeepsWholeTokensAndMarksTheCut) {

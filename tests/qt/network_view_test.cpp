@@ -94,6 +94,11 @@ class NetworkViewTest : public QObject {
     QCOMPARE(Cell(table, QStringLiteral("lit"), 1), QStringLiteral("1"));
     QCOMPARE(Cell(table, QStringLiteral("lit"), 2), QStringLiteral("0.4201"));
     QCOMPARE(Cell(table, QStringLiteral("moyen"), 5), QStringLiteral("complété"));
+    // The numbers line up on their decimal point; the names and the states read from the left.
+    for (int c = 0; c < table.columnCount(); ++c) {
+      const bool number = c >= 1 && c <= 4;
+      QCOMPARE((table.item(0, c)->textAlignment() & Qt::AlignRight) != 0, number);
+    }
 
     // The diagram: the weight under the pointer, and a picture that is not blank.
     qt::DiagramWidget& diagram = view->Diagram();

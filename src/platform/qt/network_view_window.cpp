@@ -133,8 +133,9 @@ void NetworkViewWindow::Refresh() {
     const auto& row = table.rows[static_cast<std::size_t>(r)];
     for (int c = 0; c < static_cast<int>(row.size()); ++c) {
       auto* item = new QTableWidgetItem(ToQString(row[static_cast<std::size_t>(c)]));
-      // Numbers line up on their decimal point.
-      if (c > 0 && c < 5) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      if (table.alignments[static_cast<std::size_t>(c)] == Alignment::Right) {
+        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      }
       table_->setItem(r, c, item);
     }
   }

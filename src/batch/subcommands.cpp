@@ -1,0 +1,162 @@
+// The table of vemo-batch's subcommands, and the usage and help formed from it.
+#include "batch/subcommands.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "batch/batch_session.h"
+
+namespace vemo {
+namespace {
+
+constexpr std::string_view Epsilon = EpsilonDividedOption;
+
+// Their order is the usage's and the help's.
+constexpr Subcommand Table[] = {
+    {"convert", "THEME", "",
+     "convertit en page de code 850, aux lignes terminées par CR LF,\n"
+     "ceux des fichiers du thème qu'un autre éditeur a écrits en UTF-8\n"
+     "ou aux lignes terminées par LF seul (œ, ’, … et les tirets\n"
+     "deviennent oe, ', ... et -) ; l'ancien fichier est gardé dans\n"
+     "THEME.SAK, .LAK ou .EAK quand ce nom est libre.",
+     false, false, [](BatchSession& session, std::span<const std::string> args) { return session.Convert(args[0]); }},
+    {"learn", "THEME", Epsilon,
+     "apprend les listes du thème, écrit THEME.STA comme l'examen des\n"
+     "cycles, affiche les quatre lignes d'état et un résumé (cycles\n"
+     "effectués, exemples testés et reconnus).",
+     false, true, [](BatchSession& session, std::span<const std::string>) { return session.Learn(); }},
+    {"demo", "THEME", Epsilon,
+     "apprend, puis passe les exemples de démonstration : pour chaque\n"
+     "exemple, le titre de sa boîte (\"exemple N : ...\") et son texte\n"
+     "(\"Généralisation ...\") sur deux lignes, chaque boîte recevant OK.",
+     false, true, [](BatchSession& session, std::span<const std::string>) { return session.Demonstrate(); }},
+    {"stimulate", "THEME LISTE", Epsilon,
+     "apprend, puis stimule le réseau avec LISTE, des descripteurs\n"
+     "terminés chacun par un point-virgule (par exemple \"/2;/3;\"),\n"
+     "coupée à 199 caractères comme dans la boîte de dialogue ; affiche\n"
+     "les quatre lignes d'état qui en résultent.",
+     false, true, [](BatchSession& session, std::span<const std::string> args) { return session.Stimulate(args[1]); }},
+    {"weights", "THEME", Epsilon,
+     "apprend, puis affiche la matrice des poids en CSV (RFC 4180,\n"
+     "UTF-8) : une ligne d'en-tête dont la première case est vide et\n"
+     "les autres les noms des entrées dans l'ordre des symboles, puis\n"
+     "une ligne par neurone, commençant par son nom.",
+     false, true, [](BatchSession& session, std::span<const std::string>) { return session.Weights(); }},
+    {"neurons", "THEME LISTE", Epsilon,
+     "apprend, stimule avec LISTE comme stimulate, puis affiche en CSV\n"
+     "une ligne par neurone : symbole, entrée, entrée nette, sortie\n"
+     "(1 activée, -1 éteinte) et état (donné, complété, donné mais\n"
+     "éteint, ou éteint).",
+     false, true, [](BatchSession& session, std::span<const std::string> args) { return session.Neurons(args[1]); }},
+    {"cycles", "THEME", Epsilon,
+     "apprend, puis affiche en CSV le tableau des cycles : une ligne\n"
+     "par exemple enregistré (sa position et son texte), une colonne\n"
+     "par cycle, vide là où le cycle ne l'a pas atteint.",
+     false, true, [](BatchSession& session, std::span<const std::string>) { return session.Cycles(); }},
+    {"chart", "THEME FICHIER.png", Epsilon,
+     "apprend, puis enregistre dans FICHIER.png le graphique des\n"
+     "cycles, dessiné comme dans la fenêtre \"Examen des cycles\".",
+     true, true, [](BatchSession& session, std::span<const std::string> args) { return session.Chart(args[1]); }},
+    {"diagram", "THEME FICHIER.png", Epsilon,
+     "apprend, puis enregistre dans FICHIER.png le diagramme de Hinton\n"
+     "des poids, dessiné comme dans la fenêtre \"Réseau de neurones\".",
+     true, true, [](BatchSession& session, std::span<const std::string> args) { return session.Diagram(args[1]); }},
+};
+
+// The session loads THEME before it runs the row.
+constexpr bool EveryRowTakesATheme() {
+  return std::ranges::all_of(Table, [](const Subcommand& c) { return c.arguments.starts_with("THEME"); });
+}
+static_assert(EveryRowTakesATheme());
+
+constexpr std::string_view HelpIntro =
+    "vemo-batch fait apprendre un thème au réseau de Vemo, sans fenêtre.\n"
+    "THEME est le nom de base du thème (le fichier descriptif, sans extension) ;\n"
+    "ses fichiers THEME.SYM, THEME.LST et THEME.EXP sont chargés comme par la\n"
+    "commande Charger.\n";
+
+constexpr std::string_view HelpEnd =
+    "Les nombres des CSV sont écrits sous la forme la plus courte qui se relit\n"
+    "exactement en la même valeur ; un nom contenant une virgule ou un guillemet\n"
+    "est mis entre guillemets. Aucun écran n'est nécessaire.\n"
+    "\n"
+    "  --epsilon-divided  tolérance de 0.001 au lieu de 0.01.\n"
+    "  --help, -h         affiche cette aide, avant ou après la commande.\n"
+    "  --version          affiche la version de Vemo.\n"
+    "\n"
+    "Les erreurs et les avertissements vont sur la sortie d'erreur : le fichier\n"
+    "en cause, un élément des listes ou des exemples qui ne nomme aucun symbole,\n"
+    "les exemples qui n'ont pas pu être appris, un fichier écrit en UTF-8 ou aux\n"
+    "lignes terminées par LF seul (lu tel quel, en page de code 850 ; convert le\n"
+    "convertit). Quand c'est un terminal, un apprentissage long y affiche sa\n"
+    "progression sur une ligne.\n"
+    "\n"
+    "Code de sortie : 0 en cas de succès, 1 si le thème ne peut être chargé ou\n"
+    "converti (un caractère sans forme en page de code 850 est nommé), si\n"
+    "THEME.STA ou FICHIER.png ne peut être écrit, si LISTE est refusée (vide,\n"
+    "sans point-virgule final) ou si le module qui dessine les images manque,\n"
+    "2 si la commande est mal formée.\n";
+
+// Calls `each` with every word of `words`, words separated by one space.
+template <typename Each>
+void ForEachWord(std::string_view words, Each each) {
+  while (!words.empty()) {
+    const std::size_t end = std::min(words.find(' '), words.size());
+    each(words.substr(0, end));
+    words.remove_prefix(std::min(end + 1, words.size()));
+  }
+}
+
+}  // namespace
+
+std::span<const Subcommand> Subcommands() { return Table; }
+
+const Subcommand* FindSubcommand(std::string_view name) {
+  const auto found = std::ranges::find_if(Table, [name](const Subcommand& c) { return c.name == name; });
+  return found == std::end(Table) ? nullptr : &*found;
+}
+
+std::size_t ArgumentCount(const Subcommand& command) {
+  std::size_t count = 0;
+  ForEachWord(command.arguments, [&count](std::string_view) { ++count; });
+  return count;
+}
+
+bool TakesOption(const Subcommand& command, std::string_view option) {
+  bool takes = false;
+  ForEachWord(command.options, [&takes, option](std::string_view word) { takes = takes || word == option; });
+  return takes;
+}
+
+bool IsOption(std::string_view option) {
+  return std::ranges::any_of(Table, [option](const Subcommand& c) { return TakesOption(c, option); });
+}
+
+std::string UsageText() {
+  std::string usage = "Usage :\n";
+  for (const Subcommand& command : Table) {
+    usage.append("  vemo-batch ").append(command.name).append(" ").append(command.arguments);
+    ForEachWord(command.options, [&usage](std::string_view option) { usage.append(" [").append(option).append("]"); });
+    usage += '\n';
+  }
+  return usage + "  vemo-batch --help | -h\n  vemo-batch --version\n";
+}
+
+std::string HelpText() {
+  // The paragraphs start two columns after the longest name, their lines aligned.
+  std::size_t column = 0;
+  for (const Subcommand& command : Table) column = std::max(column, command.name.size());
+  column += 2;
+  std::string help = std::string(HelpIntro) + '\n';
+  for (const Subcommand& command : Table) {
+    help.append("  ").append(command.name).append(column - command.name.size(), ' ');
+    for (const char c : command.help) {
+      help += c;
+      if (c == '\n') help.append(column + 2, ' ');
+    }
+    help += '\n';
+  }
+  return help + '\n' + std::string(HelpEnd);
+}
+
+}  // namespace vemo
