@@ -108,6 +108,7 @@ class FrameTest : public QObject {
     QTest::newRow("F10") << int(Qt::Key_F10) << 265;
     QTest::newRow("F11") << int(Qt::Key_F11) << 269;
     QTest::newRow("F7") << int(Qt::Key_F7) << 280;
+    QTest::newRow("F8") << int(Qt::Key_F8) << 272;
   }
   void Accelerators_SendTheirCommands() {
     QFETCH(int, key);
