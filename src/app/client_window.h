@@ -2,6 +2,8 @@
 // creation, commands (menu, keys, buttons), menu opening, pointer, paint, close.
 #pragma once
 
+#include <vector>
+
 #include "platform/client_events.h"
 #include "platform/geometry.h"
 
@@ -31,6 +33,8 @@ class ClientWindowProc final : public ClientEvents {
   void Paint(PresentationSpace& ps, const Rect& update) override;
   // The close request (system menu, Alt+F4, F3, "~Quitter Alt+F4", "Quit F3").
   void Close() override;
+  // The panel's texts and the help bar, as the next paint draws them.
+  std::vector<ReadableText> ReadableTexts() override;
 
  private:
   // The table of the window's commands calls these, and the program's own functions.
