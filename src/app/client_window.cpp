@@ -232,6 +232,8 @@ void ClientWindowProc::Paint(PresentationSpace& ps, const Rect& update) {
   PaintMainWindow(program_, ps, update);
 }
 
+std::vector<ReadableText> ClientWindowProc::ReadableTexts() { return MainWindowTexts(program_); }
+
 void ClientWindowProc::Close() {
   LearningState& learning = program_.learning;
   if (learning.Running) {

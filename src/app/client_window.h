@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/client_events.h"
 #include "platform/geometry.h"
@@ -36,6 +37,8 @@ class ClientWindowProc final : public ClientEvents {
   // Loads the theme `path` (its full name, without extension) as the load command does
   // once the file dialog has given that name: the theme given on the command line.
   void OpenTheme(const std::string& path);
+  // The panel's texts and the help bar, as the next paint draws them.
+  std::vector<ReadableText> ReadableTexts() override;
 
  private:
   // The table of the window's commands calls these, and the program's own functions.

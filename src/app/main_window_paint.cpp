@@ -2,6 +2,9 @@
 #include "app/main_window_paint.h"
 
 #include <charconv>
+#include <initializer_list>
+#include <optional>
+#include <string>
 
 #include "app/dialogs/background_colours.h"
 #include "app/program.h"
@@ -25,15 +28,15 @@ std::string_view NumberToText(MainWindowState& window, std::int32_t value) {
   return {buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data())};
 }
 
-void DrawStatusPanel(Program& program, PresentationSpace& ps, const Rect& client) {
+// Calls `line(role, colour, pieces)` for each line of the status panel from the top;
+// `pieces` are the texts drawn one after the other on that line. Numbers live in
+// NumberText, so a line's pieces are valid only during its call.
+template <class Line>
+void ForEachPanelLine(Program& program, Line&& line) {
   MainWindowState& window = program.window;
-  const std::int32_t width = window.ClientWidth;
-  Point at{50, client.top - 48};
-  ps.SetColor(CLR_RED);
-  DrawTextLine(ps, "- paramètres courants :", LineEnd::Break, at, width);
-  DrawTextLine(ps, "nombre max de neurones du réseau = ", LineEnd::Continue, at, width);
-  DrawTextLine(ps, NumberToText(window, MaxNeurons), LineEnd::Break, at, width);
-  ps.SetColor(CLR_NEUTRAL);
+  line(ReadableRole::Parameter, CLR_RED, {"- paramètres courants :"});
+  line(ReadableRole::Parameter, CLR_RED,
+       {"nombre max de neurones du réseau = ", NumberToText(window, MaxNeurons)});
   const ThemeStore& theme = program.theme;
   if (!theme.ThemePath.empty()) {
     // While a run goes on its thread owns the network: its progress stands in.
@@ -41,26 +44,40 @@ void DrawStatusPanel(Program& program, PresentationSpace& ps, const Rect& client
     const std::int32_t cycle = learning.Running ? learning.progress.Cycle.load() : program.network.CycleNumber;
     const std::int32_t generated =
         learning.Running ? learning.progress.Example.load() : program.network.ExampleIndex + 1;
-    DrawTextLine(ps, "chemin au thème :", LineEnd::Continue, at, width);
-    DrawTextLine(ps, theme.ThemePath, LineEnd::Break, at, width);
-    DrawTextLine(ps, "nombre de neurones activés (représentants le thème)", LineEnd::Continue,
-                 at, width);
-    DrawTextLine(ps, NumberToText(window, theme.NeuronCount), LineEnd::Break, at, width);
-    DrawTextLine(ps, program.options.EpsilonDivided ? "epsilon=0.001" : "epsilon=0.01",
-                 LineEnd::Break, at, width);
-    DrawTextLine(ps, "cycle n°", LineEnd::Continue, at, width);
-    DrawTextLine(ps, NumberToText(window, cycle), LineEnd::Break, at, width);
-    DrawTextLine(ps, "exemples généré :", LineEnd::Continue, at, width);
-    DrawTextLine(ps, NumberToText(window, generated), LineEnd::Break, at, width);
+    line(ReadableRole::Parameter, CLR_NEUTRAL, {"chemin au thème :", std::string_view(theme.ThemePath)});
+    line(ReadableRole::Parameter, CLR_NEUTRAL,
+         {"nombre de neurones activés (représentants le thème)", NumberToText(window, theme.NeuronCount)});
+    line(ReadableRole::Parameter, CLR_NEUTRAL,
+         {program.options.EpsilonDivided ? "epsilon=0.001" : "epsilon=0.01"});
+    line(ReadableRole::Parameter, CLR_NEUTRAL, {"cycle n°", NumberToText(window, cycle)});
+    line(ReadableRole::Parameter, CLR_NEUTRAL, {"exemples généré :", NumberToText(window, generated)});
   }
-  DrawTextLine(ps, "", LineEnd::Break, at, width);
-  for (int k = 1; k <= 4; ++k) {
-    ps.SetColor(program.status.ColourOf(k));
-    DrawTextLine(ps, program.status.Line(k), LineEnd::Break, at, width);
-  }
+  // A blank line stands between the parameters and the status lines.
+  line(std::nullopt, CLR_NEUTRAL, {""});
+  for (int k = 1; k <= 4; ++k) line(ReadableRole::StatusLine, program.status.ColourOf(k), {program.status.Line(k)});
+}
+
+void DrawStatusPanel(Program& program, PresentationSpace& ps, const Rect& client) {
+  const std::int32_t width = program.window.ClientWidth;
+  Point at{50, client.top - 48};
+  ForEachPanelLine(program, [&](std::optional<ReadableRole>, Colour colour,
+                                std::initializer_list<std::string_view> pieces) {
+    ps.SetColor(colour);
+    std::size_t k = 0;
+    for (const std::string_view piece : pieces) {
+      DrawTextLine(ps, piece, ++k == pieces.size() ? LineEnd::Break : LineEnd::Continue, at, width);
+    }
+  });
   ps.SetColor(CLR_RED);
   ps.SetCurrentPosition({0, SeparatorY});
   ps.Line({width, SeparatorY});
+}
+
+std::string_view HelpTextOf(const MainWindowState& window) {
+  if (window.HoverIndex > 0 && window.HoverIndex < static_cast<int>(ButtonHelpTexts.size())) {
+    return ButtonHelpTexts[window.HoverIndex];
+  }
+  return {};
 }
 
 }  // namespace
@@ -84,11 +101,24 @@ void PaintMainWindow(Program& program, PresentationSpace& ps, const Rect& update
   ps.SetCurrentPosition({1, HelpBarTop});
   ps.Line({1, 0});
   ps.SetColor(CLR_BLACK);
-  if (window.HoverIndex > 0 && window.HoverIndex < static_cast<int>(ButtonHelpTexts.size())) {
+  if (const std::string_view help = HelpTextOf(window); !help.empty()) {
     ps.SetCharWidth(HelpCharWidth);
-    ps.CharStringAt(HelpTextAt, ButtonHelpTexts[window.HoverIndex]);
+    ps.CharStringAt(HelpTextAt, help);
   }
   window.HelpBarOnly = 0;
+}
+
+std::vector<ReadableText> MainWindowTexts(Program& program) {
+  std::vector<ReadableText> texts;
+  ForEachPanelLine(program, [&texts](std::optional<ReadableRole> role, Colour,
+                                     std::initializer_list<std::string_view> pieces) {
+    if (!role) return;
+    std::string text;
+    for (const std::string_view piece : pieces) text += piece;
+    texts.push_back({*role, std::move(text)});
+  });
+  texts.push_back({ReadableRole::HelpBar, std::string(HelpTextOf(program.window))});
+  return texts;
 }
 
 }  // namespace vemo

@@ -1,11 +1,14 @@
 // Drawing the main window: the status panel on its background, the red separator,
-// the pale band behind the button row and the help bar with the hovered button's text.
+// the pale band behind the button row and the help bar with the hovered button's text;
+// and the same texts for assistive technology.
 #pragma once
 
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <vector>
 
+#include "platform/client_events.h"
 #include "platform/geometry.h"
 #include "platform/utf8.h"
 
@@ -48,5 +51,8 @@ inline constexpr std::int32_t HelpCharWidth =
 // whose update area lies within the help bar redraws the help bar alone; any other
 // paint redraws everything, so a full repaint request is never half served.
 void PaintMainWindow(Program& program, PresentationSpace& ps, const Rect& update);
+
+// What PaintMainWindow draws as text, line by line, for assistive technology.
+std::vector<ReadableText> MainWindowTexts(Program& program);
 
 }  // namespace vemo

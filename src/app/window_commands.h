@@ -84,7 +84,10 @@ struct WindowCommands {
        [](W& w) { w.LearnCommand(); }},
       {CmdStimulate, Menu::Network, false, "~Stimuler F10", VirtualKey::F10, true, false, After::Repaint,
        [](W& w) { w.StimulateCommand(); }},
-      {CmdDemonstrate, Menu::Network, false, "~Exemples de démonstrations", NoKey, true, false, After::Repaint,
+      // F12 beyond the documented keys, so that the keyboard alone reaches every command;
+      // the item's text stays as documented.
+      {CmdDemonstrate, Menu::Network, false, "~Exemples de démonstrations", VirtualKey::F12, true, false,
+       After::Repaint,
        [](W& w) { w.DemonstrateCommand(); }},
       {CmdExamineCycles, Menu::Network, false, "~Examens des cycles F11", VirtualKey::F11, true, false,
        After::Repaint,

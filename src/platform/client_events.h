@@ -2,11 +2,24 @@
 // of its window procedure (commands, menu opening, pointer, paint, close).
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/geometry.h"
 
 namespace vemo {
 
 class PresentationSpace;
+
+// What a painted text of the client is, for assistive technology.
+enum class ReadableRole { Parameter, StatusLine, HelpBar };
+
+// A text the client paints, whole (as before its word wrap), UTF-8.
+struct ReadableText {
+  ReadableRole role;
+  std::string text;
+  bool operator==(const ReadableText&) const = default;
+};
 
 class ClientEvents {
  public:
@@ -16,6 +29,9 @@ class ClientEvents {
   virtual void MouseMove(int x, int y) = 0;  // client coordinates, y up
   virtual void Paint(PresentationSpace& ps, const Rect& update) = 0;
   virtual void Close() = 0;
+  // The texts the next paint draws, from the top: the parameter lines, the four status
+  // lines, then the help bar (empty while no button is under the pointer).
+  virtual std::vector<ReadableText> ReadableTexts() = 0;
 };
 
 }  // namespace vemo

@@ -57,7 +57,7 @@ class NullPlatform : public Platform {
   Rect DialogClientSize(const DialogTemplate&) override { return {}; }
   void InvalidateClient() override {}
   void InvalidateRect(const Rect&) override {}
-  bool CreatePushButton(int, std::string_view, const Rect&) override { return true; }
+  bool CreatePushButton(int, std::string_view, std::string_view, const Rect&) override { return true; }
   void SetWindowTitle(std::string_view) override {}
   void SetPointer(Pointer) override {}
   void PostClose() override {}

@@ -85,8 +85,9 @@ class Platform : public Pictures, public ThemeFolders {
   virtual void InvalidateRect(const Rect& area) = 0;
 
   // A push button on the main client window; pressing it sends command `id` to the
-  // client window procedure. Returns false when the button could not be created.
-  virtual bool CreatePushButton(int id, std::string_view label, const Rect& area) = 0;
+  // client window procedure; `help` says what it does, for assistive technology.
+  // Returns false when the button could not be created.
+  virtual bool CreatePushButton(int id, std::string_view label, std::string_view help, const Rect& area) = 0;
 
   virtual void SetWindowTitle(std::string_view title) = 0;
   virtual void SetPointer(Pointer pointer) = 0;

@@ -14,7 +14,9 @@ void CycleDlgProc::Init(DialogWindow& /*dialog*/) {
 }
 
 void CycleDlgProc::Command(DialogWindow& dialog, int id) {
-  if (id == DID_OK) dialog.Dismiss(1);
+  // Escape closes it too: the chart changes nothing, and a keyboard user needs a way out
+  // that does not hunt for the button.
+  if (id == DID_OK || id == DID_CANCEL) dialog.Dismiss(1);
 }
 
 bool CycleDlgProc::Paint(DialogWindow& /*dialog*/, PresentationSpace& ps) {

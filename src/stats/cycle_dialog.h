@@ -20,7 +20,7 @@ class CycleDlgProc final : public DialogProc {
 
   // Writes the statistics file, once per opening, before the first paint.
   void Init(DialogWindow& dialog) override;
-  // Only OK closes the dialog; Escape (2) is ignored.
+  // OK and Escape (2) close the dialog.
   void Command(DialogWindow& dialog, int id) override;
   bool Paint(DialogWindow& dialog, PresentationSpace& ps) override;
   // The chart draws in fixed pixels: the dialog holds it whatever the font.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/button_row.h"
+#include "app/main_window_paint.h"
 #include "app_fixture.h"
 
 namespace vemo {
@@ -31,6 +32,7 @@ TEST_F(AppFixture, Create_SetsTheInitialStateAndTheButtonRow) {
   for (int i = 0; i < 8; ++i) {
     EXPECT_EQ(platform.buttons[i].id, 4096 + i);
     EXPECT_EQ(platform.buttons[i].label, ButtonLabels[i]);
+    EXPECT_EQ(platform.buttons[i].help, ButtonHelpTexts[i + 1]);
     EXPECT_EQ(platform.buttons[i].area, (Rect{80 * i, 20, 80 * i + 80, 60}));
   }
   EXPECT_EQ(std::vector<std::string_view>(ButtonLabels.begin(), ButtonLabels.end()),

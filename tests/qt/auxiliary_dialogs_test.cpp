@@ -1,6 +1,6 @@
 // The small dialogs on the real main window, offscreen, each opened from its menu item
 // or key and closed: options, personalisation, About (Escape ignored), the cycle chart
-// after a learning run, and the help window.
+// after a learning run (closed by Escape), and the help window.
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
@@ -190,7 +190,9 @@ class AuxiliaryDialogsTest : public QObject {
       }
       const int height = cycles.Cell(1, 0) * 340 / maximum + 60;
       QVERIFY2(BlackNear(chart, 150, height), qPrintable(QString::number(height)));
-      ClickLater(dialog->Item(1));
+      // Escape closes the chart, as OK does.
+      QTest::keyClick(dialog, Qt::Key_Escape);
+      QVERIFY(!dialog->isVisible());
     });
     Press(frame, Qt::Key_F11);
     VerifyAnswered(watcher);

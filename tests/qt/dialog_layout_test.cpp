@@ -7,7 +7,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
+#include <set>
+#include <vector>
 
 #include "platform/files.h"
 #include "platform/presentation_space.h"
@@ -104,6 +107,54 @@ class DialogLayoutTest : public QObject {
       QVERIFY2(std::abs(rows.last() - area.bottom()) <= 1,
                qPrintable(QStringLiteral("item %1: frame bottom at %2, rectangle bottom %3")
                               .arg(item.id).arg(rows.last()).arg(area.bottom())));
+    }
+  }
+
+  // The focus starts on the control read first, and Tab walks the controls as they are
+  // read, rows from the top and each row from the left, reaching every tab stop once.
+  void EveryDialog_FocusStartsAtTheTop_TabFollowsReadingOrder_data() {
+    EveryDialog_TextsWhole_GroupFramesOnTheirRectangles_data();
+  }
+  void EveryDialog_FocusStartsAtTheTop_TabFollowsReadingOrder() {
+    QFETCH(const DialogTemplate*, dialog);
+    Idle idle;
+    TemplateDialog shown(*dialog, idle, nullptr);
+    shown.show();
+    QApplication::setActiveWindow(&shown);
+    QVERIFY(QTest::qWaitForWindowActive(&shown));
+    std::set<QWidget*> stops;
+    for (const DialogItem& item : dialog->items) {
+      const bool control = item.kind != ItemClass::Text && item.kind != ItemClass::Bitmap &&
+                           item.kind != ItemClass::GroupBox && item.kind != ItemClass::FrameLine;
+      if (control && (item.style & ItemTabStop) != 0) stops.insert(shown.Item(item.id));
+    }
+    QVERIFY(!stops.empty());
+    std::vector<QWidget*> walked;
+    for (std::size_t k = 0; k < 2 * stops.size(); ++k) {
+      QWidget* focus = QApplication::focusWidget();
+      QVERIFY(focus != nullptr);
+      walked.push_back(focus);
+      QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    // One round of the cycle, from the control read first: the top-most, then left-most.
+    const auto read_first = std::ranges::min_element(walked, [](QWidget* a, QWidget* b) {
+      return std::pair(a->geometry().top(), a->geometry().left()) <
+             std::pair(b->geometry().top(), b->geometry().left());
+    });
+    QCOMPARE(walked.front(), *read_first);
+    const std::vector<QWidget*> round(read_first, read_first + static_cast<std::ptrdiff_t>(stops.size()));
+    QCOMPARE(std::set<QWidget*>(round.begin(), round.end()), stops);
+    for (std::size_t k = 1; k < round.size(); ++k) {
+      const QRect before = round[k - 1]->geometry();
+      const QRect after = round[k]->geometry();
+      const bool next_row = after.top() > before.bottom();
+      const bool same_row_right = after.top() <= before.bottom() && after.left() > before.left();
+      QVERIFY2(next_row || same_row_right,
+               qPrintable(QStringLiteral("Tab goes from %1 at (%2, %3) to %4 at (%5, %6)")
+                              .arg(QString::fromLatin1(round[k - 1]->metaObject()->className()))
+                              .arg(before.left()).arg(before.top())
+                              .arg(QString::fromLatin1(round[k]->metaObject()->className()))
+                              .arg(after.left()).arg(after.top())));
     }
   }
 

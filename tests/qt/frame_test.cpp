@@ -31,6 +31,7 @@ class RecordingClient final : public ClientEvents {
     ps.FillRect(ps.WindowRect(), CLR_YELLOW);
   }
   void Close() override { ++closes; }
+  std::vector<ReadableText> ReadableTexts() override { return {}; }
 
   std::vector<int> commands;
   std::set<int> disabled;
@@ -108,13 +109,14 @@ class FrameTest : public QObject {
     QTest::newRow("F10") << int(Qt::Key_F10) << 265;
     QTest::newRow("F11") << int(Qt::Key_F11) << 269;
     QTest::newRow("F7") << int(Qt::Key_F7) << 280;
+    QTest::newRow("F12") << int(Qt::Key_F12) << 272;
   }
   void Accelerators_SendTheirCommands() {
     QFETCH(int, key);
     QFETCH(int, command);
     // Even with the menu items disabled, and with a button holding the focus.
     client_->disabled = {259, 264, 265, 269, 271, 258};
-    platform_->CreatePushButton(4096, "Charge", {0, 20, 80, 60});
+    platform_->CreatePushButton(4096, "Charge", "", {0, 20, 80, 60});
     platform_->ShowMainWindow();
     QVERIFY(QTest::qWaitForWindowActive(&platform_->Frame()));
     platform_->Frame().Client().findChild<QPushButton*>()->setFocus();
@@ -164,7 +166,7 @@ class FrameTest : public QObject {
   }
 
   void PushButton_AtItsProgramPosition_SendsItsId_StaysAtTheBottom() {
-    QVERIFY(platform_->CreatePushButton(4103, "Quit F3", {560, 20, 640, 60}));
+    QVERIFY(platform_->CreatePushButton(4103, "Quit F3", "", {560, 20, 640, 60}));
     platform_->ShowMainWindow();
     QVERIFY(QTest::qWaitForWindowExposed(&platform_->Frame()));
     qt::ClientWidget& client = platform_->Frame().Client();
@@ -179,7 +181,7 @@ class FrameTest : public QObject {
 
   // Where a button lies the client sees no moves: entering the button stands for one.
   void MouseMove_InProgramCoordinates_AndOnEnteringAButton() {
-    platform_->CreatePushButton(4096, "Charge", {0, 20, 80, 60});
+    platform_->CreatePushButton(4096, "Charge", "", {0, 20, 80, 60});
     platform_->ShowMainWindow();
     QVERIFY(QTest::qWaitForWindowExposed(&platform_->Frame()));
     qt::ClientWidget& client = platform_->Frame().Client();

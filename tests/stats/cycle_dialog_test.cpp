@@ -34,23 +34,22 @@ class CycleDialogTest : public ::testing::Test {
   std::string theme = dir.File("ANIMAUX");
 };
 
-TEST_F(CycleDialogTest, WritesTheFileBeforeTheFirstPaintAndIgnoresEscape) {
+TEST_F(CycleDialogTest, WritesTheFileBeforeTheFirstPaintAndClosesOnEscape) {
   bool file_before_paint = false;
   bool painted = false;
-  bool open_after_escape = false;
+  bool closed_by_escape = false;
   platform.dialog_scripts.push_back({902, [&](FakeDialog& dialog) {
     file_before_paint = TempDir::Read(StaFile()) == StatisticsFileBytes(table);
     RecordingPresentationSpace ps({0, 0, 804, 440});
     painted = dialog.PaintInto(ps) && !ps.lines.empty();
     dialog.Escape();
-    open_after_escape = !dialog.dismissed();
-    dialog.Press(DID_OK);
+    closed_by_escape = dialog.dismissed();
   }});
   ExamineCycles(platform, SystemFiles(), table, status, theme);
   EXPECT_EQ(platform.dialogs_run, std::vector<int>{902});
   EXPECT_TRUE(file_before_paint);
   EXPECT_TRUE(painted);
-  EXPECT_TRUE(open_after_escape);
+  EXPECT_TRUE(closed_by_escape);
   EXPECT_EQ(status.Line(1), "");
   EXPECT_EQ(platform.client_invalidations, 0);
 }

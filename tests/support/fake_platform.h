@@ -128,6 +128,7 @@ class FakePlatform final : public Platform {
   struct Button {
     int id;
     std::string label;
+    std::string help;
     Rect area;
   };
   std::vector<Button> buttons;
@@ -155,8 +156,8 @@ class FakePlatform final : public Platform {
   Rect DialogClientSize(const DialogTemplate& dialog) override { return {0, 0, 2 * dialog.cx, 2 * dialog.cy}; }
   void InvalidateClient() override { ++client_invalidations; }
   void InvalidateRect(const Rect& area) override { invalidated_rects.push_back(area); }
-  bool CreatePushButton(int id, std::string_view label, const Rect& area) override {
-    buttons.push_back({id, std::string(label), area});
+  bool CreatePushButton(int id, std::string_view label, std::string_view help, const Rect& area) override {
+    buttons.push_back({id, std::string(label), std::string(help), area});
     return true;
   }
   void SetWindowTitle(std::string_view title) override { titles.emplace_back(title); }

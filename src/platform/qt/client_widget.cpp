@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include "platform/client_events.h"
+#include "platform/qt/client_accessible.h"
 #include "platform/qt/painter_presentation_space.h"
 
 namespace vemo::qt {
@@ -18,6 +19,23 @@ ClientWidget::ClientWidget(QWidget* parent) : QWidget(parent) {
   // The program repaints only the help bar after a pointer move: what lies above it
   // must stay as last painted, so Qt must not erase the client first.
   setAttribute(Qt::WA_OpaquePaintEvent);
+  InstallClientAccessibility();
+}
+
+ClientWidget::~ClientWidget() {
+  for (const QAccessible::Id id : text_interfaces_) QAccessible::deleteAccessibleInterface(id);
+}
+
+const std::vector<ReadableText>& ClientWidget::Texts() {
+  if (events_ != nullptr) texts_ = events_->ReadableTexts();
+  return texts_;
+}
+
+void ClientWidget::AnnounceTexts() {
+  if (events_ == nullptr) return;
+  const std::vector<ReadableText> before = std::move(texts_);
+  texts_ = events_->ReadableTexts();
+  AnnounceTextChanges(*this, before, texts_);
 }
 
 QRect ClientWidget::ToQt(const Rect& area) const {

@@ -2,21 +2,20 @@
 // pointer moves in the program's coordinates, and holds the push buttons.
 #pragma once
 
+#include <QAccessible>
 #include <QWidget>
 #include <utility>
 #include <vector>
 
+#include "platform/client_events.h"
 #include "platform/geometry.h"
-
-namespace vemo {
-class ClientEvents;
-}
 
 namespace vemo::qt {
 
 class ClientWidget final : public QWidget {
  public:
   explicit ClientWidget(QWidget* parent);
+  ~ClientWidget() override;
 
   // Until events are set the client paints nothing and ignores the pointer.
   void SetEvents(ClientEvents* events) { events_ = events; }
@@ -31,6 +30,14 @@ class ClientWidget final : public QWidget {
   QRect ToQt(const Rect& area) const;
   Rect FromQt(const QRect& area) const;
 
+  // The texts the client paints, as its behaviour gives them now (none without events).
+  const std::vector<ReadableText>& Texts();
+  // A repaint was asked for: assistive technology hears of the texts that changed.
+  void AnnounceTexts();
+  // The accessible interfaces of the painted texts, by their place from the top; their
+  // registry (client_accessible.cpp) fills it, the client releases them.
+  std::vector<QAccessible::Id>& TextInterfaces() { return text_interfaces_; }
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
@@ -40,6 +47,8 @@ class ClientWidget final : public QWidget {
  private:
   ClientEvents* events_ = nullptr;
   std::vector<std::pair<QWidget*, Rect>> children_;
+  std::vector<ReadableText> texts_;
+  std::vector<QAccessible::Id> text_interfaces_;
 };
 
 }  // namespace vemo::qt

@@ -26,6 +26,7 @@ QKeySequence KeyOf(VirtualKey key) {
     case VirtualKey::F9: return Qt::Key_F9;
     case VirtualKey::F10: return Qt::Key_F10;
     case VirtualKey::F11: return Qt::Key_F11;
+    case VirtualKey::F12: return Qt::Key_F12;
   }
   return {};
 }

@@ -125,16 +125,21 @@ void QtPlatform::ReactivateFrame() {
   if (frame_->isVisible()) frame_->activateWindow();
 }
 
-void QtPlatform::InvalidateClient() { frame_->Client().update(); }
+void QtPlatform::InvalidateClient() {
+  frame_->Client().update();
+  frame_->Client().AnnounceTexts();
+}
 
 void QtPlatform::InvalidateRect(const Rect& area) {
   ClientWidget& client = frame_->Client();
   client.update(client.ToQt(area));
+  client.AnnounceTexts();
 }
 
-bool QtPlatform::CreatePushButton(int id, std::string_view label, const Rect& area) {
+bool QtPlatform::CreatePushButton(int id, std::string_view label, std::string_view help, const Rect& area) {
   ClientWidget& client = frame_->Client();
   auto* button = new QPushButton(ToQString(label), &client);
+  button->setAccessibleDescription(ToQString(help));
   QObject::connect(button, &QPushButton::clicked, &client, [this, id] {
     if (events_ != nullptr) events_->Command(id);
   });

@@ -60,7 +60,7 @@ class QtPlatform final : public Platform {
   Rect DialogClientSize(const DialogTemplate& dialog) override;
   void InvalidateClient() override;
   void InvalidateRect(const Rect& area) override;
-  bool CreatePushButton(int id, std::string_view label, const Rect& area) override;
+  bool CreatePushButton(int id, std::string_view label, std::string_view help, const Rect& area) override;
   void SetWindowTitle(std::string_view title) override;
   void SetPointer(Pointer pointer) override;
   void PostClose() override;

@@ -15,7 +15,9 @@
 #include <QStyle>
 #include <qdrawutil.h>
 #include <QTextDocument>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/qt/painter_presentation_space.h"
 #include "platform/qt/qt_text.h"
@@ -148,6 +150,32 @@ TemplateDialog::TemplateDialog(const DialogTemplate& dialog, DialogProc& procedu
     }
     items_[item.id] = widget;
   }
+  OrderTabStops();
+}
+
+void TemplateDialog::OrderTabStops() {
+  // Templates list their items in any order (often OK first), and Qt's focus chain
+  // follows the order of creation.
+  std::vector<QWidget*> stops;
+  for (const auto& [id, widget] : items_) {
+    if ((widget->focusPolicy() & Qt::TabFocus) != 0) stops.push_back(widget);
+  }
+  std::ranges::sort(stops, {}, [](const QWidget* widget) { return widget->geometry().top(); });
+  // Items whose heights overlap the first of a row share that row, read from the left:
+  // two buttons side by side, a pixel apart in height, are one row.
+  for (auto row = stops.begin(); row != stops.end();) {
+    const int bottom = (*row)->geometry().bottom();
+    const auto end = std::find_if(row, stops.end(), [bottom](const QWidget* widget) {
+      return widget->geometry().top() > bottom;
+    });
+    std::stable_sort(row, end, [](const QWidget* a, const QWidget* b) {
+      return a->geometry().left() < b->geometry().left();
+    });
+    row = end;
+  }
+  for (std::size_t k = 1; k < stops.size(); ++k) setTabOrder(stops[k - 1], stops[k]);
+  // The focus starts where reading starts; Enter still presses the default button.
+  if (!stops.empty()) stops.front()->setFocus();
 }
 
 QRect TemplateDialog::Place(int x, int y, int cx, int cy) const {

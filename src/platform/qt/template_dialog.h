@@ -51,6 +51,9 @@ class TemplateDialog final : public QDialog, public DialogWindow {
 
  private:
   QWidget* CreateItem(const DialogItem& item);
+  // Chains the items Tab reaches in reading order (rows from the top, each from the left)
+  // and gives the first of them the focus.
+  void OrderTabStops();
 
   DialogProc& procedure_;
   DialogUnits units_;
