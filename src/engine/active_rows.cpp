@@ -131,6 +131,15 @@ __attribute__((target("avx2,fma"), always_inline)) inline bool MoveBlock(const A
   return true;
 }
 
+// The conversions between 8 floats and 8 doubles, every lane converted. The unmasked
+// intrinsics start from an undefined register, which GCC 12 takes for an uninitialised one.
+__attribute__((target("avx2,fma,avx512f,avx512dq,avx512vl"), always_inline)) inline __m512d Widen(__m256 x) {
+  return _mm512_maskz_cvtps_pd(0xFF, x);
+}
+__attribute__((target("avx2,fma,avx512f,avx512dq,avx512vl"), always_inline)) inline __m256 Narrow(__m512d x) {
+  return _mm512_maskz_cvtpd_ps(0xFF, x);
+}
+
 // MoveBlock's operations in the same order on 512-bit registers, for `halves` x 8
 // neurons: the within-Epsilon test is a mask, and the step a masked product that is
 // -0.0 where the mask is clear.
@@ -145,7 +154,7 @@ __attribute__((target("avx2,fma,avx512f,avx512dq,avx512vl"), always_inline)) inl
   unsigned outside_any = 0;
   for (int h = 0; h < halves; ++h) {
     const int i = o + 8 * h;
-    const __m512d sum = _mm512_cvtps_pd(_mm256_load_ps(work.sums + i));
+    const __m512d sum = Widen(_mm256_load_ps(work.sums + i));
     const __m512d error = _mm512_fnmadd_pd(sum, one, _mm512_load_pd(work.target + i));
     // Not within: not below Epsilon, or unordered (a NaN error moves, as in the plain loops).
     __mmask8 outside = _mm512_cmp_pd_mask(_mm512_abs_pd(error), epsilon, _CMP_NLT_UQ);
@@ -165,7 +174,7 @@ __attribute__((target("avx2,fma,avx512f,avx512dq,avx512vl"), always_inline)) inl
     float* const row = work.rows[k] + o;
     for (int h = 0; h < halves; ++h) {
       float* w = row + 8 * h;
-      const __m256 moved = _mm512_cvtpd_ps(_mm512_fmadd_pd(_mm512_cvtps_pd(_mm256_load_ps(w)), one, step[h]));
+      const __m256 moved = Narrow(_mm512_fmadd_pd(Widen(_mm256_load_ps(w)), one, step[h]));
       _mm256_store_ps(w, moved);
       sum[h] = _mm256_fmadd_ps(moved, one_f, sum[h]);
     }
@@ -229,7 +238,9 @@ __attribute__((target("avx2,fma"))) RowsOutcome Propagations(const ActiveRows& e
   }
 }
 
-// Propagations, block for block, on 512-bit registers.
+// Propagations on 512-bit registers, in blocks of 32 neurons: each row of a block is
+// then added to four independent sums, as in the blocks of 16 of the 256-bit build,
+// so that a sum's wait for the one before it does not bound the loop.
 template <int rows>
 __attribute__((target("avx2,fma,avx512f,avx512dq,avx512vl"))) RowsOutcome Propagations512(const ActiveRows& example,
                                                                                 Aligned& work, float* sums) {
@@ -238,14 +249,15 @@ __attribute__((target("avx2,fma,avx512f,avx512dq,avx512vl"))) RowsOutcome Propag
     const std::optional<LearnOutcome> end = LastReason(example, count);
     const bool last = end.has_value();
     bool moving = false;
-    for (int o = 0; o < example.size && !(last && moving); o += 16) {
+    static_assert(MaxNeurons % 32 == 24);
+    for (int o = 0; o < example.size && !(last && moving); o += 32) {
       bool moved;
-      if (o + 16 > MaxNeurons) {
-        moved = MoveBlock512<1, true>(example, work, m, o, !last);
-      } else if (o + 16 > example.size) {
-        moved = MoveBlock512<2, true>(example, work, m, o, !last);
+      if (o + 32 > MaxNeurons) {
+        moved = MoveBlock512<3, true>(example, work, m, o, !last);
+      } else if (o + 32 > example.size) {
+        moved = MoveBlock512<4, true>(example, work, m, o, !last);
       } else {
-        moved = MoveBlock512<2, false>(example, work, m, o, !last);
+        moved = MoveBlock512<4, false>(example, work, m, o, !last);
       }
       moving = moving || moved;
     }

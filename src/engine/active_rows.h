@@ -37,8 +37,9 @@ struct RowsKernel {
 
 // The builds this processor runs, the portable one first and the fastest last.
 std::span<const RowsKernel> RowsKernels();
-// Makes LearnRows run `kernel`, one of RowsKernels(), instead of the fastest: for the
-// tests and benchmarks that compare the builds, while no learning runs.
+// Makes LearnRows run `kernel` (one of RowsKernels(), or another that learns as the
+// plain loops would and outlives its use) instead of the fastest: for the tests and
+// benchmarks that compare the builds or count the work, while no learning runs.
 void UseRowsKernel(const RowsKernel& kernel);
 // The build LearnRows runs.
 const RowsKernel& CurrentRowsKernel();

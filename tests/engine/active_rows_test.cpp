@@ -1,5 +1,5 @@
 // Every build of the active-rows learning against the reference loops, bit for bit, at
-// the edges the blocks of neurons bring: sizes around 8 and 16 and the rows' end, every
+// the edges the blocks of neurons bring: sizes around 8, 16 and 32 and the rows' end, every
 // number of rows from 1 to 9 (up to 8 the rows' loop is unrolled),
 // blocks that are within Epsilon from the start, weights that overflow on the way; and
 // a stop asked before the first propagation or during the run. And every build this
@@ -137,7 +137,10 @@ INSTANTIATE_TEST_SUITE_P(
                       RowsCase{"FifteenNeurons", 15, 5, true, Start::Random, 1},
                       RowsCase{"SixteenNeurons", 16, 4, false, Start::Random, 0},
                       RowsCase{"SeventeenNeurons", 17, 6, true, Start::Random, 3},
+                      RowsCase{"ThirtyOneNeurons", 31, 5, true, Start::Random, 6},
+                      RowsCase{"ThirtyTwoNeurons", 32, 3, false, Start::Random, 1},
                       RowsCase{"ThirtyThreeNeurons", 33, 8, false, Start::Random, 0},
+                      RowsCase{"NinetySevenNeurons", 97, 4, true, Start::Random, 8},
                       RowsCase{"SevenRows", 50, 7, true, Start::Random, 4},
                       RowsCase{"NineRows", 64, 9, false, Start::Random, 2},
                       RowsCase{"HundredAndTwelve", 112, 8, true, Start::Random, 7},
@@ -151,8 +154,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RowsCase{"TooManySymbols", 70, 62, false, Start::Random, 1},
                       RowsCase{"WeightsOverflowToTheBound", 24, 2, false, Start::Overflowing, 0},
                       RowsCase{"EveryThirdWithinOnNegativeZeros", 120, 6, true, Start::EveryThirdWithin, 3},
-                      RowsCase{"FarPastTheSizeInTheLastEight", 115, 3, true, Start::FarPastTheSize, 0},
-                      RowsCase{"FarPastTheSizeInABlockOfSixteen", 41, 4, false, Start::FarPastTheSize, 2}),
+                      RowsCase{"FarPastTheSizeInTheLastBlock", 115, 3, true, Start::FarPastTheSize, 0},
+                      RowsCase{"FarPastTheSizeInAFullBlock", 41, 4, false, Start::FarPastTheSize, 2}),
                        ::testing::ValuesIn(test::KernelNames)),
     Name<RowsCase>);
 
