@@ -111,7 +111,8 @@ struct Counted {
 
 std::map<std::string, Table> tables;       // each run's cycle table, to compare the engines
 std::map<std::string, Counted> counted;    // by theme
-std::map<std::string, double> limit_ratios;  // by "theme/build": the median over the iterations
+std::map<std::string, double> limit_ratios;   // by "theme/build": the median over the iterations
+std::map<std::string, double> limit_seconds;  // the same, of the limit itself
 std::map<std::string, bool> same_as_counted;
 int fma_bits = 0;
 
@@ -137,6 +138,7 @@ void FastRun(benchmark::State& state, const NamedShape& named, const vemo::RowsK
   }
   vemo::UseRowsKernel(*kernel);
   std::vector<double> ratios;
+  std::vector<double> limits;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     vemo::RunLearning(theme.store, *net, *cycles);
@@ -144,8 +146,9 @@ void FastRun(benchmark::State& state, const NamedShape& named, const vemo::RowsK
     benchmark::DoNotOptimize(cycles->Cells.data());
     if (limit) {
       state.PauseTiming();
-      const double limit_seconds = LimitFmas(counted[named.name].work, fma_bits) / vemo::bench::MeasureFmaRate(fma_bits);
-      ratios.push_back(seconds.count() / limit_seconds);
+      const double least = LimitFmas(counted[named.name].work, fma_bits) / vemo::bench::MeasureFmaRate(fma_bits);
+      ratios.push_back(seconds.count() / least);
+      limits.push_back(least);
       state.ResumeTiming();
     }
   }
@@ -157,6 +160,8 @@ void FastRun(benchmark::State& state, const NamedShape& named, const vemo::RowsK
   if (limit) {
     std::sort(ratios.begin(), ratios.end());
     limit_ratios[name] = ratios[ratios.size() / 2];
+    std::sort(limits.begin(), limits.end());
+    limit_seconds[name] = limits[limits.size() / 2];
     same_as_counted[name] = ResultOf(*net, *cycles) == counted[named.name].result;
     state.counters["engine/limit"] = limit_ratios[name];
   }
@@ -223,10 +228,9 @@ class SpeedUpReporter final : public benchmark::ConsoleReporter {
         if (ratio == limit_ratios.end()) continue;
         const bool same = same_as_counted[name];
         disagree_ = disagree_ || !same;
-        const double fast = seconds_["Learning/" + name];
         std::printf("%-9s %-9s %10.1f %12.1f %10.1f %10.1f %11.3f %12.2fx %5s\n", named.name, kernel.name,
                     work.first_sums / 1e6, work.elements / 1e6, work.tests / 1e6, work.steps / 1e6,
-                    1e3 * fast / ratio->second, ratio->second, same ? "yes" : "NO");
+                    1e3 * limit_seconds[name], ratio->second, same ? "yes" : "NO");
       }
     }
   }
