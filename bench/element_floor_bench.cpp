@@ -60,7 +60,7 @@ void BM_Element(benchmark::State& state) {
   for (auto _ : state) {
     const double element = SecondsPerElement<sum_too>(20000);
     state.PauseTiming();
-    cycles = element * vemo::bench::MeasureFmaRate() / 2;
+    cycles = element * vemo::bench::MeasureFmaRate(256) / 2;
     state.ResumeTiming();
   }
   state.counters["cycles/element"] = cycles;

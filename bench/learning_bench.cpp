@@ -1,19 +1,22 @@
-// A whole learning run on generated themes, by the engine and by the plain reference
-// engine in the same program; the summary gives the engine's speed-up for each theme
-// (where both ran) and how far the engine is from the arithmetic limit of its work.
+// A whole learning run on generated themes, by each build of the engine and by the
+// plain reference engine in the same program; the summary gives the engine's speed-up
+// for each theme (where both ran) and how far each build is from the arithmetic limit
+// of the work that must be done.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
+#include "counted_work.h"
+#include "engine/active_rows.h"
 #include "engine/cycle_table.h"
 #include "engine/learning_run.h"
 #include "fma_peak.h"
@@ -77,53 +80,65 @@ class LoadedTheme {
 
 using Table = std::array<std::array<std::int32_t, vemo::MaxExamples>, vemo::MaxCycles>;
 
-// What the arithmetic needs, counted from the propagations each example took: every
-// propagation sums the m active rows over the n neurons and every update moves them
-// (m x n elements, one float add and one double add each), and each neuron takes one
-// step (difference, comparison, product) a propagation.
-struct Work {
-  double elements = 0;
-  double steps = 0;
-};
-
-Work CountWork(const vemo::reference::Theme& theme, const Table& cycles) {
-  Work work;
-  const int n = theme.Size();
-  for (const auto& row : cycles) {
-    for (std::size_t e = 0; e < theme.Examples.size() && e < row.size(); ++e) {
-      if (row[e] <= 0) continue;
-      std::set<std::string> active(theme.Examples[e].begin(), theme.Examples[e].end());
-      work.elements += static_cast<double>(active.size()) * n * row[e];
-      work.steps += static_cast<double>(n) * row[e];
-    }
-  }
-  return work;
+// The limit: the counted work at this core's FMA peak on its widest vectors, d doubles
+// or 2d floats an FMA. A float add is half a lane of one, a double operation a lane;
+// an element is a double add (the move) and a float add (the sum), a test two double
+// operations, a step one.
+double LimitFmas(const vemo::bench::CountedWork& work, int bits) {
+  const double d = bits / 64.0;
+  return work.first_sums / (2 * d) + work.elements * (1 / d + 1 / (2 * d)) + (2 * work.tests + work.steps) / d;
 }
 
-// 256-bit FMA instructions the counted work needs at the least: a double add is a
-// quarter of one, a float add an eighth, a neuron step three quarters.
-double LimitFmas(const Work& work) { return work.elements / 4 + work.elements / 8 + work.steps * 3 / 4; }
+// What a run left: its cycle table and every weight's bits.
+struct RunResult {
+  Table cycles;
+  std::vector<std::uint32_t> weights;
+  bool operator==(const RunResult&) const = default;
+};
 
-// Each run's cycle table, kept to check afterwards that both engines did the same work.
-std::map<std::string, Table> tables;
-std::map<std::string, Work> counted;
-std::map<std::string, double> limit_ratios;  // the median over the iterations
+RunResult ResultOf(const vemo::NetworkState& net, const vemo::CycleTable& cycles) {
+  RunResult result{cycles.Cells, {}};
+  for (const auto& row : net.WeightRows) {
+    for (const float w : row) result.weights.push_back(std::bit_cast<std::uint32_t>(w));
+  }
+  return result;
+}
 
-void FastRun(benchmark::State& state, const NamedShape& named) {
+struct Counted {
+  vemo::bench::CountedWork work;
+  RunResult result;  // the counting run's, which every build must give
+};
+
+std::map<std::string, Table> tables;       // each run's cycle table, to compare the engines
+std::map<std::string, Counted> counted;    // by theme
+std::map<std::string, double> limit_ratios;   // by "theme/build": the median over the iterations
+std::map<std::string, double> limit_seconds;  // the same, of the limit itself
+std::map<std::string, bool> same_as_counted;
+int fma_bits = 0;
+
+std::string FastName(const NamedShape& named, const vemo::RowsKernel& kernel) {
+  return std::string("engine/") + named.name + "/" + kernel.name;
+}
+
+void FastRun(benchmark::State& state, const NamedShape& named, const vemo::RowsKernel* kernel) {
   LoadedTheme theme(named.shape);
   if (!theme.error.empty()) return state.SkipWithError(theme.error.c_str());
   auto net = std::make_unique<vemo::NetworkState>();
   auto cycles = std::make_unique<vemo::CycleTable>();
   vemo::ClearCycleTable(*cycles);
-  // Only a table that holds every example counts the whole work. The machine's speed
-  // drifts, so each run is paired with a measure of the FMA peak taken right after it.
-  const bool limit = vemo::bench::CanMeasureFmaRate() && theme.reference.Examples.size() <= vemo::MaxExamples;
-  Work work;
-  if (limit) {
+  // The work is counted once for each theme. The machine's speed drifts, so each run
+  // is paired with a measure of the FMA peak taken right after it.
+  const bool limit = vemo::bench::CanMeasureFmaRate();
+  if (limit && counted.find(named.name) == counted.end()) {
+    Counted& count = counted[named.name];
+    const vemo::RowsKernel counting = vemo::bench::CountingKernel(count.work);
+    vemo::UseRowsKernel(counting);
     vemo::RunLearning(theme.store, *net, *cycles);
-    work = CountWork(theme.reference, cycles->Cells);
+    count.result = ResultOf(*net, *cycles);
   }
+  vemo::UseRowsKernel(*kernel);
   std::vector<double> ratios;
+  std::vector<double> limits;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     vemo::RunLearning(theme.store, *net, *cycles);
@@ -131,18 +146,24 @@ void FastRun(benchmark::State& state, const NamedShape& named) {
     benchmark::DoNotOptimize(cycles->Cells.data());
     if (limit) {
       state.PauseTiming();
-      ratios.push_back(seconds.count() / (LimitFmas(work) / vemo::bench::MeasureFmaRate()));
+      const double least = LimitFmas(counted[named.name].work, fma_bits) / vemo::bench::MeasureFmaRate(fma_bits);
+      ratios.push_back(seconds.count() / least);
+      limits.push_back(least);
       state.ResumeTiming();
     }
   }
+  vemo::UseRowsKernel(vemo::RowsKernels().back());
   state.counters["cycles"] = net->CycleNumber;
   state.counters["recalled"] = net->ExamplesRecalled;
-  tables[std::string("engine/") + named.name] = cycles->Cells;
+  const std::string name = FastName(named, *kernel);
+  tables[name] = cycles->Cells;
   if (limit) {
     std::sort(ratios.begin(), ratios.end());
-    counted[named.name] = work;
-    limit_ratios[named.name] = ratios[ratios.size() / 2];
-    state.counters["engine/limit"] = limit_ratios[named.name];
+    limit_ratios[name] = ratios[ratios.size() / 2];
+    std::sort(limits.begin(), limits.end());
+    limit_seconds[name] = limits[limits.size() / 2];
+    same_as_counted[name] = ResultOf(*net, *cycles) == counted[named.name].result;
+    state.counters["engine/limit"] = limit_ratios[name];
   }
 }
 
@@ -176,25 +197,41 @@ class SpeedUpReporter final : public benchmark::ConsoleReporter {
   }
   void Finalize() override {
     ConsoleReporter::Finalize();
+    const vemo::RowsKernel& fastest = vemo::RowsKernels().back();
     std::printf("\n%-10s %14s %14s %10s %10s\n", "theme", "engine (s)", "reference (s)", "speed-up", "same work");
     for (const NamedShape& named : Shapes) {
-      const auto fast = seconds_.find(std::string("Learning/engine/") + named.name);
+      const auto fast = seconds_.find("Learning/" + FastName(named, fastest));
       const auto plain = seconds_.find(std::string("Learning/reference/") + named.name);
       if (fast == seconds_.end() || plain == seconds_.end()) continue;
-      const bool same = tables[std::string("engine/") + named.name] == tables[std::string("reference/") + named.name];
+      const bool same = tables[FastName(named, fastest)] == tables[std::string("reference/") + named.name];
       disagree_ = disagree_ || !same;
       std::printf("%-10s %14.6f %14.6f %9.1fx %10s\n", named.name, fast->second, plain->second,
                   plain->second / fast->second, same ? "yes" : "NO");
     }
     if (counted.empty()) return;
-    std::printf("\nArithmetic limit: one double add and one float add for each active-row x neuron\n"
-                "element, three double operations for each neuron step, at this core's AVX2 FMA\n"
-                "peak (two 256-bit FMAs a cycle, 4 doubles or 8 floats each), measured right after\n"
-                "each run; the ratio is the median over the runs.\n");
-    std::printf("%-10s %14s %12s %12s %12s\n", "theme", "elements (M)", "steps (M)", "limit (G FMA)", "engine/limit");
-    for (const auto& [name, work] : counted) {
-      std::printf("%-10s %14.1f %12.1f %12.3f %11.2fx\n", name.c_str(), work.elements / 1e6, work.steps / 1e6,
-                  LimitFmas(work) / 1e9, limit_ratios[name]);
+    std::printf("\nArithmetic limit: the work of the neurons still outside Epsilon (first sums: one\n"
+                "float add per active row x neuron; elements: each update's active row x moving\n"
+                "neuron, a double add and a float add; tests: two double operations per neuron not\n"
+                "yet within; steps: one product per moving neuron) at this core's FMA peak on\n"
+                "%d-bit vectors, measured right after each run; the ratio is the median over the\n"
+                "runs. \"same\": the build left the counting run's cycle table and weights.\n",
+                fma_bits);
+    std::printf("%-9s %-9s %10s %12s %10s %10s %11s %13s %5s\n", "theme", "build", "sums (M)", "elements (M)",
+                "tests (M)", "steps (M)", "limit (ms)", "engine/limit", "same");
+    for (const NamedShape& named : Shapes) {
+      const auto count = counted.find(named.name);
+      if (count == counted.end()) continue;
+      const vemo::bench::CountedWork& work = count->second.work;
+      for (const vemo::RowsKernel& kernel : vemo::RowsKernels()) {
+        const std::string name = FastName(named, kernel);
+        const auto ratio = limit_ratios.find(name);
+        if (ratio == limit_ratios.end()) continue;
+        const bool same = same_as_counted[name];
+        disagree_ = disagree_ || !same;
+        std::printf("%-9s %-9s %10.1f %12.1f %10.1f %10.1f %11.3f %12.2fx %5s\n", named.name, kernel.name,
+                    work.first_sums / 1e6, work.elements / 1e6, work.tests / 1e6, work.steps / 1e6,
+                    1e3 * limit_seconds[name], ratio->second, same ? "yes" : "NO");
+      }
     }
   }
   bool disagree() const { return disagree_; }
@@ -207,13 +244,16 @@ class SpeedUpReporter final : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (vemo::bench::CanMeasureFmaRate()) fma_bits = vemo::bench::WidestFmaBits();
   for (const NamedShape& named : Shapes) {
-    auto* fast = benchmark::RegisterBenchmark((std::string("Learning/engine/") + named.name).c_str(), FastRun, named);
-    fast->Unit(benchmark::kMillisecond);
-    if (!named.with_reference) {
-      fast->Iterations(1);
-      continue;
+    // Every build on the shorter runs; the longest lists, whose run takes seconds, on the fastest.
+    for (const vemo::RowsKernel& kernel : vemo::RowsKernels()) {
+      if (!named.with_reference && &kernel != &vemo::RowsKernels().back()) continue;
+      auto* fast = benchmark::RegisterBenchmark(("Learning/" + FastName(named, kernel)).c_str(), FastRun, named, &kernel);
+      fast->Unit(benchmark::kMillisecond);
+      if (!named.with_reference) fast->Iterations(1);
     }
+    if (!named.with_reference) continue;
     benchmark::RegisterBenchmark((std::string("Learning/reference/") + named.name).c_str(), ReferenceRun, named)
         ->Unit(benchmark::kMillisecond);
   }

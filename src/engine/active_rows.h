@@ -1,9 +1,10 @@
-// The learning of one example over the weight rows of its active inputs, in two
-// builds that give the same bits: AVX2 with FMA, and plain C++ for other processors.
+// The learning of one example over the weight rows of its active inputs, in builds that
+// give the same bits: AVX-512, AVX2 with FMA, and plain C++ for other processors.
 #pragma once
 
 #include <atomic>
 #include <cstdint>
+#include <span>
 
 #include "engine/learning_rule.h"
 
@@ -26,15 +27,22 @@ struct RowsOutcome {
   std::int32_t propagations;
 };
 
-// Learns as the plain loops would: `sums` (1..MaxNeurons) ends with every neuron's net
-// input of the last propagation, and each lane past `size` its rows' sum.
-RowsOutcome LearnRowsPortable(const ActiveRows& example, float* sums);
-#if defined(__x86_64__)
-// Only where the processor has AVX2 and FMA (HasAvx2Fma).
-RowsOutcome LearnRowsAvx2(const ActiveRows& example, float* sums);
-bool HasAvx2Fma();
-#endif
-// The fastest of the two this processor runs.
+// A build of the learning. Each learns as the plain loops would: `sums`
+// (1..MaxNeurons) ends with every neuron's net input of the last propagation, and each
+// lane past `size` its rows' sum.
+struct RowsKernel {
+  const char* name;  // "portable", "avx2", "avx512"
+  RowsOutcome (*learn)(const ActiveRows& example, float* sums);
+};
+
+// The builds this processor runs, the portable one first and the fastest last.
+std::span<const RowsKernel> RowsKernels();
+// Makes LearnRows run `kernel` (one of RowsKernels(), or another that learns as the
+// plain loops would and outlives its use) instead of the fastest: for the tests and
+// benchmarks that compare the builds or count the work, while no learning runs.
+void UseRowsKernel(const RowsKernel& kernel);
+// The build LearnRows runs.
+const RowsKernel& CurrentRowsKernel();
 RowsOutcome LearnRows(const ActiveRows& example, float* sums);
 
 }  // namespace vemo

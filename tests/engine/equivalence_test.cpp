@@ -9,6 +9,7 @@
 
 #include "engine/learning_rule.h"
 #include "engine_fixture.h"
+#include "kernels.h"
 
 namespace vemo::test {
 namespace {
@@ -51,8 +52,12 @@ reference::Theme GeneratedTheme(std::mt19937& random, int symbols, int examples)
   return theme;
 }
 
-class Equivalence : public EngineFixture {
+// Each test once for every build of the learning.
+class Equivalence : public EngineFixture, public ::testing::WithParamInterface<const char*> {
  protected:
+  void SetUp() override { SelectKernel(GetParam()); }
+  void TearDown() override { RestoreFastestKernel(); }
+
   void ExpectSameRun(float epsilon) {
     const int n = reference_theme.Size();
     net.Epsilon = epsilon;
@@ -83,7 +88,7 @@ class Equivalence : public EngineFixture {
   }
 };
 
-TEST_F(Equivalence, GeneratedThemes_LearnBitForBitAsTheReference) {
+TEST_P(Equivalence, GeneratedThemes_LearnBitForBitAsTheReference) {
   std::mt19937 random(20240611);
   std::uniform_int_distribution<int> symbols(1, 48);
   std::uniform_int_distribution<int> examples(1, 24);
@@ -95,7 +100,7 @@ TEST_F(Equivalence, GeneratedThemes_LearnBitForBitAsTheReference) {
   }
 }
 
-TEST_F(Equivalence, FullNetworkWithOversizedExamples_LearnsAsTheReference) {
+TEST_P(Equivalence, FullNetworkWithOversizedExamples_LearnsAsTheReference) {
   std::mt19937 random(7);
   for (int round = 0; round < 3; ++round) {
     reference::Theme theme = GeneratedTheme(random, 119, 4);
@@ -107,7 +112,7 @@ TEST_F(Equivalence, FullNetworkWithOversizedExamples_LearnsAsTheReference) {
   }
 }
 
-TEST_F(Equivalence, MoreExamplesThanTheTableHolds_LearnAsTheReference) {
+TEST_P(Equivalence, MoreExamplesThanTheTableHolds_LearnAsTheReference) {
   std::mt19937 random(11);
   Load(GeneratedTheme(random, 12, 250));
   ExpectSameRun(StartEpsilon);
@@ -158,8 +163,13 @@ TEST(EquivalenceStep, UnusualWeightsAndInputs_PropagateAndUpdateAsTheReference) 
   }
 }
 
+class EquivalenceExample : public ::testing::TestWithParam<const char*> {
+ protected:
+  void SetUp() override { SelectKernel(GetParam()); }
+  void TearDown() override { RestoreFastestKernel(); }
+};
 
-TEST(EquivalenceExample, UnusualStartingWeights_LearnAsTheReference) {
+TEST_P(EquivalenceExample, UnusualStartingWeights_LearnAsTheReference) {
   // Whole examples learnt from weights no run starts from: signed zeros, subnormals,
   // values whose sums overflow, infinities and NaN, with both tolerances.
   std::mt19937 random(11);
@@ -199,6 +209,11 @@ TEST(EquivalenceExample, UnusualStartingWeights_LearnAsTheReference) {
     }
   }
 }
+
+std::string KernelName(const ::testing::TestParamInfo<const char*>& info) { return info.param; }
+
+INSTANTIATE_TEST_SUITE_P(Kernels, Equivalence, ::testing::ValuesIn(KernelNames), KernelName);
+INSTANTIATE_TEST_SUITE_P(Kernels, EquivalenceExample, ::testing::ValuesIn(KernelNames), KernelName);
 
 }  // namespace
 }  // namespace vemo::test

@@ -1,0 +1,37 @@
+// The builds of the learning as a test parameter: a test of them runs once for each
+// build by name (its name ends with the build's), skipped, saying so, where this
+// processor does not run it. --gtest_filter='*avx2' runs one build alone.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string_view>
+
+#include "engine/active_rows.h"
+
+namespace vemo::test {
+
+inline constexpr std::array<const char*, 3> KernelNames = {"portable", "avx2", "avx512"};
+
+// The build of that name, null where this processor does not run it.
+inline const RowsKernel* FindKernel(std::string_view name) {
+  for (const RowsKernel& kernel : RowsKernels()) {
+    if (kernel.name == name) return &kernel;
+  }
+  return nullptr;
+}
+
+// From a fixture's SetUp: LearnRows runs the named build, or the test is skipped.
+inline void SelectKernel(std::string_view name) {
+  if (const RowsKernel* kernel = FindKernel(name)) {
+    UseRowsKernel(*kernel);
+    return;
+  }
+  GTEST_SKIP() << "this processor does not run the " << name << " build";
+}
+
+// From its TearDown: LearnRows back on the fastest build.
+inline void RestoreFastestKernel() { UseRowsKernel(RowsKernels().back()); }
+
+}  // namespace vemo::test
