@@ -20,7 +20,10 @@ std::string SpreadsheetText(std::string_view text) {
   if (text.empty() || std::string_view("=+-@\t\r").find(text.front()) == std::string_view::npos) {
     return std::string(text);
   }
-  return "'" + std::string(text);
+  // Built in place: GCC 12 at -O3 takes "'" + std::string for an overlapping copy.
+  std::string marked(1, '\'');
+  marked += text;
+  return marked;
 }
 
 std::string CsvRecord(const std::vector<std::string>& fields) {
