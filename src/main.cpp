@@ -1,6 +1,7 @@
 // Vemo's entry point: the Qt platform, the program's state and the main window's
 // behaviour, then the message loop.
 #include <QApplication>
+#include <QSettings>
 #include <cstdlib>
 #include <string_view>
 
@@ -22,6 +23,12 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   const vemo::qt::ApplicationSetup setup(application);
   vemo::qt::QtPlatform platform(StartTitle, vemo::MainMenu, vemo::Accelerators);
+  // The zoom and the colours chosen in an earlier run; a desktop asking for larger text
+  // starts at its zoom until the user chooses one.
+  QSettings settings(QStringLiteral("vemo"), QStringLiteral("vemo"));
+  vemo::qt::AppearanceControl& appearance = platform.Appearances();
+  appearance.Set(vemo::qt::StoredAppearance(settings, vemo::qt::ZoomOfFontSize(setup.DesktopFontPoints())));
+  appearance.KeepIn(settings);
   vemo::Program program(platform, vemo::SystemFiles());
   vemo::qt::QtProgressWindow progress(platform.Frame());
   program.progress_window = &progress;

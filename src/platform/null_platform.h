@@ -66,6 +66,11 @@ class NullPlatform : public Platform {
   bool AssociateHelpInstance(int) override { return false; }
   int ShowHelpContents(int) override { return 1; }
   void DestroyHelpInstance(int) override {}
+  Appearance CurrentAppearance() const override { return appearance_; }
+  void SetAppearance(const Appearance& appearance) override { appearance_ = appearance; }
+
+ private:
+  Appearance appearance_;
 };
 
 }  // namespace vemo

@@ -108,6 +108,7 @@ class FakePlatform final : public Platform {
   int help_instance_result = 1;  // 0: the help library cannot be loaded
   bool help_association_result = true;
   int help_contents_result = 0;
+  Appearance appearance;  // what the windows are drawn with; the dialogs set it
 
   // The record.
   std::vector<ShownMessageBox> message_boxes;
@@ -163,6 +164,8 @@ class FakePlatform final : public Platform {
   bool AssociateHelpInstance(int instance) override;
   int ShowHelpContents(int instance) override;
   void DestroyHelpInstance(int instance) override;
+  Appearance CurrentAppearance() const override { return appearance; }
+  void SetAppearance(const Appearance& chosen) override { appearance = chosen; }
 
  private:
   int next_help_instance_ = 1;

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "platform/geometry.h"
+#include "platform/qt/colours.h"
+#include "platform/qt/zoomed_surface.h"
 
 namespace vemo {
 class ClientEvents;
@@ -31,6 +33,12 @@ class ClientWidget final : public QWidget {
   QRect ToQt(const Rect& area) const;
   Rect FromQt(const QRect& area) const;
 
+  // Draws the program's pixels `factor` times larger, its children and their texts
+  // too, in the colours of `contrast`.
+  void SetAppearance(double factor, Contrast contrast);
+  // The least size that holds every child at the zoom.
+  QSize ChildrenSize() const;
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
@@ -38,8 +46,13 @@ class ClientWidget final : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  ZoomedSurface Surface() const { return {size(), factor_}; }
+  void PlaceChildren();
+
   ClientEvents* events_ = nullptr;
   std::vector<std::pair<QWidget*, Rect>> children_;
+  double factor_ = 1.0;
+  Contrast contrast_ = Contrast::Standard;
 };
 
 }  // namespace vemo::qt

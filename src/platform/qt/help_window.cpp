@@ -9,6 +9,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "platform/qt/appearance_control.h"
 #include "platform/qt/window_placement.h"
 
 namespace vemo::qt {
@@ -26,6 +27,16 @@ class HelpFrame final : public QWidget {
     if (parentWidget() != nullptr) parentWidget()->activateWindow();
   }
 };
+
+constexpr QSize WindowSize(560, 420);
+
+// The help text and the window `factor` times larger, the window within the screen's
+// free area.
+void Zoom(QWidget& window, const QFont& base_font, double factor) {
+  window.setFont(factor == 1.0 ? QFont() : ZoomedFont(base_font, factor));
+  window.resize(WithinFreeArea(window, WindowSize * factor));
+  if (window.isVisible()) KeepInFreeArea(window);
+}
 
 }  // namespace
 
@@ -54,7 +65,16 @@ void HelpInstance::ShowContents(QWidget* owner) {
     auto* layout = new QVBoxLayout(window_.get());
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser);
-    window_->resize(560, 420);
+    window_->resize(WindowSize);
+    if (appearance_ != nullptr) {
+      QWidget& window = *window_;
+      const QFont base_font = window.font();
+      appearance_->AddZoomKeys(window);
+      Zoom(window, base_font, appearance_->Factor());
+      QObject::connect(appearance_, &AppearanceControl::Changed, &window, [this, &window, base_font] {
+        Zoom(window, base_font, appearance_->Factor());
+      });
+    }
     // Beside the main window rather than over its menu bar.
     window_->move(BesideOwner(window_->size(), *owner));
     for (const QKeySequence& key : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {

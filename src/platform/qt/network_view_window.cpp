@@ -16,9 +16,13 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
+#include "platform/qt/appearance_control.h"
 #include "platform/qt/painter_presentation_space.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/window_placement.h"
 
 namespace vemo::qt {
 namespace {
@@ -37,19 +41,29 @@ DiagramWidget::DiagramWidget(NetworkViewProc& view, QWidget* parent) : QWidget(p
 CharBox DiagramWidget::Box() const { return DefaultCharBox(PanelFont(font())); }
 
 void DiagramWidget::Fit(const QSize& viewport) {
-  const Rect size = view_.DiagramSize({0, 0, viewport.width(), viewport.height()}, Box());
-  resize(size.right, size.top);
+  const ZoomedSurface shown(viewport, factor_);
+  const Rect size = view_.DiagramSize({0, 0, shown.Width(), shown.Height()}, Box());
+  resize(static_cast<int>(std::ceil(size.right * factor_)), static_cast<int>(std::ceil(size.top * factor_)));
+}
+
+void DiagramWidget::SetAppearance(double factor, Contrast contrast) {
+  factor_ = factor;
+  contrast_ = contrast;
+  update();
 }
 
 void DiagramWidget::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
-  PainterPresentationSpace ps(painter, width(), height(), palette());
+  const ZoomedSurface surface = Surface();
+  surface.Transform(painter);
+  PainterPresentationSpace ps(painter, surface.Width(), surface.Height(), palette(), contrast_);
   view_.PaintDiagram(ps);
 }
 
 void DiagramWidget::mouseMoveEvent(QMouseEvent* event) {
-  const QPoint at = event->position().toPoint();
-  const std::string tip = view_.DiagramTip({0, 0, width(), height()}, Box(), {at.x(), height() - 1 - at.y()});
+  const ZoomedSurface surface = Surface();
+  const std::string tip =
+      view_.DiagramTip({0, 0, surface.Width(), surface.Height()}, Box(), surface.At(event->position().toPoint()));
   setToolTip(ToQString(tip));
   Q_EMIT TipChanged(ToQString(tip));
 }
@@ -105,6 +119,34 @@ NetworkViewWindow::NetworkViewWindow(NetworkViewProc& view, QWidget* owner)
   // accelerator actions, which the frame enables and disables for both.
   addActions(owner->actions());
   resize(WindowWidth, WindowHeight);
+  base_font_ = ZoomedFont(font(), 1.0);
+}
+
+void NetworkViewWindow::FollowAppearance(AppearanceControl& appearance) {
+  appearance.AddZoomKeys(*this);
+  ApplyAppearance(appearance);
+  connect(&appearance, &AppearanceControl::Changed, this, [this, &appearance] { ApplyAppearance(appearance); });
+}
+
+QSize NetworkViewWindow::ZoomedSize() const {
+  return WithinFreeArea(*this, QSize(static_cast<int>(std::lround(WindowWidth * factor_)),
+                                     static_cast<int>(std::lround(WindowHeight * factor_))));
+}
+
+void NetworkViewWindow::ApplyAppearance(const AppearanceControl& appearance) {
+  factor_ = appearance.Factor();
+  // The widgets take the zoomed font; the diagram keeps the unzoomed one it is laid out
+  // in, and its painter scales it.
+  const bool zoomed = factor_ != 1.0;
+  setFont(zoomed ? ZoomedFont(base_font_, factor_) : QFont());
+  diagram_->setFont(zoomed ? base_font_ : QFont());
+  diagram_->SetAppearance(factor_, appearance.HighContrast() ? Contrast::High : Contrast::Standard);
+  table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 4);
+  table_->resizeColumnsToContents();
+  split_ = false;
+  if (!isVisible()) return;
+  resize(ZoomedSize());
+  KeepInFreeArea(*this);
 }
 
 void NetworkViewWindow::Refresh() {
@@ -153,7 +195,8 @@ void NetworkViewWindow::PlaceBeside(const QWidget& main) {
   const QScreen* screen = main.screen() != nullptr ? main.screen() : QGuiApplication::primaryScreen();
   const QRect desktop = screen->availableGeometry();
   const QRect frame = main.frameGeometry();
-  resize(std::min(WindowWidth, desktop.width()), std::min(WindowHeight, desktop.height()));
+  resize(factor_ == 1.0 ? QSize(std::min(WindowWidth, desktop.width()), std::min(WindowHeight, desktop.height()))
+                        : ZoomedSize());
   // To the right of the main window, pushed back left as far as the screen needs.
   const int x = std::max(desktop.left(), std::min(frame.right() + 1 + Spacing, desktop.right() + 1 - width()));
   const int y = std::max(desktop.top(), std::min(frame.top(), desktop.bottom() + 1 - height()));

@@ -6,6 +6,8 @@
 #include <QWidget>
 
 #include "platform/network_view.h"
+#include "platform/qt/colours.h"
+#include "platform/qt/zoomed_surface.h"
 
 class QLabel;
 class QScrollArea;
@@ -13,6 +15,8 @@ class QSplitter;
 class QTableWidget;
 
 namespace vemo::qt {
+
+class AppearanceControl;
 
 // The diagram, painted by the procedure through a presentation space, and sized from
 // the viewport it is shown in.
@@ -24,6 +28,8 @@ class DiagramWidget final : public QWidget {
   // Takes the size the diagram needs in a viewport of `viewport`.
   void Fit(const QSize& viewport);
   CharBox Box() const;
+  // Draws the diagram `factor` times larger in the colours of `contrast`.
+  void SetAppearance(double factor, Contrast contrast);
 
  Q_SIGNALS:
   void TipChanged(const QString& tip);
@@ -34,7 +40,11 @@ class DiagramWidget final : public QWidget {
   void leaveEvent(QEvent* event) override;
 
  private:
+  ZoomedSurface Surface() const { return {size(), factor_}; }
+
   NetworkViewProc& view_;
+  double factor_ = 1.0;
+  Contrast contrast_ = Contrast::Standard;
 };
 
 class NetworkViewWindow final : public QWidget {
@@ -45,6 +55,9 @@ class NetworkViewWindow final : public QWidget {
   void Refresh();
   // Opens beside `main`, or as near as the screen allows.
   void PlaceBeside(const QWidget& main);
+  // Drawn at `appearance`'s zoom and colours, and again at each change; its zoom keys
+  // work in the window.
+  void FollowAppearance(AppearanceControl& appearance);
 
   QTableWidget& Table() { return *table_; }
   DiagramWidget& Diagram() { return *diagram_; }
@@ -57,6 +70,9 @@ class NetworkViewWindow final : public QWidget {
  private:
   void FitDiagram();
   void Split();
+  void ApplyAppearance(const AppearanceControl& appearance);
+  // The window's size at the zoom, within the screen's free area.
+  QSize ZoomedSize() const;
 
   NetworkViewProc& view_;
   QLabel* summary_;
@@ -66,6 +82,8 @@ class NetworkViewWindow final : public QWidget {
   bool split_ = false;  // the table's width has been given
   DiagramWidget* diagram_;
   QLabel* tip_;
+  QFont base_font_;  // before any zoom
+  double factor_ = 1.0;
 };
 
 }  // namespace vemo::qt

@@ -25,6 +25,10 @@ QtPlatform::QtPlatform(std::string_view title, std::span<const PullDown> menu,
                        std::span<const Accelerator> accelerators)
     : frame_(std::make_unique<MainFrame>(menu, accelerators)) {
   frame_->setWindowTitle(ToQString(title));
+  appearance_.AddZoomKeys(*frame_);
+  QObject::connect(&appearance_, &AppearanceControl::Changed, frame_.get(), [this] {
+    frame_->SetAppearance(appearance_.Factor(), appearance_.HighContrast() ? Contrast::High : Contrast::Standard);
+  });
 }
 
 QtPlatform::~QtPlatform() {
@@ -52,6 +56,7 @@ int QtPlatform::MessageBox(std::string_view text, std::string_view title, int /*
 
 void QtPlatform::RunDialog(const DialogTemplate& dialog, DialogProc& procedure) {
   TemplateDialog running(dialog, procedure, frame_.get());
+  running.FollowAppearance(appearance_);
   running.Run();
   ReactivateFrame();
 }
@@ -75,6 +80,7 @@ std::optional<std::string> QtPlatform::ChooseSaveFile(std::string_view title, st
 void QtPlatform::ShowNetworkView(NetworkViewProc& view) {
   if (view_ == nullptr) {
     view_ = std::make_unique<NetworkViewWindow>(view, frame_.get());
+    view_->FollowAppearance(appearance_);
     view_->PlaceBeside(*frame_);
   }
   view_->Refresh();
@@ -144,6 +150,7 @@ int QtPlatform::CreateHelpInstance(std::string_view library, std::string_view wi
   auto instance = std::make_unique<HelpInstance>(FindHelpLibrary(ToQString(library)),
                                                  ToQString(window_title));
   if (!instance->IsLoaded()) return 0;
+  instance->FollowAppearance(appearance_);
   const int id = next_help_instance_++;
   help_[id] = std::move(instance);
   return id;

@@ -24,3 +24,24 @@ QPoint BesideOwner(const QSize& size, const QWidget& owner) {
 }
 
 }  // namespace vemo::qt
+
+namespace vemo::qt {
+
+QRect FreeArea(const QWidget& window) {
+  const QScreen* screen = window.screen() != nullptr ? window.screen() : QGuiApplication::primaryScreen();
+  return screen->availableGeometry();
+}
+
+QSize WithinFreeArea(const QWidget& window, const QSize& wanted) {
+  const QSize frame = window.frameGeometry().size() - window.size();
+  return wanted.boundedTo(FreeArea(window).size() - frame);
+}
+
+void KeepInFreeArea(QWidget& window) {
+  const QRect free = FreeArea(window);
+  const QRect frame = window.frameGeometry();
+  window.move(std::clamp(frame.left(), free.left(), std::max(free.left(), free.right() + 1 - frame.width())),
+              std::clamp(frame.top(), free.top(), std::max(free.top(), free.bottom() + 1 - frame.height())));
+}
+
+}  // namespace vemo::qt

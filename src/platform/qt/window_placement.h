@@ -16,4 +16,12 @@ QPoint BesideOwner(const QSize& size, const QRect& owner, const QRect& desktop);
 // The same beside a widget's frame, on its screen's available area.
 QPoint BesideOwner(const QSize& size, const QWidget& owner);
 
+// The free area (without panels) of the screen `window` is on.
+QRect FreeArea(const QWidget& window);
+// `wanted`, the size of `window` without its frame, as far as the free area holds it
+// with its frame.
+QSize WithinFreeArea(const QWidget& window, const QSize& wanted);
+// Moves `window` the least that brings its frame within the free area, as far as it fits.
+void KeepInFreeArea(QWidget& window);
+
 }  // namespace vemo::qt
