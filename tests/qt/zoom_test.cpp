@@ -85,6 +85,19 @@ class ZoomTest : public QObject {
     QCOMPARE(GrabDefaultScreen(session), before.convertToFormat(QImage::Format_RGB32));
   }
 
+  void HighContrast_RedrawsInItsColoursAndBackAsBefore() {
+    const QImage before(QStringLiteral(VEMO_SOURCE_DIR "/tests/qt/data/main-window-100.png"));
+    WindowSession session;
+    QVERIFY(session.Start());
+    session.platform.SetAppearance({.high_contrast = true});
+    const QImage high = GrabDefaultScreen(session);
+    const QPoint panel(600, 200);  // the "bleu" panel, right of its texts
+    QCOMPARE(QColor(high.pixel(panel)), QColor(210, 225, 255));
+    QCOMPARE(QColor(before.pixel(panel)), QColor(0, 0, 255));
+    session.platform.SetAppearance({});
+    QCOMPARE(GrabDefaultScreen(session), before.convertToFormat(QImage::Format_RGB32));
+  }
+
   void ZoomKeys_StepThroughTheZoomsWithinTheirRange() {
     WindowSession session;
     QVERIFY(session.Start());

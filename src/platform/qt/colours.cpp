@@ -68,7 +68,7 @@ QColor HighContrastStrokeOf(Colour colour) {
     case CLR_DARKGREEN: return {0, 60, 0};
     case CLR_DARKCYAN: return {0, 60, 60};
     case CLR_BROWN: return {70, 60, 0};
-    case CLR_PALEGRAY: return {80, 80, 80};
+    case CLR_PALEGRAY: return {64, 64, 64};
     // Black, and white lines too: on a pale area only a dark line stands out.
     default: return {0, 0, 0};
   }
