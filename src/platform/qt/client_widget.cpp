@@ -27,7 +27,7 @@ QRect ClientWidget::ToQt(const Rect& area) const { return Surface().ToDevice(are
 Rect ClientWidget::FromQt(const QRect& area) const { return Surface().FromDevice(area); }
 
 QSize ClientWidget::ChildrenSize() const {
-  QSize size;
+  QSize size(0, 0);
   for (const auto& [child, area] : children_) {
     size = size.expandedTo(QSize(static_cast<int>(std::ceil(area.right * factor_)),
                                  static_cast<int>(std::ceil(area.top * factor_))));
