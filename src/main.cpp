@@ -1,6 +1,7 @@
 // Vemo's entry point: its command line, the Qt platform, the program's state and the
 // main window's behaviour, then the message loop.
 #include <QApplication>
+#include <QSettings>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -16,6 +17,7 @@
 #include "platform/qt/application_setup.h"
 #include "platform/qt/progress_dialog.h"
 #include "platform/qt/qt_platform.h"
+#include "platform/qt/user_folders.h"
 #include "theme/choose_theme.h"
 
 namespace {
@@ -97,6 +99,12 @@ int main(int argc, char* argv[]) {
   QApplication application(qt_argc, argv);
   const vemo::qt::ApplicationSetup setup(application);
   vemo::qt::QtPlatform platform(StartTitle, vemo::MainMenu, vemo::Accelerators);
+  // The zoom and the colours chosen in an earlier run; a desktop asking for larger text
+  // starts at its zoom until the user chooses one.
+  QSettings settings = vemo::qt::UserSettings();
+  vemo::qt::AppearanceControl& appearance = platform.Appearances();
+  appearance.Set(vemo::qt::StoredAppearance(settings, vemo::qt::ZoomOfFontSize(setup.DesktopFontPoints())));
+  appearance.KeepIn(settings);
   vemo::Program program(platform, vemo::SystemFiles());
   vemo::qt::QtProgressWindow progress(platform.Frame());
   program.progress_window = &progress;

@@ -1,4 +1,5 @@
-// Dialog 904: the list of background colours.
+// Dialog 904: the list of background colours; on the OK button's row, the zoom and the
+// high-contrast choice.
 #include "resources/dialogs/personalisation_items.h"
 #include "resources/templates.h"
 
@@ -10,6 +11,8 @@ constexpr DialogItem Items[] = {
     {ItemClass::ListBox, ColourListBox, "", 30, 25, 165, 40, ItemTabStop},
     {ItemClass::Text, 30, "Sélectez dans la liste ci-dessous une couleur de fond", 30, 70, 165, 18,
      TextWordBreak},
+    {ItemClass::Text, ZoomText, "", 8, 10, 78, 10, 0},
+    {ItemClass::CheckBox, HighContrastBox, "~contraste élevé", 136, 8, 80, 14, ItemTabStop},
 };
 
 }  // namespace

@@ -70,6 +70,11 @@ class NullPlatform : public Platform {
   std::string UserThemeFolder() override { return {}; }
   std::vector<std::string> OfferedSamples() override { return {}; }
   void SetOfferedSamples(const std::vector<std::string>&) override {}
+  Appearance CurrentAppearance() const override { return appearance_; }
+  void SetAppearance(const Appearance& appearance) override { appearance_ = appearance; }
+
+ private:
+  Appearance appearance_;
 };
 
 }  // namespace vemo

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/appearance.h"
 #include "platform/dialog.h"
 #include "platform/geometry.h"
 #include "platform/network_view.h"
@@ -103,6 +104,11 @@ class Platform : public Pictures, public ThemeFolders {
   virtual bool AssociateHelpInstance(int instance) = 0;
   virtual int ShowHelpContents(int instance) = 0;
   virtual void DestroyHelpInstance(int instance) = 0;
+
+  // The windows' zoom and colours, as the user last chose them; setting them redraws
+  // every window and keeps them for the next run.
+  virtual Appearance CurrentAppearance() const = 0;
+  virtual void SetAppearance(const Appearance& appearance) = 0;
 };
 
 }  // namespace vemo

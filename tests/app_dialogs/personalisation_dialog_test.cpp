@@ -56,3 +56,37 @@ TEST(PersonalisationDialog, OkWithoutSelectionKeepsThePreviousColour) {
 
 }  // namespace
 }  // namespace vemo
+
+namespace vemo {
+namespace {
+
+// Beyond the colours: the zoom shown, the high-contrast choice shown and taken by OK.
+TEST(PersonalisationDialog, ShowsTheZoomAndTakesTheHighContrastChoice) {
+  struct Case {
+    Appearance before;
+    bool checked;  // what the user leaves the box at
+    std::string zoom_shown;
+  };
+  const Case cases[] = {{{100, false}, true, "zoom : 100 %"}, {{250, true}, false, "zoom : 250 %"},
+                        {{150, true}, true, "zoom : 150 %"}};
+  for (const Case& c : cases) {
+    FakePlatform platform;
+    platform.appearance = c.before;
+    std::string shown;
+    bool shown_checked = !c.before.high_contrast;
+    platform.dialog_scripts.push_back({904, [&](FakeDialog& dialog) {
+      shown = dialog.ItemText(ZoomText);
+      shown_checked = dialog.IsChecked(HighContrastBox);
+      dialog.SetChecked(HighContrastBox, c.checked);
+      dialog.Press(DID_OK);
+    }});
+    std::int32_t index = 0;
+    ShowPersonalisation(platform, index);
+    EXPECT_EQ(shown, c.zoom_shown);
+    EXPECT_EQ(shown_checked, c.before.high_contrast);
+    EXPECT_EQ(platform.appearance, (Appearance{c.before.zoom_percent, c.checked}));
+  }
+}
+
+}  // namespace
+}  // namespace vemo

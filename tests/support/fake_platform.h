@@ -112,6 +112,7 @@ class FakePlatform final : public Platform {
   std::string sample_folder;
   std::string user_theme_folder;
   std::vector<std::string> offered_samples;
+  Appearance appearance;  // what the windows are drawn with; the dialogs set it
 
   // The record.
   std::vector<ShownMessageBox> message_boxes;
@@ -172,6 +173,8 @@ class FakePlatform final : public Platform {
   std::string UserThemeFolder() override { return user_theme_folder; }
   std::vector<std::string> OfferedSamples() override { return offered_samples; }
   void SetOfferedSamples(const std::vector<std::string>& names) override { offered_samples = names; }
+  Appearance CurrentAppearance() const override { return appearance; }
+  void SetAppearance(const Appearance& chosen) override { appearance = chosen; }
 
  private:
   int next_help_instance_ = 1;

@@ -7,8 +7,14 @@
 
 namespace vemo {
 
+std::string ZoomLabel(int zoom_percent) {
+  return "zoom : " + std::to_string(zoom_percent) + " %";
+}
+
 void PersonalisationDlgProc::Init(DialogWindow& dialog) {
   for (const std::string_view name : ColourNames) dialog.InsertListItem(ColourListBox, name);
+  dialog.SetItemText(ZoomText, ZoomLabel(appearance_.zoom_percent));
+  dialog.SetChecked(HighContrastBox, appearance_.high_contrast);
 }
 
 void PersonalisationDlgProc::Command(DialogWindow& dialog, int id) {
@@ -16,12 +22,15 @@ void PersonalisationDlgProc::Command(DialogWindow& dialog, int id) {
   const int selection = dialog.ListSelection(ColourListBox);
   // No selection (-1) keeps the colour shown: the table has no entry for it.
   if (selection >= 0 && selection < BackgroundColourCount) background_colour_index_ = selection;
+  appearance_.high_contrast = dialog.IsChecked(HighContrastBox);
   dialog.Dismiss(1);
 }
 
 void ShowPersonalisation(Platform& platform, std::int32_t& BackgroundColourIndex) {
-  PersonalisationDlgProc procedure(BackgroundColourIndex);
+  Appearance appearance = platform.CurrentAppearance();
+  PersonalisationDlgProc procedure(BackgroundColourIndex, appearance);
   platform.RunDialog(PersonalisationDialog, procedure);
+  if (appearance != platform.CurrentAppearance()) platform.SetAppearance(appearance);
 }
 
 }  // namespace vemo

@@ -1,8 +1,11 @@
-// Dialog 904 "Personnalisation": the main window's background colour.
+// Dialog 904 "Personnalisation": the main window's background colour, the windows' zoom
+// (shown) and their high-contrast colours.
 #pragma once
 
 #include <cstdint>
+#include <string>
 
+#include "platform/appearance.h"
 #include "platform/dialog.h"
 #include "resources/dialogs/personalisation_items.h"
 
@@ -12,19 +15,24 @@ class Platform;
 
 class PersonalisationDlgProc final : public DialogProc {
  public:
-  explicit PersonalisationDlgProc(std::int32_t& background_colour_index)
-      : background_colour_index_(background_colour_index) {}
-  // Lists the colour names in table order, none selected.
+  PersonalisationDlgProc(std::int32_t& background_colour_index, Appearance& appearance)
+      : background_colour_index_(background_colour_index), appearance_(appearance) {}
+  // Lists the colour names in table order, none selected; shows the zoom and whether
+  // the colours are the high-contrast ones.
   void Init(DialogWindow& dialog) override;
-  // OK takes the selected colour, or keeps the previous one when none is selected;
-  // the index never leaves 0..5. Escape (2) is ignored.
+  // OK takes the selected colour, or keeps the previous one when none is selected
+  // (the index never leaves 0..5), and the high-contrast choice. Escape (2) is ignored.
   void Command(DialogWindow& dialog, int id) override;
 
  private:
   std::int32_t& background_colour_index_;
+  Appearance& appearance_;
 };
 
-// The command "Personnaliser" (257).
+// The zoom as the dialog shows it: "zoom : 150 %".
+std::string ZoomLabel(int zoom_percent);
+
+// The command "Personnaliser" (257). The appearance chosen goes to the platform, which redraws with it.
 void ShowPersonalisation(Platform& platform, std::int32_t& BackgroundColourIndex);
 
 }  // namespace vemo

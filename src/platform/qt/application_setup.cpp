@@ -6,9 +6,12 @@
 #include <QLibraryInfo>
 #include <QLocale>
 
+#include "platform/qt/appearance_control.h"
+
 namespace vemo::qt {
 
-ApplicationSetup::ApplicationSetup(QGuiApplication& application) {
+ApplicationSetup::ApplicationSetup(QGuiApplication& application)
+    : desktop_font_points_(QGuiApplication::font().pointSizeF()) {
   // Lets the desktop match the windows with the installed desktop entry and its icon.
   QGuiApplication::setDesktopFileName(QStringLiteral(VEMO_APP_ID));
   QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
@@ -17,7 +20,7 @@ ApplicationSetup::ApplicationSetup(QGuiApplication& application) {
   if (translations_loaded_) QCoreApplication::installTranslator(&translator_);
   // DejaVu Sans holds every character of code page 850.
   QFont font(QStringLiteral("DejaVu Sans"));
-  font.setPointSize(10);
+  font.setPointSizeF(ProgramFontPoints);
   application.setFont(font);
 }
 

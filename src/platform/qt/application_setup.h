@@ -18,10 +18,14 @@ class ApplicationSetup {
   ApplicationSetup& operator=(const ApplicationSetup&) = delete;
 
   bool TranslationsLoaded() const { return translations_loaded_; }
+  // The point size of the application's font as the desktop gave it, before the
+  // program's own font replaced it.
+  double DesktopFontPoints() const { return desktop_font_points_; }
 
  private:
   QTranslator translator_;
   bool translations_loaded_ = false;
+  double desktop_font_points_;
 };
 
 }  // namespace vemo::qt

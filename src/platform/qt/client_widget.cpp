@@ -4,11 +4,13 @@
 #include <QEnterEvent>
 #include <QMouseEvent>
 #include <algorithm>
+#include <cmath>
 #include <QPaintEvent>
 #include <QPainter>
 
 #include "platform/client_events.h"
 #include "platform/qt/client_accessible.h"
+#include "platform/qt/appearance_control.h"
 #include "platform/qt/painter_presentation_space.h"
 
 namespace vemo::qt {
@@ -38,38 +40,54 @@ void ClientWidget::AnnounceTexts() {
   AnnounceTextChanges(*this, before, texts_);
 }
 
-QRect ClientWidget::ToQt(const Rect& area) const {
-  return {area.left, height() - area.top, area.right - area.left, area.top - area.bottom};
-}
+QRect ClientWidget::ToQt(const Rect& area) const { return Surface().ToDevice(area); }
 
-Rect ClientWidget::FromQt(const QRect& area) const {
-  return {area.left(), height() - (area.top() + area.height()), area.left() + area.width(),
-          height() - area.top()};
+Rect ClientWidget::FromQt(const QRect& area) const { return Surface().FromDevice(area); }
+
+QSize ClientWidget::ChildrenSize() const {
+  QSize size(0, 0);
+  for (const auto& [child, area] : children_) {
+    size = size.expandedTo(QSize(static_cast<int>(std::ceil(area.right * factor_)),
+                                 static_cast<int>(std::ceil(area.top * factor_))));
+  }
+  return size;
 }
 
 void ClientWidget::AddChild(QWidget* child, const Rect& area) {
   children_.emplace_back(child, area);
-  setMinimumSize(std::max(minimumWidth(), static_cast<int>(area.right)),
-                 std::max(minimumHeight(), static_cast<int>(area.top)));
+  setMinimumSize(ChildrenSize());
+  if (factor_ != 1.0) child->setFont(ZoomedFont(font(), factor_));
   child->setGeometry(ToQt(area));
   child->installEventFilter(this);
   child->show();
+}
+
+void ClientWidget::SetAppearance(double factor, Contrast contrast) {
+  factor_ = factor;
+  contrast_ = contrast;
+  // At the windows' own size the children follow the client's font again.
+  for (const auto& [child, area] : children_) child->setFont(factor == 1.0 ? QFont() : ZoomedFont(font(), factor));
+  setMinimumSize(ChildrenSize());
+  PlaceChildren();
+  update();
+}
+
+void ClientWidget::PlaceChildren() {
+  for (const auto& [child, area] : children_) child->setGeometry(ToQt(area));
 }
 
 bool ClientWidget::eventFilter(QObject* watched, QEvent* event) {
   // A child hides the pointer's moves from the client: without this, moving straight
   // onto a button would leave the help bar as it was.
   if (event->type() == QEvent::Enter && events_ != nullptr) {
-    const QPoint at = static_cast<QWidget*>(watched)->mapTo(
-        this, static_cast<QEnterEvent*>(event)->position().toPoint());
-    events_->MouseMove(at.x(), height() - 1 - at.y());
+    const Point at = Surface().At(static_cast<QWidget*>(watched)->mapTo(
+        this, static_cast<QEnterEvent*>(event)->position().toPoint()));
+    events_->MouseMove(at.x, at.y);
   }
   return QWidget::eventFilter(watched, event);
 }
 
-void ClientWidget::resizeEvent(QResizeEvent* /*event*/) {
-  for (const auto& [child, area] : children_) child->setGeometry(ToQt(area));
-}
+void ClientWidget::resizeEvent(QResizeEvent* /*event*/) { PlaceChildren(); }
 
 void ClientWidget::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
@@ -77,14 +95,16 @@ void ClientWidget::paintEvent(QPaintEvent* event) {
     painter.fillRect(event->rect(), palette().color(QPalette::Base));
     return;
   }
-  PainterPresentationSpace ps(painter, width(), height(), palette());
+  const ZoomedSurface surface = Surface();
+  surface.Transform(painter);
+  PainterPresentationSpace ps(painter, surface.Width(), surface.Height(), palette(), contrast_);
   events_->Paint(ps, FromQt(event->rect()));
 }
 
 void ClientWidget::mouseMoveEvent(QMouseEvent* event) {
   if (events_ == nullptr) return;
-  const QPoint at = event->position().toPoint();
-  events_->MouseMove(at.x(), height() - 1 - at.y());
+  const Point at = Surface().At(event->position().toPoint());
+  events_->MouseMove(at.x, at.y);
 }
 
 }  // namespace vemo::qt

@@ -9,6 +9,8 @@
 
 #include "platform/client_events.h"
 #include "platform/geometry.h"
+#include "platform/qt/colours.h"
+#include "platform/qt/zoomed_surface.h"
 
 namespace vemo::qt {
 
@@ -37,6 +39,11 @@ class ClientWidget final : public QWidget {
   // The accessible interfaces of the painted texts, by their place from the top; their
   // registry (client_accessible.cpp) fills it, the client releases them.
   std::vector<QAccessible::Id>& TextInterfaces() { return text_interfaces_; }
+  // Draws the program's pixels `factor` times larger, its children and their texts
+  // too, in the colours of `contrast`.
+  void SetAppearance(double factor, Contrast contrast);
+  // The least size that holds every child at the zoom.
+  QSize ChildrenSize() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -45,10 +52,15 @@ class ClientWidget final : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  ZoomedSurface Surface() const { return {size(), factor_}; }
+  void PlaceChildren();
+
   ClientEvents* events_ = nullptr;
   std::vector<std::pair<QWidget*, Rect>> children_;
   std::vector<ReadableText> texts_;
   std::vector<QAccessible::Id> text_interfaces_;
+  double factor_ = 1.0;
+  Contrast contrast_ = Contrast::Standard;
 };
 
 }  // namespace vemo::qt

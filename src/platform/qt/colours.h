@@ -1,4 +1,6 @@
-// The program's indexed colours (CLR_ values) as the standard 16-colour palette.
+// The program's indexed colours (CLR_ values): the standard 16-colour palette, or the
+// high-contrast one, in which every line and text is at least 7 times as light or as dark
+// as any area the program draws it over.
 #pragma once
 
 #include <QColor>
@@ -8,8 +10,16 @@
 
 namespace vemo::qt {
 
-// SYSCLR_WINDOW and CLR_BACKGROUND take the base colour of `palette` (white on a usual desktop);
-// an index outside the table is drawn black.
-QColor ColourOf(Colour colour, const QPalette& palette);
+enum class Contrast { Standard, High };
+
+// The colour of an area filled with `colour`. In the standard palette SYSCLR_WINDOW and
+// CLR_BACKGROUND take the base colour of `palette` (white on a usual desktop); an index
+// outside the table is drawn black. In high contrast the backgrounds are pale.
+QColor FillColourOf(Colour colour, const QPalette& palette, Contrast contrast);
+// The colour of a line or a text drawn in `colour`: in high contrast, a dark one.
+QColor StrokeColourOf(Colour colour, const QPalette& palette, Contrast contrast);
+
+// The WCAG contrast ratio of two colours, 1 to 21.
+double ContrastRatio(const QColor& one, const QColor& other);
 
 }  // namespace vemo::qt

@@ -10,14 +10,11 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "platform/qt/appearance_control.h"
 #include "platform/qt/window_placement.h"
 
 namespace vemo::qt {
 namespace {
-
-// The help window's client area when the screen has room for it.
-constexpr int HelpWidth = 560;
-constexpr int HelpHeight = 420;
 
 // The help window hands the keyboard back to its owner when it closes: without a
 // window manager nobody else would, and the main window's keys would go nowhere.
@@ -31,6 +28,17 @@ class HelpFrame final : public QWidget {
     if (parentWidget() != nullptr) parentWidget()->activateWindow();
   }
 };
+
+// The help window's client area at 100 % when the screen has room for it.
+constexpr QSize WindowSize(560, 420);
+
+// The help text and the window `factor` times larger, the window within the screen's
+// free area.
+void Zoom(QWidget& window, const QFont& base_font, double factor) {
+  window.setFont(factor == 1.0 ? QFont() : ZoomedFont(base_font, factor));
+  window.resize(WithinFreeArea(window, WindowSize * factor));
+  if (window.isVisible()) KeepInFreeArea(window);
+}
 
 }  // namespace
 
@@ -59,8 +67,16 @@ void HelpInstance::ShowContents(QWidget* owner) {
     auto* layout = new QVBoxLayout(window_.get());
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser);
-    const QSize room = ClientRoom(AvailableDesktop(*owner), FrameMargins(*owner));
-    window_->resize(std::min(HelpWidth, room.width()), std::min(HelpHeight, room.height()));
+    window_->resize(WithinFreeArea(*window_, WindowSize));
+    if (appearance_ != nullptr) {
+      QWidget& window = *window_;
+      const QFont base_font = window.font();
+      appearance_->AddZoomKeys(window);
+      Zoom(window, base_font, appearance_->Factor());
+      QObject::connect(appearance_, &AppearanceControl::Changed, &window, [this, &window, base_font] {
+        Zoom(window, base_font, appearance_->Factor());
+      });
+    }
     // Beside the main window rather than over its menu bar.
     window_->move(BesideOwner(window_->size(), *owner));
     WhenFramed(*window_, [window = window_.get(), owner] { window->move(BesideOwner(window->size(), *owner)); });

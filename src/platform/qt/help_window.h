@@ -10,6 +10,8 @@ class QTextBrowser;
 
 namespace vemo::qt {
 
+class AppearanceControl;
+
 class HelpInstance {
  public:
   // Empty (IsLoaded false) when the library is missing or unreadable.
@@ -23,12 +25,16 @@ class HelpInstance {
   // it first opens beside the owner, and Escape or Ctrl+W closes it.
   void ShowContents(QWidget* owner);
   QWidget* Window() const { return window_.get(); }
+  // The window, once opened, follows `appearance`'s zoom (its text and its size) and has
+  // its zoom keys; `appearance` outlives this object.
+  void FollowAppearance(AppearanceControl& appearance) { appearance_ = &appearance; }
 
  private:
   QString html_;
   QString folder_;
   QString title_;
   bool loaded_ = false;
+  AppearanceControl* appearance_ = nullptr;
   std::unique_ptr<QWidget> window_;
 };
 

@@ -4,15 +4,20 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <algorithm>
+#include <cmath>
 
 #include "platform/client_events.h"
+#include "platform/qt/appearance_control.h"
 #include "platform/qt/client_widget.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/window_placement.h"
 #include "platform/qt/resource_files.h"
+#include "platform/qt/window_placement.h"
 
 namespace vemo::qt {
 
@@ -80,17 +85,53 @@ void MainFrame::SendCommand(int id) {
   if (events_ != nullptr) events_->Command(id);
 }
 
+namespace {
+
+constexpr int FrameWidth = 640;
+constexpr int FrameHeight = 400;
+constexpr int AboveBottom = 100;
+
+}  // namespace
+
+QRect MainFrame::ResizeToZoom() {
+  const QRect free = AvailableDesktop(*this);
+  // A window manager adds its own borders around the widget: take them off the size.
+  const QMargins borders = FrameMargins(*this);
+  QSize frame(FrameWidth, FrameHeight);
+  if (factor_ != 1.0) {
+    frame = QSize(static_cast<int>(std::lround(FrameWidth * factor_)),
+                  static_cast<int>(std::lround(FrameHeight * factor_)))
+                .boundedTo(free.size());
+    // The client holds its children at the zoom only where the screen has room for them.
+    client_->setMinimumSize(client_->ChildrenSize().boundedTo(
+        free.size().shrunkBy(borders) - QSize(0, menuBar()->sizeHint().height())));
+  }
+  // The frame's least size follows its client's at once, not at the next layout.
+  layout()->activate();
+  resize(frame.width() - borders.left() - borders.right(), frame.height() - borders.top() - borders.bottom());
+  return free;
+}
+
 void MainFrame::Place() {
   const QScreen* screen = this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
   const QRect desktop = screen->geometry();
-  constexpr int FrameWidth = 640;
-  constexpr int FrameHeight = 400;
-  constexpr int AboveBottom = 100;
-  // A window manager adds its own borders around the widget: take them off the size.
-  const QMargins borders = FrameMargins(*this);
-  resize(FrameWidth - borders.left() - borders.right(),
-         FrameHeight - borders.top() - borders.bottom());
-  move(desktop.left(), desktop.top() + desktop.height() - AboveBottom - FrameHeight);
+  const QRect free = ResizeToZoom();
+  const int height = factor_ == 1.0 ? FrameHeight : frameGeometry().height();
+  int top = desktop.top() + desktop.height() - AboveBottom - height;
+  if (factor_ != 1.0) top = std::clamp(top, free.top(), std::max(free.top(), free.bottom() + 1 - height));
+  move(desktop.left(), top);
+}
+
+void MainFrame::SetAppearance(double factor, Contrast contrast) {
+  factor_ = factor;
+  const QFont font = factor == 1.0 ? QFont() : ZoomedFont(this->font(), factor);
+  menuBar()->setFont(font);
+  for (QMenu* menu : menuBar()->findChildren<QMenu*>()) menu->setFont(font);
+  client_->SetAppearance(factor, contrast);
+  if (!isVisible()) return;
+  ResizeToZoom();
+  // Kept on the screen's free area as it grows.
+  KeepInFreeArea(*this);
 }
 
 void MainFrame::closeEvent(QCloseEvent* event) {

@@ -15,7 +15,10 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
+#include "platform/qt/appearance_control.h"
 #include "platform/qt/painter_presentation_space.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/window_placement.h"
@@ -40,19 +43,29 @@ DiagramWidget::DiagramWidget(NetworkViewProc& view, QWidget* parent) : QWidget(p
 CharBox DiagramWidget::Box() const { return DefaultCharBox(PanelFont(font())); }
 
 void DiagramWidget::Fit(const QSize& viewport) {
-  const Rect size = view_.DiagramSize({0, 0, viewport.width(), viewport.height()}, Box());
-  resize(size.right, size.top);
+  const ZoomedSurface shown(viewport, factor_);
+  const Rect size = view_.DiagramSize({0, 0, shown.Width(), shown.Height()}, Box());
+  resize(static_cast<int>(std::ceil(size.right * factor_)), static_cast<int>(std::ceil(size.top * factor_)));
+}
+
+void DiagramWidget::SetAppearance(double factor, Contrast contrast) {
+  factor_ = factor;
+  contrast_ = contrast;
+  update();
 }
 
 void DiagramWidget::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
-  PainterPresentationSpace ps(painter, width(), height(), palette());
+  const ZoomedSurface surface = Surface();
+  surface.Transform(painter);
+  PainterPresentationSpace ps(painter, surface.Width(), surface.Height(), palette(), contrast_);
   view_.PaintDiagram(ps);
 }
 
 void DiagramWidget::mouseMoveEvent(QMouseEvent* event) {
-  const QPoint at = event->position().toPoint();
-  const std::string tip = view_.DiagramTip({0, 0, width(), height()}, Box(), {at.x(), height() - 1 - at.y()});
+  const ZoomedSurface surface = Surface();
+  const std::string tip =
+      view_.DiagramTip({0, 0, surface.Width(), surface.Height()}, Box(), surface.At(event->position().toPoint()));
   setToolTip(ToQString(tip));
   Q_EMIT TipChanged(ToQString(tip));
 }
@@ -119,6 +132,34 @@ NetworkViewWindow::NetworkViewWindow(NetworkViewProc& view, QWidget* owner)
   // accelerator actions, which the frame enables and disables for both.
   addActions(owner->actions());
   resize(WindowWidth, WindowHeight);
+  base_font_ = ZoomedFont(font(), 1.0);
+}
+
+void NetworkViewWindow::FollowAppearance(AppearanceControl& appearance) {
+  appearance.AddZoomKeys(*this);
+  ApplyAppearance(appearance);
+  connect(&appearance, &AppearanceControl::Changed, this, [this, &appearance] { ApplyAppearance(appearance); });
+}
+
+QSize NetworkViewWindow::ZoomedSize() const {
+  return WithinFreeArea(*this, QSize(static_cast<int>(std::lround(WindowWidth * factor_)),
+                                     static_cast<int>(std::lround(WindowHeight * factor_))));
+}
+
+void NetworkViewWindow::ApplyAppearance(const AppearanceControl& appearance) {
+  factor_ = appearance.Factor();
+  // The widgets take the zoomed font; the diagram keeps the unzoomed one it is laid out
+  // in, and its painter scales it.
+  const bool zoomed = factor_ != 1.0;
+  setFont(zoomed ? ZoomedFont(base_font_, factor_) : QFont());
+  diagram_->setFont(zoomed ? base_font_ : QFont());
+  diagram_->SetAppearance(factor_, appearance.HighContrast() ? Contrast::High : Contrast::Standard);
+  table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 4);
+  table_->resizeColumnsToContents();
+  split_ = false;
+  if (!isVisible()) return;
+  resize(ZoomedSize());
+  KeepInFreeArea(*this);
 }
 
 void NetworkViewWindow::Refresh() {
@@ -177,7 +218,8 @@ void NetworkViewWindow::PlaceBeside(const QWidget& main) {
   // Framed as the main window is: this window's own frame is not known before it shows.
   const QMargins margins = FrameMargins(isVisible() ? static_cast<const QWidget&>(*this) : main);
   const QSize least = minimumSizeHint();
-  const QSize wanted(std::max(WindowWidth, least.width()), std::max(WindowHeight, least.height()));
+  const QSize wanted(std::max(static_cast<int>(std::lround(WindowWidth * factor_)), least.width()),
+                     std::max(static_cast<int>(std::lround(WindowHeight * factor_)), least.height()));
   const QRect frame = FrameBeside(wanted, least, margins, main.frameGeometry(), AvailableDesktop(main));
   resize(frame.size().shrunkBy(margins));
   move(frame.topLeft());

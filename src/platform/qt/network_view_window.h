@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "platform/network_view.h"
+#include "platform/qt/colours.h"
+#include "platform/qt/zoomed_surface.h"
 
 class QLabel;
 class QPushButton;
@@ -15,6 +17,8 @@ class QSplitter;
 class QTableWidget;
 
 namespace vemo::qt {
+
+class AppearanceControl;
 
 // The diagram, painted by the procedure through a presentation space, and sized from
 // the viewport it is shown in.
@@ -26,6 +30,8 @@ class DiagramWidget final : public QWidget {
   // Takes the size the diagram needs in a viewport of `viewport`.
   void Fit(const QSize& viewport);
   CharBox Box() const;
+  // Draws the diagram `factor` times larger in the colours of `contrast`.
+  void SetAppearance(double factor, Contrast contrast);
 
  Q_SIGNALS:
   void TipChanged(const QString& tip);
@@ -36,7 +42,11 @@ class DiagramWidget final : public QWidget {
   void leaveEvent(QEvent* event) override;
 
  private:
+  ZoomedSurface Surface() const { return {size(), factor_}; }
+
   NetworkViewProc& view_;
+  double factor_ = 1.0;
+  Contrast contrast_ = Contrast::Standard;
 };
 
 class NetworkViewWindow final : public QWidget {
@@ -48,6 +58,9 @@ class NetworkViewWindow final : public QWidget {
   // Opens beside `main` in the room free there, or over it when that room is too small;
   // always on the screen, frame included.
   void PlaceBeside(const QWidget& main);
+  // Drawn at `appearance`'s zoom and colours, and again at each change; its zoom keys
+  // work in the window.
+  void FollowAppearance(AppearanceControl& appearance);
 
   QTableWidget& Table() { return *table_; }
   DiagramWidget& Diagram() { return *diagram_; }
@@ -64,6 +77,9 @@ class NetworkViewWindow final : public QWidget {
   void Split();
   // The width that shows every column of the table whole.
   int TableWidth() const;
+  void ApplyAppearance(const AppearanceControl& appearance);
+  // The window's size at the zoom, within the screen's free area.
+  QSize ZoomedSize() const;
 
   NetworkViewProc& view_;
   QLabel* summary_;
@@ -74,6 +90,8 @@ class NetworkViewWindow final : public QWidget {
   DiagramWidget* diagram_;
   QLabel* tip_;
   std::vector<QPushButton*> exports_;
+  QFont base_font_;  // before any zoom
+  double factor_ = 1.0;
 };
 
 }  // namespace vemo::qt

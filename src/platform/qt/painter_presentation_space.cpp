@@ -31,8 +31,9 @@ CharBox DefaultCharBox(const QFont& font) {
 }
 
 PainterPresentationSpace::PainterPresentationSpace(QPainter& painter, int width, int height,
-                                                   const QPalette& palette)
-    : painter_(painter), width_(width), height_(height), palette_(palette) {
+                                                   const QPalette& palette, Contrast contrast)
+    : painter_(painter), width_(width), height_(height), palette_(palette), contrast_(contrast),
+      scaled_(painter.transform().isScaling()) {
   panel_font_ = PanelFont(painter_.font());
   default_box_ = DefaultCharBox(panel_font_);
   SetCharWidth(0);
@@ -57,21 +58,38 @@ void PainterPresentationSpace::FillRect(const Rect& area, Colour colour) {
   if (area.right <= area.left || area.top <= area.bottom) return;
   painter_.fillRect(QRect(area.left, height_ - area.top, area.right - area.left,
                           area.top - area.bottom),
-                    ColourOf(colour, palette_));
+                    FillColourOf(colour, palette_, contrast_));
 }
 
-void PainterPresentationSpace::SetColor(Colour colour) { colour_ = ColourOf(colour, palette_); }
+void PainterPresentationSpace::SetColor(Colour colour) {
+  colour_ = StrokeColourOf(colour, palette_, contrast_);
+}
 
 void PainterPresentationSpace::Line(Point to) {
-  painter_.setPen(QPen(colour_, 0));
   const QPoint from(position_.x, Row(position_.y));
   const QPoint end(to.x, Row(to.y));
+  position_ = to;
+  if (scaled_) {
+    // The pixels the unscaled line would cover, larger: a level or upright line (all the
+    // program draws) as the rectangle of its pixels, any other one pixel wide through
+    // the pixels' centres.
+    if (from.x() == end.x() || from.y() == end.y()) {
+      painter_.fillRect(QRect(QPoint(std::min(from.x(), end.x()), std::min(from.y(), end.y())),
+                              QPoint(std::max(from.x(), end.x()), std::max(from.y(), end.y()))),
+                        colour_);
+      return;
+    }
+    painter_.setPen(QPen(colour_, 1.0, Qt::SolidLine, Qt::SquareCap));
+    const QPointF centre(0.5, 0.5);
+    painter_.drawLine(QPointF(from) + centre, QPointF(end) + centre);
+    return;
+  }
+  painter_.setPen(QPen(colour_, 0));
   if (from == end) {
     painter_.drawPoint(from);
   } else {
     painter_.drawLine(from, end);
   }
-  position_ = to;
 }
 
 void PainterPresentationSpace::CharStringAt(Point at, std::string_view text) {

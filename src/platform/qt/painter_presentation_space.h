@@ -1,5 +1,7 @@
 // A presentation space over a QPainter: the program's coordinates (origin bottom-left,
-// y up) flipped onto the painter's, its indexed colours mapped to real ones.
+// y up) flipped onto the painter's, its indexed colours mapped to real ones. A painter
+// that scales (a zoom) draws the same layout larger: lines as wide as one of the
+// program's pixels, text at the scale.
 #pragma once
 
 #include <QFont>
@@ -8,6 +10,7 @@
 #include <QRawFont>
 
 #include "platform/presentation_space.h"
+#include "platform/qt/colours.h"
 
 namespace vemo::qt {
 
@@ -22,8 +25,10 @@ CharBox DefaultCharBox(const QFont& font);
 
 class PainterPresentationSpace final : public PresentationSpace {
  public:
-  // `painter` draws on a surface of `width` x `height` pixels; both outlive this object.
-  PainterPresentationSpace(QPainter& painter, int width, int height, const QPalette& palette);
+  // `painter` draws on a surface of `width` x `height` of the program's pixels, in its
+  // transform at the time; both outlive this object.
+  PainterPresentationSpace(QPainter& painter, int width, int height, const QPalette& palette,
+                           Contrast contrast = Contrast::Standard);
 
   Rect WindowRect() const override { return {0, 0, width_, height_}; }
   void FillRect(const Rect& area, Colour colour) override;
@@ -45,6 +50,8 @@ class PainterPresentationSpace final : public PresentationSpace {
   int width_;
   int height_;
   const QPalette palette_;  // a copy (shared, cheap): callers may pass a temporary
+  Contrast contrast_;
+  bool scaled_;
   QColor colour_{0, 0, 0};
   QFont panel_font_;
   CharBox default_box_;

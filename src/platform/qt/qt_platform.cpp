@@ -27,6 +27,10 @@ QtPlatform::QtPlatform(std::string_view title, std::span<const PullDown> menu,
                        std::span<const Accelerator> accelerators)
     : frame_(std::make_unique<MainFrame>(menu, accelerators)) {
   frame_->setWindowTitle(ToQString(title));
+  appearance_.AddZoomKeys(*frame_);
+  QObject::connect(&appearance_, &AppearanceControl::Changed, frame_.get(), [this] {
+    frame_->SetAppearance(appearance_.Factor(), appearance_.HighContrast() ? Contrast::High : Contrast::Standard);
+  });
 }
 
 QtPlatform::~QtPlatform() {
@@ -56,6 +60,7 @@ int QtPlatform::MessageBox(std::string_view text, std::string_view title, int /*
 
 void QtPlatform::RunDialog(const DialogTemplate& dialog, DialogProc& procedure) {
   TemplateDialog running(dialog, procedure, frame_.get());
+  running.FollowAppearance(appearance_);
   running.Run();
   ReactivateFrame();
 }
@@ -96,7 +101,10 @@ std::optional<std::string> QtPlatform::ChooseSaveFile(std::string_view title, st
 
 void QtPlatform::ShowNetworkView(NetworkViewProc& view) {
   const bool first = view_ == nullptr;
-  if (first) view_ = std::make_unique<NetworkViewWindow>(view, frame_.get());
+  if (first) {
+    view_ = std::make_unique<NetworkViewWindow>(view, frame_.get());
+    view_->FollowAppearance(appearance_);
+  }
   // Filled first: the table's width is part of the least room the view needs.
   view_->Refresh();
   if (first) {
@@ -174,6 +182,7 @@ int QtPlatform::CreateHelpInstance(std::string_view library, std::string_view wi
   auto instance = std::make_unique<HelpInstance>(FindHelpLibrary(ToQString(library)),
                                                  ToQString(window_title));
   if (!instance->IsLoaded()) return 0;
+  instance->FollowAppearance(appearance_);
   const int id = next_help_instance_++;
   help_[id] = std::move(instance);
   return id;

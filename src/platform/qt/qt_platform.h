@@ -11,7 +11,8 @@
 //  - the wait and arrow pointers, repaint requests, close and quit requests;
 //  - help instances showing the HTML help library in a text browser;
 //  - the save-file dialog (Qt's own), the network view window beside the frame, and
-//    PNG pictures over a QImage.
+//    PNG pictures over a QImage;
+//  - the windows' zoom and high-contrast colours, which every window follows.
 #pragma once
 
 #include <QPointer>
@@ -19,6 +20,7 @@
 #include <memory>
 
 #include "platform/platform.h"
+#include "platform/qt/appearance_control.h"
 #include "platform/qt/main_frame.h"
 
 namespace vemo {
@@ -45,6 +47,8 @@ class QtPlatform final : public Platform {
   // Places, shows and activates the frame window.
   void ShowMainWindow();
   MainFrame& Frame() { return *frame_; }
+  // What every window is drawn with; main sets where it is kept between runs.
+  AppearanceControl& Appearances() { return appearance_; }
 
   int MessageBox(std::string_view text, std::string_view title, int window_id,
                  std::uint32_t style) override;
@@ -73,6 +77,8 @@ class QtPlatform final : public Platform {
   std::string UserThemeFolder() override;
   std::vector<std::string> OfferedSamples() override;
   void SetOfferedSamples(const std::vector<std::string>& names) override;
+  Appearance CurrentAppearance() const override { return appearance_.Current(); }
+  void SetAppearance(const Appearance& appearance) override { appearance_.Set(appearance); }
 
   // The help instance `instance`, or null; for tests.
   HelpInstance* Help(int instance) const;
@@ -84,6 +90,8 @@ class QtPlatform final : public Platform {
   // manager (Xvfb) nobody else would, and the function keys would go nowhere.
   void ReactivateFrame();
 
+  // Declared first: the windows that follow it go before it.
+  AppearanceControl appearance_;
   std::unique_ptr<MainFrame> frame_;
   ClientEvents* events_ = nullptr;
   bool wait_pointer_ = false;

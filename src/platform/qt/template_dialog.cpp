@@ -19,10 +19,12 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/qt/appearance_control.h"
 #include "platform/qt/painter_presentation_space.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/resource_files.h"
 #include "platform/qt/window_placement.h"
+#include "platform/qt/zoomed_surface.h"
 
 namespace vemo::qt {
 namespace {
@@ -111,38 +113,13 @@ QSize DialogClientSize(const DialogTemplate& dialog, const QFont& font) {
 }
 
 TemplateDialog::TemplateDialog(const DialogTemplate& dialog, DialogProc& procedure, QWidget* owner)
-    : QDialog(owner), procedure_(procedure), units_(DialogUnitsOf(font())),
-      client_height_(std::max(Pixels(dialog.cy, units_.vertical),
-                              procedure.LeastClientSize().height)) {
+    : QDialog(owner), template_(dialog), procedure_(procedure), base_font_(ZoomedFont(font(), 1.0)), units_(DialogUnitsOf(font())) {
   Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint;
   if ((dialog.frame_flags & FrameMinButton) != 0) flags |= Qt::WindowMinimizeButtonHint;
   if ((dialog.frame_flags & FrameMaxButton) != 0) flags |= Qt::WindowMaximizeButtonHint;
   setWindowFlags(flags);
   setWindowTitle(ToQString(dialog.title));
-  setFixedSize(std::max(DialogClientSize(dialog, font()).width(), procedure.LeastClientSize().width),
-               client_height_);
-  const bool beside = (dialog.frame_flags & FrameBesideOwner) != 0 && owner != nullptr;
-  // Template positions count from the desktop's bottom-left corner, to the client area's.
-  const QPoint corner(Pixels(dialog.x, units_.horizontal), Pixels(dialog.y, units_.vertical) + client_height_);
-  const auto place = [this, beside, corner, owner] {
-    if (beside) {
-      move(BesideOwner(size(), *owner));
-      return;
-    }
-    const QScreen* screen = owner != nullptr && owner->screen() != nullptr ? owner->screen()
-                                                                           : QGuiApplication::primaryScreen();
-    const QRect desktop = screen->geometry();
-    // Framed as the owner is until this window's own frame is known.
-    const QMargins margins = FrameMargins(isVisible() || owner == nullptr ? *this : *owner);
-    const QRect frame(QPoint(desktop.left() + corner.x() - margins.left(),
-                             desktop.top() + desktop.height() - corner.y() - margins.top()),
-                      size().grownBy(margins));
-    // A small screen or a large scale must not push the frame off the screen's free area.
-    move(KeptOn(frame, screen->availableGeometry()).topLeft());
-  };
-  place();
-  WhenFramed(*this, place);
   for (const DialogItem& item : dialog.items) {
     QWidget* widget = CreateItem(item);
     if ((item.style & ItemTabStop) == 0 && widget->focusPolicy() != Qt::NoFocus) {
@@ -150,7 +127,10 @@ TemplateDialog::TemplateDialog(const DialogTemplate& dialog, DialogProc& procedu
     }
     items_[item.id] = widget;
   }
+  Layout();
   OrderTabStops();
+  Position();
+  WhenFramed(*this, [this] { Position(); });
 }
 
 void TemplateDialog::OrderTabStops() {
@@ -178,6 +158,52 @@ void TemplateDialog::OrderTabStops() {
   if (!stops.empty()) stops.front()->setFocus();
 }
 
+void TemplateDialog::Layout() {
+  units_ = DialogUnitsOf(font());
+  const PixelSize least = procedure_.LeastClientSize();
+  const auto zoomed = [this](int pixels) { return static_cast<int>(std::ceil(pixels * factor_)); };
+  client_height_ = std::max(Pixels(template_.cy, units_.vertical), zoomed(least.height));
+  setFixedSize(std::max(DialogClientSize(template_, font()).width(), zoomed(least.width)), client_height_);
+  for (const DialogItem& item : template_.items) PlaceItem(item, *items_.at(item.id));
+}
+
+void TemplateDialog::Position() {
+  QWidget* owner = parentWidget();
+  if ((template_.frame_flags & FrameBesideOwner) != 0 && owner != nullptr) {
+    move(BesideOwner(size(), *owner));
+    return;
+  }
+  const QScreen* screen = owner != nullptr && owner->screen() != nullptr ? owner->screen()
+                                                                           : QGuiApplication::primaryScreen();
+  // Template positions count from the desktop's bottom-left corner, to the client area's.
+  const QRect desktop = screen->geometry();
+  const QMargins margins = ExpectedFrameMargins(*this);
+  const QRect frame(QPoint(desktop.left() + Pixels(template_.x, units_.horizontal) - margins.left(),
+                           desktop.top() + desktop.height() - Pixels(template_.y, units_.vertical) - client_height_ -
+                               margins.top()),
+                    size().grownBy(margins));
+  // A small screen or a large zoom must not push the frame off the screen's free area.
+  move(KeptOn(frame, screen->availableGeometry()).topLeft());
+}
+
+void TemplateDialog::FollowAppearance(AppearanceControl& appearance) {
+  appearance.AddZoomKeys(*this);
+  ApplyAppearance(appearance);
+  Position();
+  connect(&appearance, &AppearanceControl::Changed, this, [this, &appearance] {
+    ApplyAppearance(appearance);
+    if (factor_ != 1.0) Position();
+  });
+}
+
+void TemplateDialog::ApplyAppearance(const AppearanceControl& appearance) {
+  factor_ = appearance.Factor();
+  contrast_ = appearance.HighContrast() ? Contrast::High : Contrast::Standard;
+  setFont(factor_ == 1.0 ? base_font_ : ZoomedFont(base_font_, factor_));
+  Layout();
+  update();
+}
+
 QRect TemplateDialog::Place(int x, int y, int cx, int cy) const {
   const int left = Pixels(x, units_.horizontal);
   const int right = Pixels(x + cx, units_.horizontal);
@@ -187,26 +213,21 @@ QRect TemplateDialog::Place(int x, int y, int cx, int cy) const {
 }
 
 QWidget* TemplateDialog::CreateItem(const DialogItem& item) {
-  const QRect area = Place(item.x, item.y, item.cx, item.cy);
   switch (item.kind) {
     case ItemClass::PushButton: {
       auto* button = new QPushButton(WithMnemonic(item.text), this);
       button->setDefault((item.style & ItemDefault) != 0);
-      button->setGeometry(area);
       connect(button, &QPushButton::clicked, this, [this, id = item.id] {
         if (!dismissed_) procedure_.Command(*this, id);
       });
       return button;
     }
     case ItemClass::CheckBox: {
-      auto* box = new QCheckBox(WithMnemonic(item.text), this);
-      box->setGeometry(AtLeastItsHeight(area, *box));
-      return box;
+      return new QCheckBox(WithMnemonic(item.text), this);
     }
     case ItemClass::GroupBox: {
       // Only a frame with its title: the boxes inside are the dialog's own children.
       auto* group = new GroupFrame(WithoutMnemonic(item.text), this);
-      group->PlaceFrame(area);
       group->setAttribute(Qt::WA_TransparentForMouseEvents);
       group->lower();
       return group;
@@ -217,7 +238,6 @@ QWidget* TemplateDialog::CreateItem(const DialogItem& item) {
       label->setAlignment(Qt::AlignTop |
                           ((item.style & TextCentre) != 0 ? Qt::AlignHCenter : Qt::AlignLeft));
       label->setWordWrap((item.style & TextWordBreak) != 0);
-      label->setGeometry(AtLeastItsLines(area, *label));
       return label;
     }
     case ItemClass::EntryField: {
@@ -225,43 +245,48 @@ QWidget* TemplateDialog::CreateItem(const DialogItem& item) {
       // A preset is there to be replaced: what the user types first takes its place.
       entry->selectAll();
       entry->setFrame((item.style & EntryMargin) != 0);
-      entry->setGeometry(AtLeastItsHeight(area, *entry));
       return entry;
     }
-    case ItemClass::MultiLineEdit: {
-      QPlainTextEdit* editor = CreateEditor(item, this);
-      editor->setGeometry(area);
-      return editor;
-    }
+    case ItemClass::MultiLineEdit: return CreateEditor(item, this);
     case ItemClass::ListBox: {
       auto* list = new QListWidget(this);
       list->setSelectionMode(QAbstractItemView::SingleSelection);
-      list->setGeometry(area);
       return list;
     }
     case ItemClass::Bitmap: {
-      // A picture keeps its own size, its lower-left corner at the item's position.
       auto* picture = new QLabel(this);
       const QPixmap pixmap(FindImage(ToQString(item.text)));
-      if (pixmap.isNull()) {
-        picture->setGeometry(area);
-      } else {
-        picture->setPixmap(pixmap);
-        picture->setGeometry(area.left(), area.bottom() + 1 - pixmap.height(), pixmap.width(),
-                             pixmap.height());
-      }
+      if (!pixmap.isNull()) picture->setPixmap(pixmap);
       return picture;
     }
     case ItemClass::FrameLine: {
       auto* frame = new QFrame(this);
       frame->setFrameStyle(QFrame::Box | QFrame::Plain);
-      frame->setGeometry(area);
       frame->setAttribute(Qt::WA_TransparentForMouseEvents);
       frame->lower();
       return frame;
     }
   }
   return new QWidget(this);
+}
+
+void TemplateDialog::PlaceItem(const DialogItem& item, QWidget& widget) const {
+  const QRect area = Place(item.x, item.y, item.cx, item.cy);
+  switch (item.kind) {
+    case ItemClass::CheckBox:
+    case ItemClass::EntryField: widget.setGeometry(AtLeastItsHeight(area, widget)); return;
+    case ItemClass::GroupBox: static_cast<GroupFrame&>(widget).PlaceFrame(area); return;
+    case ItemClass::Text: widget.setGeometry(AtLeastItsLines(area, static_cast<QLabel&>(widget))); return;
+    case ItemClass::Bitmap: {
+      // A picture keeps its own size, its lower-left corner at the item's position.
+      const QPixmap pixmap = static_cast<QLabel&>(widget).pixmap();
+      if (pixmap.isNull()) break;
+      widget.setGeometry(area.left(), area.bottom() + 1 - pixmap.height(), pixmap.width(), pixmap.height());
+      return;
+    }
+    default: break;
+  }
+  widget.setGeometry(area);
 }
 
 void TemplateDialog::Run() {
@@ -345,7 +370,11 @@ void TemplateDialog::reject() {
 
 void TemplateDialog::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
-  PainterPresentationSpace ps(painter, width(), height(), palette());
+  const ZoomedSurface surface(size(), factor_);
+  surface.Transform(painter);
+  // The procedure lays its drawing out in the unzoomed font; the painter scales it.
+  if (factor_ != 1.0) painter.setFont(base_font_);
+  PainterPresentationSpace ps(painter, surface.Width(), surface.Height(), palette(), contrast_);
   procedure_.Paint(*this, ps);
 }
 

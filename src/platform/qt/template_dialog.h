@@ -6,8 +6,11 @@
 #include <map>
 
 #include "platform/dialog.h"
+#include "platform/qt/colours.h"
 
 namespace vemo::qt {
+
+class AppearanceControl;
 
 // Pixels per dialog unit: a quarter of the average character width across, an eighth
 // of the character height up.
@@ -27,6 +30,10 @@ class TemplateDialog final : public QDialog, public DialogWindow {
 
   // Init, then the modal loop until the procedure dismisses the dialog.
   void Run();
+  // Drawn at `appearance`'s zoom and colours, and again at each change: the font of the
+  // items, the dialog units that follow it and the procedure's drawing scale together.
+  // Its zoom keys work in the dialog.
+  void FollowAppearance(AppearanceControl& appearance);
 
   QWidget* Item(int id) const;
   // A template rectangle (dialog units) in this dialog's pixels.
@@ -54,10 +61,20 @@ class TemplateDialog final : public QDialog, public DialogWindow {
   // Chains the items Tab reaches in reading order (rows from the top, each from the left)
   // and gives the first of them the focus.
   void OrderTabStops();
+  void PlaceItem(const DialogItem& item, QWidget& widget) const;
+  // Sizes the dialog and places its items in the dialog units of its font.
+  void Layout();
+  // Where the template puts the dialog: beside its owner, or from the desktop's corner.
+  void Position();
+  void ApplyAppearance(const AppearanceControl& appearance);
 
+  const DialogTemplate& template_;
   DialogProc& procedure_;
+  QFont base_font_;  // the font before any zoom, which the procedure's drawing is laid out in
+  double factor_ = 1.0;
+  Contrast contrast_ = Contrast::Standard;
   DialogUnits units_;
-  int client_height_;  // pixels
+  int client_height_ = 0;  // pixels
   std::map<int, QWidget*> items_;
   bool dismissed_ = false;
 };

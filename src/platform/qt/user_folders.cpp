@@ -7,10 +7,10 @@
 #include <QStandardPaths>
 
 namespace vemo::qt {
-namespace {
 
-// ~/.config/Vemo/vemo.conf.
-QSettings Settings() { return QSettings(QStringLiteral("Vemo"), QStringLiteral("vemo")); }
+QSettings UserSettings() { return QSettings(QStringLiteral("Vemo"), QStringLiteral("vemo")); }
+
+namespace {
 
 const QString OfferedKey = QStringLiteral("themes/offeredSamples");
 const QString LastFolderKey = QStringLiteral("themes/lastFolder");
@@ -23,12 +23,12 @@ QString UserThemeFolderPath() {
   return documents.isEmpty() ? QString() : QDir::cleanPath(QDir(documents).filePath(UserThemeSubfolder));
 }
 
-QStringList OfferedSampleNames() { return Settings().value(OfferedKey).toStringList(); }
+QStringList OfferedSampleNames() { return UserSettings().value(OfferedKey).toStringList(); }
 
-void SetOfferedSampleNames(const QStringList& names) { Settings().setValue(OfferedKey, names); }
+void SetOfferedSampleNames(const QStringList& names) { UserSettings().setValue(OfferedKey, names); }
 
 QString ThemeDialogFolder() {
-  const QString last = Settings().value(LastFolderKey).toString();
+  const QString last = UserSettings().value(LastFolderKey).toString();
   if (!last.isEmpty() && QFileInfo(last).isDir()) return last;
   const QString own = UserThemeFolderPath();
   if (!own.isEmpty() && QFileInfo(own).isDir()) return own;
@@ -36,7 +36,7 @@ QString ThemeDialogFolder() {
 }
 
 void RememberThemeFolder(const QString& chosen) {
-  Settings().setValue(LastFolderKey, QFileInfo(chosen).absolutePath());
+  UserSettings().setValue(LastFolderKey, QFileInfo(chosen).absolutePath());
 }
 
 }  // namespace vemo::qt

@@ -1,10 +1,15 @@
 // The user's own folders and what the program remembers of them between runs.
 #pragma once
 
+#include <QSettings>
 #include <QString>
 #include <QStringList>
 
 namespace vemo::qt {
+
+// What the program remembers between runs (the last theme folder, the samples offered,
+// the zoom and the contrast): ~/.config/Vemo/vemo.conf.
+QSettings UserSettings();
 
 // "Vemo" in the documents folder the desktop names; empty when it names none.
 QString UserThemeFolderPath();

@@ -145,3 +145,21 @@ QRect AvailableDesktop(const QWidget& window) {
 }
 
 }  // namespace vemo::qt
+
+namespace vemo::qt {
+
+QMargins ExpectedFrameMargins(const QWidget& window) {
+  const QMargins own = FrameMargins(window);
+  if (!own.isNull() || window.parentWidget() == nullptr) return own;
+  return FrameMargins(*window.parentWidget()->window());
+}
+
+QSize WithinFreeArea(const QWidget& window, const QSize& wanted) {
+  return wanted.boundedTo(ClientRoom(AvailableDesktop(window), ExpectedFrameMargins(window)));
+}
+
+void KeepInFreeArea(QWidget& window) {
+  window.move(KeptOn(window.frameGeometry(), AvailableDesktop(window)).topLeft());
+}
+
+}  // namespace vemo::qt

@@ -31,6 +31,9 @@ QMargins FrameMargins(const QWidget& window);
 QRect FrameBeside(const QSize& wanted, const QSize& least, const QMargins& margins, const QRect& owner,
                   const QRect& desktop);
 
+// `window`'s own frame, or its owner's until its own is known: the same manager frames both.
+QMargins ExpectedFrameMargins(const QWidget& window);
+
 // `frame` moved as little as needed to lie on `desktop`; its top-left wins when it is larger.
 QRect KeptOn(QRect frame, const QRect& desktop);
 
@@ -44,5 +47,11 @@ void WhenFramed(QWidget& window, std::function<void()> place);
 
 // The available area of the screen `window` stands on (the primary one before it has one).
 QRect AvailableDesktop(const QWidget& window);
+
+// `wanted`, the size of `window` without its frame, as far as the free area holds it
+// with its frame.
+QSize WithinFreeArea(const QWidget& window, const QSize& wanted);
+// Moves `window` the least that brings its frame within the free area, as far as it fits.
+void KeepInFreeArea(QWidget& window);
 
 }  // namespace vemo::qt

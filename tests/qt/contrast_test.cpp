@@ -1,0 +1,130 @@
+// The high-contrast colours: every text and line the main window and the chart draw,
+// in every colour the program gives them and on every background, stands at least 7:1
+// against the area under it (WCAG AAA); the standard colours stay as they were.
+#include <QApplication>
+#include <QtTest>
+#include <vector>
+
+#include "app/dialogs/background_colours.h"
+#include "app/main_window_paint.h"
+#include "app/program.h"
+#include "platform/files.h"
+#include "platform/qt/colours.h"
+#include "stats/cycle_chart.h"
+#include "support/fake_platform.h"
+#include "support/recording_presentation_space.h"
+
+using namespace vemo;
+
+namespace {
+
+// Every indexed colour a line or a text may be given.
+constexpr Colour StrokeColours[] = {CLR_WHITE,    CLR_BLACK,    CLR_BLUE,      CLR_RED,      CLR_PINK,
+                                    CLR_GREEN,    CLR_CYAN,     CLR_YELLOW,    CLR_NEUTRAL,  CLR_DARKGRAY,
+                                    CLR_DARKBLUE, CLR_DARKRED,  CLR_DARKPINK,  CLR_DARKGREEN, CLR_DARKCYAN,
+                                    CLR_BROWN,    CLR_PALEGRAY};
+
+struct Pair {
+  Colour stroke;
+  Colour fill;
+  std::string what;
+};
+
+// The area under `at`: the last fill that covers it.
+std::optional<Colour> FillUnder(const test::RecordingPresentationSpace& ps, Point at) {
+  std::optional<Colour> under;
+  for (const test::DrawnFill& fill : ps.fills) {
+    const Rect& a = fill.area;
+    if (at.x >= a.left && at.x < a.right && at.y >= a.bottom && at.y < a.top) under = fill.colour;
+  }
+  return under;
+}
+
+void Collect(const test::RecordingPresentationSpace& ps, std::vector<Pair>& pairs) {
+  for (const test::DrawnText& text : ps.texts) {
+    if (const auto fill = FillUnder(ps, text.at)) pairs.push_back({text.colour, *fill, "text " + text.text});
+  }
+  for (const test::DrawnLine& line : ps.lines) {
+    for (const Point end : {line.from, line.to}) {
+      if (const auto fill = FillUnder(ps, end)) pairs.push_back({line.colour, *fill, "line"});
+    }
+  }
+}
+
+// What the main window draws on each background with its status lines in each colour,
+// and what the chart draws with all its cycles.
+std::vector<Pair> DrawnPairs() {
+  std::vector<Pair> pairs;
+  test::FakePlatform platform;
+  for (int background = 0; background < BackgroundColourCount; ++background) {
+    for (const Colour colour : StrokeColours) {
+      Program program(platform, SystemFiles());
+      program.theme.ThemePath = "/tmp/ESSAI";
+      program.window.BackgroundColourIndex = background;
+      program.window.HoverIndex = 2;
+      program.status.SetColours(colour, colour, colour, colour);
+      program.status.SetStatusLines("un", "deux", "trois", "quatre");
+      test::RecordingPresentationSpace ps;
+      PaintMainWindow(program, ps, ps.WindowRect());
+      Collect(ps, pairs);
+    }
+  }
+  CycleTable table{};
+  ClearCycleTable(table);
+  for (int c = 1; c <= MaxCycles; ++c) {
+    for (int e = 0; e < 3; ++e) table.Cell(c, e) = 10 * c + e;
+  }
+  test::RecordingPresentationSpace chart({0, 0, ChartClientSize.width, ChartClientSize.height});
+  DrawCycleChart(chart, table);
+  Collect(chart, pairs);
+  return pairs;
+}
+
+}  // namespace
+
+class ContrastTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void HighContrast_EveryTextAndLineStandsSevenToOne() {
+    const QPalette palette = QApplication::palette();
+    const std::vector<Pair> pairs = DrawnPairs();
+    QVERIFY(!pairs.empty());
+    double lowest = 21;
+    for (const Pair& pair : pairs) {
+      const double ratio = qt::ContrastRatio(qt::StrokeColourOf(pair.stroke, palette, qt::Contrast::High),
+                                             qt::FillColourOf(pair.fill, palette, qt::Contrast::High));
+      lowest = std::min(lowest, ratio);
+      if (ratio < 7.0) {
+        QFAIL(qPrintable(QStringLiteral("%1 in colour %2 on %3: %4:1")
+                             .arg(QString::fromStdString(pair.what))
+                             .arg(pair.stroke)
+                             .arg(pair.fill)
+                             .arg(ratio)));
+      }
+    }
+    QVERIFY(lowest >= 7.0);
+  }
+
+  void StandardColours_AreTheSixteenColourPalette() {
+    const QPalette palette = QApplication::palette();
+    struct Case {
+      Colour colour;
+      QColor drawn;
+    };
+    const Case cases[] = {{CLR_BLUE, {0, 0, 255}},      {CLR_RED, {255, 0, 0}},       {CLR_YELLOW, {255, 255, 0}},
+                          {CLR_PALEGRAY, {204, 204, 204}}, {CLR_DARKGRAY, {128, 128, 128}}, {CLR_NEUTRAL, {0, 0, 0}},
+                          {SYSCLR_WINDOW, palette.color(QPalette::Base)}};
+    for (const Case& c : cases) {
+      QCOMPARE(qt::FillColourOf(c.colour, palette, qt::Contrast::Standard), c.drawn);
+      QCOMPARE(qt::StrokeColourOf(c.colour, palette, qt::Contrast::Standard), c.drawn);
+    }
+    // The ratio itself, on WCAG's own examples: black on white, and equal colours.
+    QCOMPARE(qt::ContrastRatio(Qt::black, Qt::white), 21.0);
+    QCOMPARE(qt::ContrastRatio(QColor(0, 0, 255), QColor(0, 0, 255)), 1.0);
+    QVERIFY(std::abs(qt::ContrastRatio(QColor(118, 118, 118), Qt::white) - 4.54) < 0.01);
+  }
+};
+
+QTEST_MAIN(ContrastTest)
+#include "contrast_test.moc"
