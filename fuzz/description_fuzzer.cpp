@@ -1,7 +1,7 @@
 // The description editor on an arbitrary description file: a stored length outside
 // 0..65535, or a text too long to be saved again, is refused with a message and the file
-// kept; otherwise the text shown is the stored text up to its first NUL, and saving it
-// unchanged writes what reads back alike.
+// kept; otherwise saving the text shown unchanged writes the stored text up to its first
+// NUL back byte for byte.
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -11,18 +11,14 @@
 #include "fuzz_check.h"
 #include "fuzz_folder.h"
 #include "fuzz_platform.h"
-#include "line_ends.h"
 #include "platform/files.h"
 #include "resources/dialogs/description_items.h"
-#include "theme/cp850.h"
 #include "theme/description_editor.h"
 #include "theme/description_file.h"
 #include "theme/edit_text.h"
 #include "theme/theme_store.h"
 
 namespace {
-
-using vemo::fuzz::CompletedLines;
 
 std::string Read(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -59,22 +55,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
 
-  FUZZ_REQUIRE(platform.dialogs_run == 1);
-  FUZZ_REQUIRE(platform.shown == vemo::Cp850ToUtf8(text));
-  const std::string saved = CompletedLines(text);
-  if (saved.size() > vemo::MaxEditTextBytes) {  // refused with a message; the file is kept
-    FUZZ_REQUIRE(platform.message_boxes == 1 && Read(store.ThemePath) == file);
-    return 0;
-  }
-  FUZZ_REQUIRE(platform.message_boxes == 0);
+  // Saved unchanged, the text is written back byte for byte, lone line ends included.
+  FUZZ_REQUIRE(platform.dialogs_run == 1 && platform.message_boxes == 0);
   FUZZ_REQUIRE(Read(store.ThemePath) ==
-          vemo::DescriptionHeader(static_cast<std::int32_t>(saved.size() + 1)) + saved + '\0');
+          vemo::DescriptionHeader(static_cast<std::int32_t>(text.size() + 1)) + text + '\0');
 
   // Opened again, the saved file shows the same text and saves to the same bytes.
   const std::string first_save = Read(store.ThemePath);
+  const std::string first_shown = platform.shown;
   vemo::EditDescription(platform, vemo::SystemFiles(), store);
   FUZZ_REQUIRE(platform.dialogs_run == 2 && platform.message_boxes == 0);
-  FUZZ_REQUIRE(platform.shown == vemo::Cp850ToUtf8(saved));
+  FUZZ_REQUIRE(platform.shown == first_shown);
   FUZZ_REQUIRE(Read(store.ThemePath) == first_save);
   return 0;
 }

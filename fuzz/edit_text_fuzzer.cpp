@@ -1,11 +1,13 @@
 // The editors' text round trip: a file's bytes shown as text and saved again give the
-// same bytes, lone line feeds completed to CR LF; typed text is saved so that it reads
-// back the same, or refused with a message.
+// same bytes, lone line ends included; typed text is saved so that it reads back the
+// same, or refused with a message.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "fuzz_check.h"
 #include "fuzz_platform.h"
@@ -19,6 +21,18 @@ using vemo::fuzz::CompletedLines;
 
 std::string_view UpToNul(std::string_view text) { return text.substr(0, text.find('\0')); }
 
+// Typed text as it is saved: its line feeds completed, then the marks of lone line ends
+// made the bytes they stand for.
+FUZZ_ORACLE std::string SavedLines(std::string_view typed) {
+  std::string lines = CompletedLines(typed);
+  for (const auto& [mark, byte] : {std::pair{vemo::LoneCarriageReturnMark, '\r'}, std::pair{vemo::LoneLineFeedMark, '\n'}}) {
+    for (std::size_t at = lines.find(mark); at != std::string::npos; at = lines.find(mark, at + 1)) {
+      lines.replace(at, mark.size(), 1, byte);
+    }
+  }
+  return lines;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -30,8 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   if (!typed) {  // a file's bytes, shown in an editor and saved unchanged
     const std::string text = vemo::DecodeEditText(input);
-    FUZZ_REQUIRE(text == vemo::Cp850ToUtf8(UpToNul(input)));
-    const std::string expected = CompletedLines(UpToNul(input));
+    const std::string_view expected = UpToNul(input);
     const bool saved = vemo::EncodeEditText(platform, text, "F", bytes);
     FUZZ_REQUIRE(saved == (expected.size() <= vemo::MaxEditTextBytes));
     FUZZ_REQUIRE(platform.message_boxes == (saved ? 0 : 1));
@@ -44,12 +57,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool saved = vemo::EncodeEditText(platform, input, "F", bytes);
   FUZZ_REQUIRE(platform.message_boxes == (saved ? 0 : 1));
   std::string plain;
-  const std::string lines = CompletedLines(input);
+  const std::string lines = SavedLines(input);
   const bool encodable = !vemo::Utf8ToCp850(lines, plain).has_value();
   FUZZ_REQUIRE(saved == (encodable && plain.size() <= vemo::MaxEditTextBytes));
   if (saved) {
     FUZZ_REQUIRE(bytes == plain);
-    FUZZ_REQUIRE(vemo::DecodeEditText(bytes) == UpToNul(lines));
+    // Shown again and saved unchanged, it gives the same bytes up to a NUL typed in it.
+    std::string again;
+    vemo::fuzz::FuzzPlatform quiet;
+    FUZZ_REQUIRE(vemo::EncodeEditText(quiet, vemo::DecodeEditText(bytes), "F", again));
+    FUZZ_REQUIRE(again == UpToNul(bytes));
   }
   return 0;
 }
