@@ -61,6 +61,10 @@ LearningRun::LearningRun(ThemeStore& theme, NetworkState& net, CycleTable& cycle
   InitWeights(net, size_, size_);
 }
 
+bool LearningRun::Over() const {
+  return net_.CycleNumber >= MaxCycles || (net_.ExamplesTested != 0 && net_.ExamplesRecalled == net_.ExamplesTested);
+}
+
 bool LearningRun::Stopped() {
   outcome_.Interrupted = true;
   outcome_.StopCycle = net_.CycleNumber;
@@ -91,11 +95,6 @@ bool LearningRun::Advance(RunPiece piece) {
   while (phase_ != Phase::Ended) {
     switch (phase_) {
       case Phase::StartCycle:
-        if (net_.CycleNumber >= MaxCycles ||
-            (net_.ExamplesTested != 0 && net_.ExamplesRecalled == net_.ExamplesTested)) {
-          phase_ = Phase::Ended;
-          break;
-        }
         net_.ExampleIndex = 0;
         theme_.SelectTable(ListsTable);
         ++net_.CycleNumber;
@@ -109,7 +108,8 @@ bool LearningRun::Advance(RunPiece piece) {
           ++net_.ExampleIndex;
           theme_.SelectTable(ListsTable);
           RunExamplePass(theme_, net_);
-          phase_ = Phase::StartCycle;
+          // The run ends after the evaluation that shows it done, not at the next piece.
+          phase_ = Over() ? Phase::Ended : Phase::StartCycle;
           if (piece == RunPiece::Cycle) return Ended();
           break;
         }

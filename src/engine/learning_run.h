@@ -82,6 +82,8 @@ class LearningRun {
   // Learns the example under way from propagation `first`; false when it paused.
   bool Learn(std::int32_t first, std::int32_t pause);
   bool Stopped();
+  // Whether no cycle follows: the last one ran, or its evaluation recalled every example.
+  bool Over() const;
 
   ThemeStore& theme_;
   NetworkState& net_;
