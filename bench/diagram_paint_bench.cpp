@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <memory>
 #include <string>
 
 #include "app/program.h"
@@ -56,6 +57,26 @@ void PaintWithQPainter(benchmark::State& state) {
   state.counters["pixels"] = static_cast<double>(image.width()) * image.height();
 }
 BENCHMARK(PaintWithQPainter)->Unit(benchmark::kMillisecond);
+
+// A step of a stepped run at 120 x 120: the diagram with every weight outlined as
+// changed (the most a step can change), as the view paints it after each propagation.
+void PaintStepWithQPainter(benchmark::State& state) {
+  LearntTheme& theme = Theme();
+  if (!theme.ok) return state.SkipWithError("the theme does not load");
+  const int size = theme.program.theme.NeuronCount;
+  const auto before = std::make_unique<vemo::WeightRowsCopy>();
+  const vemo::CharBox box = vemo::qt::DefaultCharBox(vemo::qt::PanelFont(QGuiApplication::font()));
+  const vemo::Rect extent =
+      vemo::DiagramExtent({0, 0, 800, 600}, box, size, vemo::LongestName(theme.program.theme, size));
+  QImage image(extent.right, extent.top, QImage::Format_RGB32);
+  for (auto _ : state) {
+    QPainter painter(&image);
+    vemo::qt::PainterPresentationSpace ps(painter, image.width(), image.height(), QGuiApplication::palette());
+    vemo::DrawHintonDiagram(ps, theme.program.theme, theme.program.network, size, before.get());
+  }
+  state.counters["neurons"] = size;
+}
+BENCHMARK(PaintStepWithQPainter)->Unit(benchmark::kMillisecond);
 
 void PaintIntoRecording(benchmark::State& state) {
   LearntTheme& theme = Theme();

@@ -37,11 +37,20 @@ inline constexpr int CmdDemonstrate = 272;
 inline constexpr int CmdDescription = 273;
 // Beyond the documented commands: Réseau > "Voir le réseau F7".
 inline constexpr int CmdNetworkView = 280;
+// Réseau > "Apprendre pas à pas F8".
+inline constexpr int CmdLearnStepwise = 290;
 
 // The buttons of the network view's window.
 inline constexpr int ViewExportWeights = 281;
 inline constexpr int ViewExportNeurons = 282;
 inline constexpr int ViewExportDiagram = 283;
+// The bar of a learning run stepped in the view.
+inline constexpr int ViewStepPropagation = 291;
+inline constexpr int ViewStepExample = 292;
+inline constexpr int ViewStepCycle = 293;
+inline constexpr int ViewStepPlay = 294;  // "Lecture", or "Pause" while it plays
+inline constexpr int ViewStepToEnd = 295;
+inline constexpr int ViewStepStop = 296;
 
 // The main window's button row, in its order.
 inline constexpr int ButtonLoad = 4096;
@@ -59,10 +68,12 @@ inline constexpr std::array WindowCommandIds = {
     CmdAbout,         CmdPersonalise,  CmdQuit,        CmdLoadTheme, CmdEditSymbols,
     CmdEditLists,     CmdEditExamples, CmdF6,          CmdLearn,     CmdStimulate,
     CmdOptions,       CmdNewTheme,     CmdExamineCycles, CmdResetNetwork, CmdHelp,
-    CmdDemonstrate,   CmdDescription,  CmdNetworkView};
+    CmdDemonstrate,   CmdDescription,  CmdNetworkView, CmdLearnStepwise};
 
 // The view window's buttons, and the main window's button row in its order.
-inline constexpr std::array ViewCommandIds = {ViewExportWeights, ViewExportNeurons, ViewExportDiagram};
+inline constexpr std::array ViewCommandIds = {ViewExportWeights,   ViewExportNeurons, ViewExportDiagram,
+                                              ViewStepPropagation, ViewStepExample,   ViewStepCycle,
+                                              ViewStepPlay,        ViewStepToEnd,     ViewStepStop};
 inline constexpr std::array ButtonIds = {ButtonLoad,    ButtonLearn, ButtonStimulate, ButtonCycles,
                                          ButtonSymbols, ButtonLists, ButtonHelp,      ButtonQuit};
 

@@ -176,6 +176,8 @@ void ClientWindowProc::LearnCommand() {
   if (std::exchange(p.learning.QuitConfirmed, false)) Quit();
 }
 
+void ClientWindowProc::LearnStepwiseCommand() { program_.stepping.Start(); }
+
 void ClientWindowProc::NewThemeCommand() {
   Program& p = program_;
   if (!CreateTheme(p.platform, p.files, p.theme)) {
@@ -236,6 +238,13 @@ std::vector<ReadableText> ClientWindowProc::ReadableTexts() { return MainWindowT
 
 void ClientWindowProc::Close() {
   LearningState& learning = program_.learning;
+  if (program_.stepping.Active()) {
+    // Nothing waits on a stepped run: once quitting is confirmed, it ends as stopped.
+    if (!ConfirmQuit(program_.platform)) return;
+    program_.stepping.Stop();
+    Quit();
+    return;
+  }
   if (learning.Running) {
     // Asked while the run goes on, so that "Non" leaves it running; "Oui" stops it and
     // the learning command quits once it has ended.

@@ -48,6 +48,7 @@ class ClientWindowProc final : public ClientEvents {
   // Loads the theme ThemePath designates; a failure restores `previous` as ThemePath.
   void LoadDesignatedTheme(const std::string& previous);
   void LearnCommand();
+  void LearnStepwiseCommand();
   void NewThemeCommand();
   void ResetNetworkCommand();
   void StimulateCommand();

@@ -5,6 +5,7 @@
 #include "app/learning_command.h"
 #include "app/main_window_state.h"
 #include "app/options.h"
+#include "app/stepped_learning.h"
 #include "app/stimulation_command.h"
 #include "engine/cycle_table.h"
 #include "engine/network_state.h"
@@ -42,6 +43,7 @@ struct Program {
   LearningState learning;
   HelpState help;
   NetworkView view{platform, files, theme, network};
+  SteppedLearning stepping{*this};
 };
 
 }  // namespace vemo

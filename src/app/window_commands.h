@@ -52,7 +52,7 @@ struct WindowCommands {
   // In the menu's order; the accelerators follow the same order. Each row: id, pull-down,
   // separator before it, text, key, needs a theme, runs during a learning run, what
   // follows it, and its handler.
-  static constexpr std::array<WindowCommand, 18> Rows{{
+  static constexpr std::array<WindowCommand, 19> Rows{{
       {CmdAbout, Menu::Program, false, "~Informations Système", NoKey, false, false, After::Repaint,
        [](W& w) { ShowAbout(w.program_.platform); }},
       {CmdPersonalise, Menu::Program, false, "~Personnaliser", NoKey, false, false, After::Repaint,
@@ -101,6 +101,10 @@ struct WindowCommands {
       // The network view, after the documented items.
       {CmdNetworkView, Menu::Network, true, "~Voir le réseau F7", VirtualKey::F7, false, false, After::Nothing,
        [](W& w) { w.program_.view.Show(); }},
+      // A learning run the user steps through in the view.
+      {CmdLearnStepwise, Menu::Network, false, "Apprendre ~pas à pas F8", VirtualKey::F8, true, false,
+       After::Repaint,
+       [](W& w) { w.LearnStepwiseCommand(); }},
   }};
 
   // The row of command `id`, or null when no row has it.

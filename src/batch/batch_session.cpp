@@ -24,6 +24,7 @@
 #include "theme/theme_conversion.h"
 #include "view/exports.h"
 #include "view/hinton_diagram.h"
+#include "view/learning_step.h"
 #include "view/list_examples.h"
 #include "view/neuron_table.h"
 
@@ -226,6 +227,36 @@ int BatchSession::Cycles() {
   LearnReportingProblems();
   // Once learnt, the network itself decodes the lists again for their texts.
   out_ << CyclesCsv(cycles_, ExampleTexts(theme_, ListsTable, *net_));
+  return ExitSuccess;
+}
+
+int BatchSession::Trace(int cycle, int example) {
+  const int size = NetworkSize(theme_);
+  LearningRun run(theme_, *net_, cycles_);
+  const auto before = std::make_unique<WeightRowsCopy>();
+  // A propagation is printed once the next piece shows what its update did.
+  std::array<NeuronStep, MaxNeurons + 1> shown{};
+  std::optional<PropagationPlace> pending;
+  out_ << TraceCsvHeader();
+  while (!run.Ended()) {
+    const bool resumes = run.Paused();
+    if (resumes) *before = net_->WeightRows;
+    run.Advance(RunPiece::Propagation);
+    if (pending) {
+      for (int i = 1; i <= size; ++i) {
+        out_ << TraceCsvRecord(theme_, *pending, i, shown[i], resumes ? WeightChange(*net_, *before, size, i) : 0.0f);
+      }
+      pending.reset();
+    }
+    // A piece that ends the run makes no propagation.
+    if (run.Ended() || (cycle != 0 && net_->CycleNumber > cycle)) break;
+    if ((cycle == 0 || net_->CycleNumber == cycle) && (example == 0 || run.Example() == example)) {
+      pending = PropagationPlace{net_->CycleNumber, run.Example(), net_->PropagationCount};
+      for (int i = 1; i <= size; ++i) shown[i] = NeuronAfterPropagation(*net_, i);
+    }
+  }
+  ShowLearningOutcome(status_, run.Outcome());
+  ReportStatusLines(2, 4);
   return ExitSuccess;
 }
 

@@ -48,6 +48,9 @@ class BatchSession {
   int Cycles();                                 // learn, print the cycle table as CSV
   int Chart(const std::string& file);           // learn, save the cycle chart as PNG
   int Diagram(const std::string& file);         // learn, save the weight diagram as PNG
+  // Learns one propagation at a time and prints each propagation's neurons as CSV:
+  // those of cycle `cycle` and example position `example` only, where they are not 0.
+  int Trace(int cycle, int example);
 
  private:
   // Names on `errors_` the components another editor wrote, whether they were `loaded` as

@@ -36,9 +36,16 @@ int main(int argc, char** argv) {
   }
   std::vector<std::string> options;
   std::vector<std::string> words;
-  for (const std::string& arg : args) {
+  vemo::OptionValues values;
+  for (std::size_t k = 0; k < args.size(); ++k) {
+    const std::string& arg = args[k];
     if (vemo::IsOption(arg)) {
       options.push_back(arg);
+      if (vemo::OptionValue(arg).empty()) continue;
+      if (++k == args.size()) return UsageError("valeur manquante pour " + arg);
+      if (!vemo::SetOptionValue(values, arg, args[k])) {
+        return UsageError("valeur incorrecte pour " + arg + " : " + args[k]);
+      }
     } else if (arg.starts_with("--")) {
       return UsageError("option inconnue : " + arg);
     } else {
@@ -61,5 +68,5 @@ int main(int argc, char** argv) {
   if (command->draws && !pictures.Load(std::cerr)) return vemo::ExitFailure;
   vemo::BatchSession session(std::cout, std::cerr, pictures, isatty(STDERR_FILENO) == 1);
   if (command->loads && !session.Load(words[1], epsilon_divided)) return vemo::ExitFailure;
-  return command->run(session, std::span<const std::string>(words).subspan(1));
+  return command->run(session, std::span<const std::string>(words).subspan(1), values);
 }

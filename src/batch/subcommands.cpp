@@ -2,14 +2,28 @@
 #include "batch/subcommands.h"
 
 #include <algorithm>
+#include <charconv>
 #include <iterator>
+#include <limits>
 
 #include "batch/batch_session.h"
+#include "engine/cycle_table.h"
 
 namespace vemo {
 namespace {
 
 constexpr std::string_view Epsilon = EpsilonDividedOption;
+
+struct ValuedOption {
+  std::string_view option;
+  std::string_view value;  // its name in the usage
+  int OptionValues::*field;
+  int most;  // its largest value
+};
+constexpr ValuedOption ValuedOptions[] = {
+    {CycleOption, "C", &OptionValues::cycle, MaxCycles},
+    {ExampleOption, "K", &OptionValues::example, std::numeric_limits<int>::max()},
+};
 
 // Their order is the usage's and the help's.
 constexpr Subcommand Table[] = {
@@ -19,48 +33,60 @@ constexpr Subcommand Table[] = {
      "ou aux lignes terminées par LF seul (œ, ’, … et les tirets\n"
      "deviennent oe, ', ... et -) ; l'ancien fichier est gardé dans\n"
      "THEME.SAK, .LAK ou .EAK quand ce nom est libre.",
-     false, false, [](BatchSession& session, std::span<const std::string> args) { return session.Convert(args[0]); }},
+     false, false, [](BatchSession& session, std::span<const std::string> args, const OptionValues&) { return session.Convert(args[0]); }},
     {"learn", "THEME", Epsilon,
      "apprend les listes du thème, écrit THEME.STA comme l'examen des\n"
      "cycles, affiche les quatre lignes d'état et un résumé (cycles\n"
      "effectués, exemples testés et reconnus).",
-     false, true, [](BatchSession& session, std::span<const std::string>) { return session.Learn(); }},
+     false, true, [](BatchSession& session, std::span<const std::string>, const OptionValues&) { return session.Learn(); }},
     {"demo", "THEME", Epsilon,
      "apprend, puis passe les exemples de démonstration : pour chaque\n"
      "exemple, le titre de sa boîte (\"exemple N : ...\") et son texte\n"
      "(\"Généralisation ...\") sur deux lignes, chaque boîte recevant OK.",
-     false, true, [](BatchSession& session, std::span<const std::string>) { return session.Demonstrate(); }},
+     false, true, [](BatchSession& session, std::span<const std::string>, const OptionValues&) { return session.Demonstrate(); }},
     {"stimulate", "THEME LISTE", Epsilon,
      "apprend, puis stimule le réseau avec LISTE, des descripteurs\n"
      "terminés chacun par un point-virgule (par exemple \"/2;/3;\"),\n"
      "coupée à 199 caractères comme dans la boîte de dialogue ; affiche\n"
      "les quatre lignes d'état qui en résultent.",
-     false, true, [](BatchSession& session, std::span<const std::string> args) { return session.Stimulate(args[1]); }},
+     false, true, [](BatchSession& session, std::span<const std::string> args, const OptionValues&) { return session.Stimulate(args[1]); }},
     {"weights", "THEME", Epsilon,
      "apprend, puis affiche la matrice des poids en CSV (RFC 4180,\n"
      "UTF-8) : une ligne d'en-tête dont la première case est vide et\n"
      "les autres les noms des entrées dans l'ordre des symboles, puis\n"
      "une ligne par neurone, commençant par son nom.",
-     false, true, [](BatchSession& session, std::span<const std::string>) { return session.Weights(); }},
+     false, true, [](BatchSession& session, std::span<const std::string>, const OptionValues&) { return session.Weights(); }},
     {"neurons", "THEME LISTE", Epsilon,
      "apprend, stimule avec LISTE comme stimulate, puis affiche en CSV\n"
      "une ligne par neurone : symbole, entrée, entrée nette, sortie\n"
      "(1 activée, -1 éteinte) et état (donné, complété, donné mais\n"
      "éteint, ou éteint).",
-     false, true, [](BatchSession& session, std::span<const std::string> args) { return session.Neurons(args[1]); }},
+     false, true, [](BatchSession& session, std::span<const std::string> args, const OptionValues&) { return session.Neurons(args[1]); }},
     {"cycles", "THEME", Epsilon,
      "apprend, puis affiche en CSV le tableau des cycles : une ligne\n"
      "par exemple enregistré (sa position et son texte), une colonne\n"
      "par cycle, vide là où le cycle ne l'a pas atteint.",
-     false, true, [](BatchSession& session, std::span<const std::string>) { return session.Cycles(); }},
+     false, true, [](BatchSession& session, std::span<const std::string>, const OptionValues&) { return session.Cycles(); }},
     {"chart", "THEME FICHIER.png", Epsilon,
      "apprend, puis enregistre dans FICHIER.png le graphique des\n"
      "cycles, dessiné comme dans la fenêtre \"Examen des cycles\".",
-     true, true, [](BatchSession& session, std::span<const std::string> args) { return session.Chart(args[1]); }},
+     true, true, [](BatchSession& session, std::span<const std::string> args, const OptionValues&) { return session.Chart(args[1]); }},
     {"diagram", "THEME FICHIER.png", Epsilon,
      "apprend, puis enregistre dans FICHIER.png le diagramme de Hinton\n"
      "des poids, dessiné comme dans la fenêtre \"Réseau de neurones\".",
-     true, true, [](BatchSession& session, std::span<const std::string> args) { return session.Diagram(args[1]); }},
+     true, true, [](BatchSession& session, std::span<const std::string> args, const OptionValues&) { return session.Diagram(args[1]); }},
+    {"trace", "THEME", "--epsilon-divided --cycle --example",
+     "apprend comme learn, sans écrire THEME.STA, et affiche en CSV\n"
+     "chaque propagation (avec --cycle C ou --example K, celles du\n"
+     "cycle C ou de l'exemple à la position K seulement) : une ligne\n"
+     "par neurone avec le cycle, la position de l'exemple, le numéro de\n"
+     "la propagation dans l'exemple, le neurone, son entrée nette, sa\n"
+     "sortie, sa cible, son erreur (cible moins entrée nette) et la\n"
+     "somme des variations que la règle delta donne ensuite à ses poids\n"
+     "venant des entrées actives (0 à la dernière propagation).",
+     false, true, [](BatchSession& session, std::span<const std::string>, const OptionValues& values) {
+       return session.Trace(values.cycle, values.example);
+     }},
 };
 
 // The session loads THEME before it runs the row.
@@ -81,6 +107,8 @@ constexpr std::string_view HelpEnd =
     "est mis entre guillemets. Aucun écran n'est nécessaire.\n"
     "\n"
     "  --epsilon-divided  tolérance de 0.001 au lieu de 0.01.\n"
+    "  --cycle C          le cycle C seulement (trace), de 1 à 10.\n"
+    "  --example K        l'exemple à la position K seulement (trace).\n"
     "  --help, -h         affiche cette aide, avant ou après la commande.\n"
     "  --version          affiche la version de Vemo.\n"
     "\n"
@@ -132,11 +160,30 @@ bool IsOption(std::string_view option) {
   return std::ranges::any_of(Table, [option](const Subcommand& c) { return TakesOption(c, option); });
 }
 
+std::string_view OptionValue(std::string_view option) {
+  const auto found = std::ranges::find(ValuedOptions, option, &ValuedOption::option);
+  return found == std::end(ValuedOptions) ? std::string_view{} : found->value;
+}
+
+bool SetOptionValue(OptionValues& values, std::string_view option, std::string_view text) {
+  const auto found = std::ranges::find(ValuedOptions, option, &ValuedOption::option);
+  if (found == std::end(ValuedOptions)) return false;
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc{} || end != text.data() + text.size() || value < 1 || value > found->most) return false;
+  values.*(found->field) = value;
+  return true;
+}
+
 std::string UsageText() {
   std::string usage = "Usage :\n";
   for (const Subcommand& command : Table) {
     usage.append("  vemo-batch ").append(command.name).append(" ").append(command.arguments);
-    ForEachWord(command.options, [&usage](std::string_view option) { usage.append(" [").append(option).append("]"); });
+    ForEachWord(command.options, [&usage](std::string_view option) {
+      usage.append(" [").append(option);
+      if (const std::string_view value = OptionValue(option); !value.empty()) usage.append(" ").append(value);
+      usage.append("]");
+    });
     usage += '\n';
   }
   return usage + "  vemo-batch --help | -h\n  vemo-batch --version\n";

@@ -13,21 +13,31 @@ class BatchSession;
 
 // The tolerance divided by ten.
 inline constexpr std::string_view EpsilonDividedOption = "--epsilon-divided";
+// Options followed by a value: only the propagations of one cycle, of one example.
+inline constexpr std::string_view CycleOption = "--cycle";
+inline constexpr std::string_view ExampleOption = "--example";
+
+// The values of the options given, 0 for one not given.
+struct OptionValues {
+  int cycle = 0;    // 1..MaxCycles
+  int example = 0;  // 1-based position in the lists
+};
 
 struct Subcommand {
   std::string_view name;
   // Its arguments after the name, each one word, as the usage shows them, THEME first:
   // "THEME LISTE".
   std::string_view arguments;
-  // The options it takes, each one word: "--epsilon-divided".
+  // The options it takes, each one word: "--epsilon-divided". Those that OptionValue
+  // names are followed by their value.
   std::string_view options;
   // Its paragraph of the help, its lines already broken.
   std::string_view help;
   bool draws;  // needs the picture module
   bool loads;  // the session loads THEME before the row runs
   // Runs it on the session; `arguments` are THEME and those that follow, as many as the
-  // row names.
-  int (*run)(BatchSession& session, std::span<const std::string> arguments);
+  // row names; `values` those of the options given.
+  int (*run)(BatchSession& session, std::span<const std::string> arguments, const OptionValues& values);
 };
 
 std::span<const Subcommand> Subcommands();
@@ -39,6 +49,12 @@ std::size_t ArgumentCount(const Subcommand& command);
 bool TakesOption(const Subcommand& command, std::string_view option);
 // Whether any subcommand takes `option`.
 bool IsOption(std::string_view option);
+// The name of the value that follows `option` in the usage ("C"), empty for an option
+// that takes none.
+std::string_view OptionValue(std::string_view option);
+// Sets the value of `option` (one OptionValue names) from `text`, a whole number from 1;
+// false when `text` is not one.
+bool SetOptionValue(OptionValues& values, std::string_view option, std::string_view text);
 
 // "Usage :" and one line per subcommand, then --help and --version.
 std::string UsageText();

@@ -17,7 +17,8 @@
 namespace vemo {
 namespace {
 
-// The first propagation: every lane's sum of the rows in their order, from 0.0.
+// The first propagation (or the one a pause left): every lane's sum of the rows in
+// their order, from 0.0.
 void FreshSums(const ActiveRows& example, float* sums) {
   for (int i = 1; i <= MaxNeurons; ++i) sums[i] = InactiveValue;
   for (int k = 0; k < example.count; ++k) {
@@ -33,13 +34,13 @@ std::optional<LearnOutcome> LastReason(const ActiveRows& example, std::int32_t c
   if (example.count == 0) return LearnOutcome::NothingRecognised;
   if (!example.shrinks) return LearnOutcome::TooManySymbols;
   if (count >= MaxPropagations) return LearnOutcome::PropagationBound;
-  if (StopAsked(example.stop)) return LearnOutcome::Stopped;
+  if (count >= example.span.pause || StopAsked(example.stop)) return LearnOutcome::Stopped;
   return std::nullopt;
 }
 
 RowsOutcome LearnRowsPortable(const ActiveRows& example, float* sums) {
   FreshSums(example, sums);
-  for (std::int32_t count = 1;; ++count) {
+  for (std::int32_t count = example.span.first;; ++count) {
     const std::optional<LearnOutcome> end = LastReason(example, count);
     const bool last = end.has_value();
     bool moving = false;
@@ -216,7 +217,7 @@ __attribute__((target("avx2,fma"))) RowsOutcome Finish(const ActiveRows& example
 template <int rows>
 __attribute__((target("avx2,fma"))) RowsOutcome Propagations(const ActiveRows& example, Aligned& work, float* sums) {
   const int m = rows > 0 ? rows : example.count;
-  for (std::int32_t count = 1;; ++count) {
+  for (std::int32_t count = example.span.first;; ++count) {
     const std::optional<LearnOutcome> end = LastReason(example, count);
     const bool last = end.has_value();
     bool moving = false;
@@ -245,7 +246,7 @@ template <int rows>
 __attribute__((target("avx2,fma,avx512f,avx512dq,avx512vl"))) RowsOutcome Propagations512(const ActiveRows& example,
                                                                                 Aligned& work, float* sums) {
   const int m = rows > 0 ? rows : example.count;
-  for (std::int32_t count = 1;; ++count) {
+  for (std::int32_t count = example.span.first;; ++count) {
     const std::optional<LearnOutcome> end = LastReason(example, count);
     const bool last = end.has_value();
     bool moving = false;

@@ -20,6 +20,7 @@ struct ActiveRows {
   double epsilon;
   bool shrinks;           // an update shrinks the errors (see LearnExample)
   const std::atomic<bool>* stop = nullptr;  // seen between two propagations (see LearnExample)
+  PropagationSpan span = {};  // where the propagations start and pause (see LearnExample)
 };
 
 struct RowsOutcome {

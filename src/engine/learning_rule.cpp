@@ -56,7 +56,7 @@ void MarkNonFiniteRows(NetworkState& net, int size, const int* active, int m) {
 // one step per neuron (rate × error × 1.0 is rate × error exactly). A neuron within
 // Epsilon gets a step of -0.0, and w + -0.0 is w, bit for bit, whatever w is.
 LearnOutcome LearnActiveRows(NetworkState& net, int size, const int* active, int m, bool shrinks,
-                             const std::atomic<bool>* stop) {
+                             const std::atomic<bool>* stop, PropagationSpan span) {
   std::array<float*, MaxNeurons> rows;
   for (int k = 0; k < m; ++k) rows[k] = net.WeightRows[active[k]].data();
   const ActiveRows example{rows.data(),
@@ -66,7 +66,8 @@ LearnOutcome LearnActiveRows(NetworkState& net, int size, const int* active, int
                            Wide(ActiveValue) / (static_cast<double>(net.ExampleIndex) + Wide(RateOffset)),
                            Wide(net.Epsilon),
                            shrinks,
-                           stop};
+                           stop,
+                           span};
   NetworkState::Vector sums;
   const RowsOutcome result = LearnRows(example, sums.data());
   net.PropagationCount = result.propagations;
@@ -147,7 +148,7 @@ void UpdateWeights(NetworkState& net, int neuron_count, int input_count) {
   }
 }
 
-LearnOutcome LearnExample(NetworkState& net, int size, const std::atomic<bool>* stop) {
+LearnOutcome LearnExample(NetworkState& net, int size, const std::atomic<bool>* stop, PropagationSpan span) {
   size = Bounded(size);
   // With every active input at 1.0, an update multiplies each error by
   // (1 - m × LearningRate): for m = 0, or m >= 2 × (ExampleIndex + 30), never below 1.
@@ -161,9 +162,9 @@ LearnOutcome LearnExample(NetworkState& net, int size, const std::atomic<bool>* 
   }
   const bool shrinks = static_cast<double>(m) < 2.0 * (static_cast<double>(net.ExampleIndex) + Wide(RateOffset));
   if (binary && net.LearningMode == 1 && !net.NonFiniteWeights) {
-    return LearnActiveRows(net, size, active.data(), m, shrinks, stop);
+    return LearnActiveRows(net, size, active.data(), m, shrinks, stop, span);
   }
-  net.PropagationCount = 1;
+  net.PropagationCount = span.first;
   net.Converged = 0;
   for (;;) {
     Propagate(net, size);
@@ -172,7 +173,7 @@ LearnOutcome LearnExample(NetworkState& net, int size, const std::atomic<bool>* 
     if (m == 0) return LearnOutcome::NothingRecognised;
     if (!shrinks) return LearnOutcome::TooManySymbols;
     if (net.PropagationCount >= MaxPropagations) return LearnOutcome::PropagationBound;
-    if (StopAsked(stop)) return LearnOutcome::Stopped;
+    if (net.PropagationCount >= span.pause || StopAsked(stop)) return LearnOutcome::Stopped;
     UpdateWeights(net, size, size);
     ++net.PropagationCount;
   }

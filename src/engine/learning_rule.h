@@ -36,12 +36,23 @@ inline bool StopAsked(const std::atomic<bool>* stop) {
   return stop != nullptr && stop->load(std::memory_order_relaxed);
 }
 
+// The propagations of one call of LearnExample. An example paused at propagation p
+// (its outputs formed, its update not made) resumes with first = p: the weights that
+// propagation read are still there, so forming it again gives the same sums, and the
+// example goes on as if it had never paused.
+struct PropagationSpan {
+  std::int32_t first = 1;                // the count of the first propagation formed
+  std::int32_t pause = MaxPropagations;  // Stopped after this one, unless the example ends there
+};
+
 // Learns the prepared example until every neuron is within Epsilon, or until it is
 // plain that it never will be; PropagationCount holds the propagations it took. A stop
 // asked through `stop` is seen between two propagations: the last one's outputs and
 // the weights it left stay, and an example that converged or gave up at that
 // propagation keeps its own outcome. The caller asks for the repaint once per example:
 // the requests collapse into one anyway.
-LearnOutcome LearnExample(NetworkState& net, int size, const std::atomic<bool>* stop = nullptr);
+// With `span`, it learns from span.first and pauses after span.pause as if stopped.
+LearnOutcome LearnExample(NetworkState& net, int size, const std::atomic<bool>* stop = nullptr,
+                          PropagationSpan span = {});
 
 }  // namespace vemo

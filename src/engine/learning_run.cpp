@@ -1,5 +1,6 @@
 // The learning run: up to ten cycles over the lists, each example learnt and its
-// propagations recorded, each cycle followed by an evaluation. Allocates nothing.
+// propagations recorded, each cycle followed by an evaluation, in pieces of any size.
+// Allocates nothing.
 #include "engine/learning_run.h"
 
 #include <string_view>
@@ -44,53 +45,109 @@ void RecordPropagations(const NetworkState& net, CycleTable& cycles) {
   cycles.Cell(net.CycleNumber, net.ExampleIndex) = net.PropagationCount;
 }
 
-LearningOutcome RunLearning(ThemeStore& theme, NetworkState& net, CycleTable& cycles,
-                            LearningProgress* progress) {
-  const int size = NetworkSize(theme);
-  if (progress != nullptr) progress->Examples.store(CountExamples(theme), std::memory_order_relaxed);
-
+LearningRun::LearningRun(ThemeStore& theme, NetworkState& net, CycleTable& cycles, LearningProgress* progress)
+    : theme_(theme),
+      net_(net),
+      cycles_(cycles),
+      progress_(progress),
+      stop_(progress != nullptr ? &progress->StopRequested : &own_stop_),
+      size_(NetworkSize(theme)),
+      examples_(CountExamples(theme)) {
+  if (progress_ != nullptr) progress_->Examples.store(examples_, std::memory_order_relaxed);
   net.LearningMode = 1;
   net.CycleNumber = 0;
   net.ExamplesTested = 0;
   net.ExamplesRecalled = 0;
-  InitWeights(net, size, size);
+  InitWeights(net, size_, size_);
+}
 
-  LearningOutcome outcome;
-  const std::atomic<bool>* const stop = progress != nullptr ? &progress->StopRequested : nullptr;
-  const auto stopped_at = [&outcome, &net] {
-    outcome.Interrupted = true;
-    outcome.StopCycle = net.CycleNumber;
-    outcome.StopExample = net.ExampleIndex + 1;
-    return outcome;
-  };
-  const auto all_recalled = [&net] {
-    return net.ExamplesTested != 0 && net.ExamplesRecalled == net.ExamplesTested;
-  };
-  while (net.CycleNumber < MaxCycles && !all_recalled()) {
-    net.ExampleIndex = 0;
-    theme.SelectTable(ListsTable);
-    ++net.CycleNumber;
-    outcome.Unlearnt = 0;
-    outcome.Unrecorded = 0;
-    while (NextExample(net, theme, size)) {
-      if (progress != nullptr) {
-        progress->Cycle.store(net.CycleNumber, std::memory_order_relaxed);
-        progress->Example.store(net.ExampleIndex + 1, std::memory_order_relaxed);
-      }
-      // Before the example or within it, the example stopped is not recorded.
-      if (StopAsked(stop)) return stopped_at();
-      const LearnOutcome learnt = LearnExample(net, size, stop);
-      if (learnt == LearnOutcome::Stopped) return stopped_at();
-      RecordPropagations(net, cycles);
-      Note(outcome, learnt, net, size);
-      ++net.ExampleIndex;
-    }
-    // The table's end counts as one more position, as it always has after a cycle.
-    ++net.ExampleIndex;
-    theme.SelectTable(ListsTable);
-    RunExamplePass(theme, net);
+bool LearningRun::Over() const {
+  return net_.CycleNumber >= MaxCycles || (net_.ExamplesTested != 0 && net_.ExamplesRecalled == net_.ExamplesTested);
+}
+
+bool LearningRun::Stopped() {
+  outcome_.Interrupted = true;
+  outcome_.StopCycle = net_.CycleNumber;
+  outcome_.StopExample = net_.ExampleIndex + 1;
+  phase_ = Phase::Ended;
+  return true;
+}
+
+bool LearningRun::Learn(std::int32_t first, std::int32_t pause) {
+  const LearnOutcome learnt = LearnExample(net_, size_, stop_, {first, pause});
+  if (learnt == LearnOutcome::Stopped) {
+    if (StopAsked(stop_)) Stopped();
+    else phase_ = Phase::InExample;
+    return false;
   }
-  return outcome;
+  RecordPropagations(net_, cycles_);
+  Note(outcome_, learnt, net_, size_);
+  ++net_.ExampleIndex;
+  phase_ = Phase::NextExample;
+  return true;
+}
+
+bool LearningRun::Advance(RunPiece piece) {
+  // A propagation pauses every example after its next propagation; other pieces learn
+  // whole examples.
+  const bool one = piece == RunPiece::Propagation;
+  const std::int32_t whole = MaxPropagations;
+  while (phase_ != Phase::Ended) {
+    switch (phase_) {
+      case Phase::StartCycle:
+        net_.ExampleIndex = 0;
+        theme_.SelectTable(ListsTable);
+        ++net_.CycleNumber;
+        outcome_.Unlearnt = 0;
+        outcome_.Unrecorded = 0;
+        phase_ = Phase::NextExample;
+        break;
+      case Phase::NextExample: {
+        if (!NextExample(net_, theme_, size_)) {
+          // The table's end counts as one more position, as it always has after a cycle.
+          ++net_.ExampleIndex;
+          theme_.SelectTable(ListsTable);
+          RunExamplePass(theme_, net_);
+          // The run ends after the evaluation that shows it done, not at the next piece.
+          phase_ = Over() ? Phase::Ended : Phase::StartCycle;
+          if (piece == RunPiece::Cycle) return Ended();
+          break;
+        }
+        example_ = net_.ExampleIndex + 1;
+        if (progress_ != nullptr) {
+          progress_->Cycle.store(net_.CycleNumber, std::memory_order_relaxed);
+          progress_->Example.store(example_, std::memory_order_relaxed);
+        }
+        // Before the example or within it, the example stopped is not recorded.
+        if (StopAsked(stop_)) return Stopped();
+        const bool ended = Learn(1, one ? 1 : whole);
+        if (one || (ended && piece == RunPiece::Example)) return Ended();
+        break;
+      }
+      case Phase::InExample: {
+        const std::int32_t paused = net_.PropagationCount;
+        const bool ended = Learn(paused, one ? paused + 1 : whole);
+        if (one || (ended && piece == RunPiece::Example)) return Ended();
+        break;
+      }
+      case Phase::Ended:
+        break;
+    }
+  }
+  return true;
+}
+
+void LearningRun::Stop() {
+  own_stop_.store(true, std::memory_order_relaxed);
+  if (progress_ != nullptr) progress_->StopRequested.store(true, std::memory_order_relaxed);
+  Advance(RunPiece::Whole);
+}
+
+LearningOutcome RunLearning(ThemeStore& theme, NetworkState& net, CycleTable& cycles,
+                            LearningProgress* progress) {
+  LearningRun run(theme, net, cycles, progress);
+  run.Advance(RunPiece::Whole);
+  return run.Outcome();
 }
 
 }  // namespace vemo

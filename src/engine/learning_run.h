@@ -43,9 +43,62 @@ struct LearningOutcome {
   int Unrecorded = 0;  // examples learnt beyond the CycleTable's MaxExamples columns
 };
 
-// A whole learning run on the lists table, from uniform weights: each cycle learns
-// every example, records its propagations in `cycles` and ends with an evaluation.
-// Allocates nothing. With `progress`, reports into it and stops when asked.
+// How far LearningRun::Advance goes: one propagation, to the end of an example, to
+// the end of a cycle's evaluation, or to the end of the run.
+enum class RunPiece { Propagation, Example, Cycle, Whole };
+
+// One learning run on the lists table, from uniform weights: each cycle learns every
+// example, records its propagations in `cycles` and ends with an evaluation. It runs in
+// pieces of any size, and every way of cutting it gives the same run bit for bit.
+// Between two pieces the run keeps the theme's cursor, the network and the cycle table
+// where it left them: nobody else may move them until it has ended. Allocates nothing.
+class LearningRun {
+ public:
+  // Starts the run (uniform weights, no cycle yet). With `progress`, reports into it and
+  // stops when its StopRequested is set.
+  LearningRun(ThemeStore& theme, NetworkState& net, CycleTable& cycles, LearningProgress* progress = nullptr);
+
+  // Runs on to the end of the next `piece`, or of the run; true once the run has ended.
+  bool Advance(RunPiece piece);
+  // Ends the run as a stop request does: the run goes on to the next point where a
+  // stop is seen (before an example's next propagation) and ends there.
+  void Stop();
+
+  bool Ended() const { return phase_ == Phase::Ended; }
+  // The outcome once ended; before, what the cycle under way has noted so far.
+  const LearningOutcome& Outcome() const { return outcome_; }
+  // The 1-based position of the example learnt last or paused, 0 before the first.
+  int Example() const { return example_; }
+  // Whether that example paused between two propagations and has more to learn.
+  bool Paused() const { return phase_ == Phase::InExample; }
+  // The examples of the lists.
+  int Examples() const { return examples_; }
+  // The number of neurons the run learns with.
+  int Size() const { return size_; }
+
+ private:
+  enum class Phase { StartCycle, NextExample, InExample, Ended };
+
+  // Learns the example under way from propagation `first`; false when it paused.
+  bool Learn(std::int32_t first, std::int32_t pause);
+  bool Stopped();
+  // Whether no cycle follows: the last one ran, or its evaluation recalled every example.
+  bool Over() const;
+
+  ThemeStore& theme_;
+  NetworkState& net_;
+  CycleTable& cycles_;
+  LearningProgress* progress_;
+  std::atomic<bool> own_stop_{false};
+  const std::atomic<bool>* stop_;
+  int size_;
+  int examples_;
+  int example_ = 0;
+  Phase phase_ = Phase::StartCycle;
+  LearningOutcome outcome_;
+};
+
+// A whole learning run in one piece (see LearningRun).
 LearningOutcome RunLearning(ThemeStore& theme, NetworkState& net, CycleTable& cycles,
                             LearningProgress* progress = nullptr);
 

@@ -16,7 +16,7 @@ struct PullDown {
   std::span<const MenuItem> items;
 };
 
-enum class VirtualKey { F1, F3, F5, F6, F7, F9, F10, F11, F12 };
+enum class VirtualKey { F1, F3, F5, F6, F7, F8, F9, F10, F11, F12 };
 
 struct Accelerator {
   VirtualKey key;

@@ -2,6 +2,7 @@
 // a procedure the program implements; the platform only lays it out and sends commands.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -51,6 +52,23 @@ class NetworkViewProc {
   virtual void Command(int id) = 0;
   // Whether the View* commands can run now; the window's buttons are enabled by it.
   virtual bool ExportsOpen() const = 0;
+
+  // A learning run stepped in the view: while Stepping(), the window shows the bar of
+  // StepButtons (their commands go to Command; their labels may change, as "Lecture"
+  // becomes "Pause"), the speed control and the error plot, and Space sends the first
+  // button's command, one propagation.
+  virtual bool Stepping() const = 0;
+  virtual std::span<const ViewButton> StepButtons() const = 0;
+  // While it plays, the milliseconds from one PlayTick to the next; none when paused.
+  virtual std::optional<int> PlayInterval() const = 0;
+  virtual void PlayTick() = 0;
+  // The speed control: levels 0..SpeedLevels()-1, from the slowest to the machine's full speed.
+  virtual int SpeedLevels() const = 0;
+  virtual int Speed() const = 0;
+  virtual void SetSpeed(int level) = 0;
+  virtual std::string SpeedText() const = 0;
+  // Paints the plot of the example's summed error over the whole of ps.WindowRect().
+  virtual void PaintErrorPlot(PresentationSpace& ps) const = 0;
 };
 
 }  // namespace vemo

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/network_state.h"
 #include "platform/presentation_space.h"
@@ -141,7 +142,29 @@ void DrawBlankDiagram(PresentationSpace& ps, std::string_view why) {
   ps.CharStringAt({Margin, window.top - Margin - ps.QueryDefCharBox().height}, why);
 }
 
-void DrawHintonDiagram(PresentationSpace& ps, const ThemeStore& theme, const NetworkState& net, int size) {
+namespace {
+
+// A frame just inside the cell of each weight that differs from `before`, bit for bit.
+void OutlineChanges(PresentationSpace& ps, const DiagramLayout& layout, const NetworkState& net,
+                    const WeightRowsCopy& before) {
+  ps.SetColor(ChangedWeight);
+  for (int j = 1; j <= layout.size; ++j) {
+    for (int i = 1; i <= layout.size; ++i) {
+      if (std::memcmp(&before[j][i], &net.WeightRows[j][i], sizeof(float)) == 0) continue;
+      const Rect cell = layout.Cell(i, j);
+      ps.SetCurrentPosition({cell.left, cell.bottom});
+      ps.Line({cell.right - 1, cell.bottom});
+      ps.Line({cell.right - 1, cell.top - 1});
+      ps.Line({cell.left, cell.top - 1});
+      ps.Line({cell.left, cell.bottom});
+    }
+  }
+}
+
+}  // namespace
+
+void DrawHintonDiagram(PresentationSpace& ps, const ThemeStore& theme, const NetworkState& net, int size,
+                       const WeightRowsCopy* before) {
   if (size <= 0) {
     DrawBlankDiagram(ps, "aucun thème chargé : pas de poids à montrer");
     return;
@@ -151,6 +174,7 @@ void DrawHintonDiagram(PresentationSpace& ps, const ThemeStore& theme, const Net
   const CharBox box = ps.QueryDefCharBox();
   const DiagramLayout layout = LayoutDiagram(window, box, size, LongestName(theme, size));
   DrawSquares(ps, layout, net);
+  if (before != nullptr) OutlineChanges(ps, layout, net, *before);
   DrawNames(ps, layout, theme);
 }
 

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/geometry.h"
+#include "view/learning_step.h"
 
 namespace vemo {
 
@@ -23,6 +24,7 @@ inline constexpr Colour PositiveWeight = CLR_WHITE;
 inline constexpr Colour NegativeWeight = CLR_BLACK;
 inline constexpr Colour UnknownWeight = CLR_RED;  // NaN: neither sign nor size
 inline constexpr Colour DiagramText = CLR_BLACK;
+inline constexpr Colour ChangedWeight = CLR_RED;  // the outline of a weight the last step moved
 
 struct DiagramLayout {
   int size = 0;               // neurons, and inputs
@@ -57,7 +59,10 @@ int LongestName(const ThemeStore& theme, int size);
 
 // Paints the diagram of the network's weights for symbols 1..size over the whole of
 // ps.WindowRect().
-void DrawHintonDiagram(PresentationSpace& ps, const ThemeStore& theme, const NetworkState& net, int size);
+// With `before` (the weight rows before the last step of a stepped learning run), each
+// weight that step changed is outlined.
+void DrawHintonDiagram(PresentationSpace& ps, const ThemeStore& theme, const NetworkState& net, int size,
+                       const WeightRowsCopy* before = nullptr);
 // The diagram's background over the whole of ps.WindowRect(), with one line saying why
 // it holds no weight.
 void DrawBlankDiagram(PresentationSpace& ps, std::string_view why);

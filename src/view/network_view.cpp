@@ -1,6 +1,9 @@
 // The network view's procedure: following the commands, the window's contents, exports.
 #include "view/network_view.h"
 
+#include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <span>
 
 #include "engine/network_state.h"
@@ -24,12 +27,28 @@ constexpr ViewButton ExportButtons[] = {
     {ViewExportNeurons, "Exporter les ~neurones (CSV)…"},
     {ViewExportDiagram, "Exporter le ~diagramme (PNG)…"},
 };
+constexpr std::array<ViewButton, 6> StepBar = {{
+    {ViewStepPropagation, "Propagation ~suivante"},
+    {ViewStepExample, "~Exemple suivant"},
+    {ViewStepCycle, "~Cycle suivant"},
+    {ViewStepPlay, "~Lecture"},
+    {ViewStepToEnd, "~Jusqu'à la fin"},
+    {ViewStepStop, "~Arrêter"},
+}};
+constexpr std::string_view PauseLabel = "Pa~use";
+constexpr Colour PlotBackground = CLR_WHITE;
+constexpr Colour PlotAxes = CLR_DARKGRAY;
+constexpr Colour PlotLine = CLR_BLUE;
+constexpr Colour PlotText = CLR_BLACK;
+constexpr std::int32_t PlotMargin = 4;
 constexpr std::string_view HeldText = "apprentissage en cours : le réseau sera montré à la fin";
 
 }  // namespace
 
 NetworkView::NetworkView(Platform& platform, Files& files, ThemeStore& theme, const NetworkState& net)
-    : platform_(platform), files_(files), theme_(theme), net_(net), scratch_(std::make_unique<NetworkState>()) {}
+    : platform_(platform), files_(files), theme_(theme), net_(net), scratch_(std::make_unique<NetworkState>()) {
+  std::ranges::copy(StepBar, step_bar_.begin());
+}
 
 NetworkView::~NetworkView() = default;
 
@@ -81,6 +100,69 @@ void NetworkView::FollowReset() {
   platform_.UpdateNetworkView();
 }
 
+void NetworkView::FollowSteps(SteppedRun* run) {
+  stepped_ = run;
+  std::ranges::copy(StepBar, step_bar_.begin());
+  if (run != nullptr && run->Playing()) std::ranges::find(step_bar_, ViewStepPlay, &ViewButton::command)->label = PauseLabel;
+  if (run != nullptr) {
+    inputs_ = net_.Inputs;
+    propagated_ = true;
+  }
+  platform_.UpdateNetworkView();
+}
+
+std::span<const ViewButton> NetworkView::StepButtons() const { return step_bar_; }
+
+std::optional<int> NetworkView::PlayInterval() const {
+  return stepped_ != nullptr ? stepped_->PlayInterval() : std::nullopt;
+}
+
+void NetworkView::PlayTick() {
+  if (stepped_ != nullptr) stepped_->PlayTick();
+}
+
+int NetworkView::SpeedLevels() const { return stepped_ != nullptr ? stepped_->SpeedLevels() : 1; }
+
+int NetworkView::Speed() const { return stepped_ != nullptr ? stepped_->Speed() : 0; }
+
+void NetworkView::SetSpeed(int level) {
+  if (stepped_ != nullptr) stepped_->SetSpeed(level);
+}
+
+std::string NetworkView::SpeedText() const { return stepped_ != nullptr ? stepped_->SpeedText() : std::string(); }
+
+void NetworkView::PaintErrorPlot(PresentationSpace& ps) const {
+  const Rect window = ps.WindowRect();
+  ps.FillRect(window, PlotBackground);
+  const CharBox box = ps.QueryDefCharBox();
+  ps.SetColor(PlotText);
+  ps.CharStringAt({PlotMargin, window.top - PlotMargin - box.height}, "erreur totale de l'exemple");
+  const Rect area{PlotMargin, PlotMargin, window.right - PlotMargin, window.top - 2 * PlotMargin - box.height};
+  ps.SetColor(PlotAxes);
+  ps.SetCurrentPosition({area.left, area.top});
+  ps.Line({area.left, area.bottom});
+  ps.Line({area.right, area.bottom});
+  if (stepped_ == nullptr || area.right - area.left < 2 || area.top - area.bottom < 2) return;
+  const std::span<const double> errors = stepped_->Errors();
+  if (errors.empty()) return;
+  double most = 0.0;
+  for (const double e : errors) most = std::max(most, std::isfinite(e) ? e : 0.0);
+  if (most <= 0.0) most = 1.0;
+  const auto point = [&](std::size_t k) {
+    const double x = errors.size() == 1 ? 0.0 : static_cast<double>(k) / static_cast<double>(errors.size() - 1);
+    const double y = std::isfinite(errors[k]) ? errors[k] / most : 1.0;
+    return Point{area.left + static_cast<std::int32_t>(x * (area.right - area.left)),
+                 area.bottom + static_cast<std::int32_t>(y * (area.top - area.bottom))};
+  };
+  ps.SetColor(PlotLine);
+  ps.SetCurrentPosition(point(0));
+  for (std::size_t k = 1; k < errors.size(); ++k) ps.Line(point(k));
+  // A lone point shows as a short mark.
+  if (errors.size() == 1) ps.Line({point(0).x + 2, point(0).y});
+  ps.SetColor(PlotText);
+  ps.CharStringAt({area.right - 12 * box.width, area.top - box.height}, FourDecimals(errors.back()));
+}
+
 void NetworkView::Hold(bool held) {
   held_ = held;
   platform_.UpdateNetworkView();
@@ -91,6 +173,7 @@ TextTable NetworkView::Neurons() const {
   const auto rows = NeuronRows(theme_, net_, inputs_, Size());
   if (Size() == 0) return NeuronTextTable(rows, "aucun thème chargé");
   if (!propagated_) return NeuronTextTable(rows, "aucune propagation depuis le chargement ou la remise à zéro");
+  if (stepped_ != nullptr) return NeuronTextTable(rows, stepped_->Place() + " — " + ActivationSummary(rows), true);
   return NeuronTextTable(rows, origin_ + " — " + ActivationSummary(rows));
 }
 
@@ -100,7 +183,7 @@ Rect NetworkView::DiagramSize(const Rect& viewport, CharBox box) const {
 
 void NetworkView::PaintDiagram(PresentationSpace& ps) const {
   if (!held_) {
-    DrawHintonDiagram(ps, theme_, net_, Size());
+    DrawHintonDiagram(ps, theme_, net_, Size(), stepped_ != nullptr ? &stepped_->Before() : nullptr);
     return;
   }
   DrawBlankDiagram(ps, HeldText);
@@ -119,6 +202,10 @@ std::span<const ViewButton> NetworkView::Buttons() const { return ExportButtons;
 
 void NetworkView::Command(int id) {
   if (held_) return;  // closed until the run ends, as the buttons show
+  if (std::ranges::find(StepBar, id, &ViewButton::command) != StepBar.end()) {
+    if (stepped_ != nullptr) stepped_->StepCommand(id);
+    return;
+  }
   if (Size() == 0) {
     platform_.MessageBox("Aucun thème n'est chargé : il n'y a rien à exporter.", NetworkViewTitle, MessageBoxId,
                          MB_MOVEABLE | MB_INFORMATION | MB_OK);

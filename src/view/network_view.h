@@ -3,6 +3,7 @@
 // that change them, and exports the weights, the neurons and the diagram.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,12 +12,35 @@
 #include "engine/learning_run.h"
 #include "engine/network_state.h"
 #include "platform/network_view.h"
+#include "view/learning_step.h"
 
 namespace vemo {
 
 class Files;
 class Platform;
 class ThemeStore;
+
+// A learning run stepped in the view, lent to it while it lasts: the commands of the
+// bar go to it, and what the view shows beside the network comes from it.
+class SteppedRun {
+ public:
+  virtual ~SteppedRun() = default;
+  // One of the bar's ViewStep* commands.
+  virtual void StepCommand(int id) = 0;
+  virtual bool Playing() const = 0;
+  virtual std::optional<int> PlayInterval() const = 0;
+  virtual void PlayTick() = 0;
+  virtual int SpeedLevels() const = 0;
+  virtual int Speed() const = 0;
+  virtual void SetSpeed(int level) = 0;
+  virtual std::string SpeedText() const = 0;
+  // Where the run stands: cycle, example and its text, propagation.
+  virtual std::string Place() const = 0;
+  // The weights before the last step, to outline those it changed.
+  virtual const WeightRowsCopy& Before() const = 0;
+  // The example's summed error after each of its propagations so far.
+  virtual std::span<const double> Errors() const = 0;
+};
 
 class NetworkView final : public NetworkViewProc {
  public:
@@ -43,6 +67,8 @@ class NetworkView final : public NetworkViewProc {
   // While a learning run's thread owns the network (`held`), the view reads nothing of
   // it: the table shows no neuron, the diagram says why it is blank, the exports are closed.
   void Hold(bool held);
+  // While `run` (null: none) is stepped, the view shows it and its bar.
+  void FollowSteps(SteppedRun* run);
 
   // NetworkViewProc
   TextTable Neurons() const override;
@@ -52,6 +78,15 @@ class NetworkView final : public NetworkViewProc {
   std::span<const ViewButton> Buttons() const override;
   void Command(int id) override;
   bool ExportsOpen() const override { return !held_; }
+  bool Stepping() const override { return stepped_ != nullptr; }
+  std::span<const ViewButton> StepButtons() const override;
+  std::optional<int> PlayInterval() const override;
+  void PlayTick() override;
+  int SpeedLevels() const override;
+  int Speed() const override;
+  void SetSpeed(int level) override;
+  std::string SpeedText() const override;
+  void PaintErrorPlot(PresentationSpace& ps) const override;
 
   // The CSV texts and the picture the exports save.
   std::string WeightsText() const;
@@ -75,6 +110,8 @@ class NetworkView final : public NetworkViewProc {
   NetworkState::Vector inputs_{};
   bool propagated_ = false;
   bool held_ = false;
+  SteppedRun* stepped_ = nullptr;
+  std::array<ViewButton, 6> step_bar_;  // the bar's buttons with their labels now
   std::string origin_;
   // For decoding the lists without touching the network shown.
   std::unique_ptr<NetworkState> scratch_;

@@ -22,6 +22,7 @@ struct NeuronColumn {
   std::string (*text)(const NeuronRow&);  // its cell in the window
   std::string_view csv_name;               // its title in the CSV; empty where the CSV leaves it out
   std::string (*field)(const NeuronRow&); // its field in the CSV, where it has one
+  bool stepping = false;                   // shown only while a learning run is stepped
 };
 
 std::string Name(const NeuronRow& row) { return row.name; }
@@ -41,6 +42,11 @@ constexpr NeuronColumn NeuronColumns[] = {
     {"écart au seuil", Alignment::Right,
      [](const NeuronRow& row) { return FourDecimals(FromThreshold(row.net_input), true); }, "", nullptr},
     {"état", Alignment::Left, State, "état", State},
+    {"cible", Alignment::Right, [](const NeuronRow& row) { return std::string(row.target == ActiveValue ? "1" : "-1"); },
+     "", nullptr, true},
+    {"erreur", Alignment::Right, [](const NeuronRow& row) { return FourDecimals(row.error, true); }, "", nullptr, true},
+    {"hors tolérance", Alignment::Left,
+     [](const NeuronRow& row) { return std::string(row.outside ? "oui" : "non"); }, "", nullptr, true},
 };
 
 constexpr bool CsvNamesGoWithFields() {
@@ -63,6 +69,11 @@ std::vector<NeuronRow> NeuronRows(const ThemeStore& theme, const NetworkState& n
     row.on = ThresholdOutput(sums[i]) == 1;
     row.state = row.given ? (row.on ? NeuronState::Given : NeuronState::Dropped)
                           : (row.on ? NeuronState::Completed : NeuronState::Off);
+    row.target = net.Targets[i];
+    const double error = static_cast<double>(net.Targets[i]) - static_cast<double>(sums[i]);
+    row.error = static_cast<float>(error);
+    // As the learning tests it: within when |error| < Epsilon.
+    row.outside = !(std::fabs(error) < static_cast<double>(net.Epsilon));
     rows.push_back(std::move(row));
   }
   return rows;
@@ -100,16 +111,19 @@ std::string ActivationSummary(const std::vector<NeuronRow>& rows) {
   return summary;
 }
 
-TextTable NeuronTextTable(const std::vector<NeuronRow>& rows, std::string summary) {
+TextTable NeuronTextTable(const std::vector<NeuronRow>& rows, std::string summary, bool stepping) {
   TextTable table;
   table.summary = std::move(summary);
   for (const NeuronColumn& column : NeuronColumns) {
+    if (column.stepping && !stepping) continue;
     table.headers.emplace_back(column.header);
     table.alignments.push_back(column.alignment);
   }
   for (const NeuronRow& row : rows) {
     std::vector<std::string> cells;
-    for (const NeuronColumn& column : NeuronColumns) cells.push_back(column.text(row));
+    for (const NeuronColumn& column : NeuronColumns) {
+      if (!column.stepping || stepping) cells.push_back(column.text(row));
+    }
     table.rows.push_back(std::move(cells));
   }
   return table;

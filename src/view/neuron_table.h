@@ -26,10 +26,15 @@ struct NeuronRow {
   float net_input = 0.0f;   // exactly as the propagation formed it
   bool on = false;          // the net input is above OutputThreshold
   NeuronState state = NeuronState::Off;
+  // While a learning run is stepped: the example's target, the error of the propagation
+  // (target - net input, formed in double) and whether it is outside Epsilon.
+  float target = OffValue;
+  float error = 0.0f;
+  bool outside = false;
 };
 
 // The rows of neurons 1..size over `inputs` (the pattern last propagated) and the
-// network's present weights.
+// network's present weights; the errors against the network's Targets and Epsilon.
 std::vector<NeuronRow> NeuronRows(const ThemeStore& theme, const NetworkState& net,
                                   const NetworkState::Vector& inputs, int size);
 
@@ -40,8 +45,9 @@ std::string FourDecimals(double value, bool signed_form = false);
 // is, "aucun symbole activé", and the neuron that came closest to the threshold.
 std::string ActivationSummary(const std::vector<NeuronRow>& rows);
 // The table as the view window shows it: one row per neuron, with how far each net
-// input stands from the threshold.
-TextTable NeuronTextTable(const std::vector<NeuronRow>& rows, std::string summary);
+// input stands from the threshold; with `stepping`, the target, the error and whether
+// it is outside Epsilon too.
+TextTable NeuronTextTable(const std::vector<NeuronRow>& rows, std::string summary, bool stepping = false);
 // The neurons as CSV: symbole, entrée, entrée nette, sortie, état; values in their
 // shortest round-trip form (input 1 or 0, output 1 or -1).
 std::string NeuronsCsv(const std::vector<NeuronRow>& rows);

@@ -112,6 +112,19 @@ TEST_F(AllocationTest, RunLearning_OnLoadedTheme_AllocatesNothing) {
   EXPECT_GT(program.cycles.Cell(1, 0), 0);
 }
 
+TEST_F(AllocationTest, LearningRunInPieces_AllocatesNothing) {
+  ASSERT_TRUE(LoadTheme(program.theme, program.status, base));
+  const long allocations = AllocationsDuring([&] {
+    LearningRun run(program.theme, program.network, program.cycles);
+    for (int k = 0; k < 50; ++k) run.Advance(RunPiece::Propagation);
+    run.Advance(RunPiece::Example);
+    run.Advance(RunPiece::Cycle);
+    run.Stop();
+  });
+  EXPECT_EQ(allocations, 0);
+  EXPECT_GT(program.cycles.Cell(1, 0), 0);
+}
+
 TEST_F(AllocationTest, PaintMainWindow_AfterLearning_AllocatesNothing) {
   ASSERT_TRUE(LoadTheme(program.theme, program.status, base));
   RunLearning(program.theme, program.network, program.cycles);

@@ -34,15 +34,16 @@ TEST(MainMenu, ThreePullDowns_HoldTheirItemsInOrder) {
             (std::vector<std::string>{"270 ~Remise à zéro", "-", "264 ~Apprentissage F9",
                                       "265 ~Stimuler F10", "272 ~Exemples de démonstrations",
                                       "269 ~Examens des cycles F11", "-", "266 ~Options",
-                                      "-", "280 ~Voir le réseau F7"}));
+                                      "-", "280 ~Voir le réseau F7", "290 Apprendre ~pas à pas F8"}));
 }
 
-// The accelerators follow the table's rows: F12 comes with the demonstration's row.
-TEST(Accelerators, SevenFunctionKeys_SendTheirCommands_ThenF12TheDemonstrationAndF7TheNetworkView) {
+// The accelerators follow the table's rows: F12 comes with the demonstration's row, F8
+// after F7.
+TEST(Accelerators, SevenFunctionKeys_SendTheirCommands_ThenF12TheDemonstrationF7TheViewAndF8TheSteps) {
   const std::vector<std::pair<VirtualKey, int>> expected = {
       {VirtualKey::F1, 271}, {VirtualKey::F3, 258},  {VirtualKey::F5, 259},
       {VirtualKey::F6, 263}, {VirtualKey::F9, 264},  {VirtualKey::F10, 265},
-      {VirtualKey::F12, 272}, {VirtualKey::F11, 269}, {VirtualKey::F7, 280}};
+      {VirtualKey::F12, 272}, {VirtualKey::F11, 269}, {VirtualKey::F7, 280}, {VirtualKey::F8, 290}};
   ASSERT_EQ(Accelerators.size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) {
     EXPECT_EQ(Accelerators[i].key, expected[i].first) << i;

@@ -21,6 +21,7 @@
 #include "app/learning_command.h"
 #include "batch/batch_session.h"
 #include "batch/subcommands.h"
+#include "generated_theme.h"
 #include "reference_engine.h"
 #include "support/as_nobody.h"
 #include "support/long_theme.h"
@@ -320,6 +321,150 @@ TEST_F(Batch, SampleTheme_CyclesAndTheNeuronsOfAnEmptyAnswer) {
   EXPECT_EQ(refused.exit_code, 1);
   EXPECT_EQ(refused.errors, "il manque un point virgule à la fin\n");
   EXPECT_TRUE(refused.out.empty());
+}
+
+// One record of the trace, read back.
+struct TraceRow {
+  int cycle, example, propagation;
+  std::string neuron;
+  float net_input, output, target, error, change;
+};
+
+std::vector<TraceRow> ReadTrace(const std::string& csv) {
+  std::vector<TraceRow> rows;
+  std::istringstream lines(csv);
+  std::string line;
+  std::getline(lines, line);
+  EXPECT_EQ(line, "cycle,exemple,propagation,neurone,entrée nette,sortie,cible,erreur,variation des poids\r");
+  while (std::getline(lines, line)) {
+    EXPECT_TRUE(line.ends_with('\r')) << line;
+    line.pop_back();
+    std::vector<std::string> f;
+    std::istringstream fields(line);
+    for (std::string field; std::getline(fields, field, ',');) f.push_back(field);
+    if (f.size() != 9) {
+      ADD_FAILURE() << line;
+      continue;
+    }
+    rows.push_back({std::stoi(f[0]), std::stoi(f[1]), std::stoi(f[2]), f[3], std::stof(f[4]), std::stof(f[5]),
+                    std::stof(f[6]), std::stof(f[7]), std::stof(f[8])});
+  }
+  return rows;
+}
+
+// Each propagation of every recorded example, in order, one row per neuron; the
+// propagations of each example numbered 1 up to its cell of the cycle table.
+void ExpectTraceOfTheCycleTable(const std::vector<TraceRow>& rows, const reference::Cycles& cycles, int size,
+                                float epsilon) {
+  std::size_t r = 0;
+  for (int c = 1; c <= MaxCycles; ++c) {
+    for (int e = 0; e < MaxExamples; ++e) {
+      const int count = cycles[static_cast<std::size_t>(c - 1)][static_cast<std::size_t>(e)];
+      for (int p = 1; p <= count; ++p) {
+        for (int i = 1; i <= size; ++i, ++r) {
+          ASSERT_LT(r, rows.size()) << c << "," << e + 1 << "," << p;
+          const TraceRow& row = rows[r];
+          ASSERT_EQ(row.cycle, c);
+          ASSERT_EQ(row.example, e + 1);
+          ASSERT_EQ(row.propagation, p);
+          EXPECT_FLOAT_EQ(row.error, row.target - row.net_input);
+          EXPECT_EQ(row.output, row.net_input > 0.2f ? 1.0f : -1.0f) << row.net_input;
+          if (p == count) {
+            EXPECT_EQ(row.change, 0.0f);
+          } else {
+            // The update moves a neuron outside Epsilon and leaves the others; the next
+            // propagation's net input is this one's plus the change, up to rounding.
+            if (std::fabs(row.error) < epsilon) {
+              EXPECT_EQ(row.change, 0.0f);
+            }
+            const TraceRow& next = rows[r + static_cast<std::size_t>(size)];
+            EXPECT_NEAR(next.net_input, row.net_input + row.change, 1e-5f);
+          }
+        }
+      }
+    }
+  }
+  EXPECT_EQ(r, rows.size());
+}
+
+TEST_F(Batch, Trace_EveryPropagationOfTheRunAsTheCycleTableCountsThem) {
+  for (const char* suffix : {"", ".SYM", ".LST", ".EXP"}) {
+    std::filesystem::copy_file(std::string(VEMO_SOURCE_DIR) + "/themes/PIECES" + suffix, folder.File("PIECES") + suffix);
+  }
+  const Result trace = Run({"trace", folder.File("PIECES")});
+  ASSERT_EQ(trace.exit_code, 0) << trace.errors;
+  EXPECT_TRUE(trace.errors.empty()) << trace.errors;
+  // The first propagation of the run: 15 inputs at 0.001, the step 1/30 of the error on each.
+  EXPECT_NE(trace.out.find("\r\n1,1,1,plafond,0.0150000015,-1,1,0.985,0.49249998\r\n"), std::string::npos);
+  const std::vector<TraceRow> rows = ReadTrace(trace.out);
+  // The cycles CSV's counts, summed per example, are the trace's.
+  const Result table = Run({"cycles", folder.File("PIECES")});
+  std::istringstream lines(table.out);
+  std::string line;
+  std::getline(lines, line);
+  int examples = 0;
+  while (std::getline(lines, line)) {
+    ++examples;
+    std::istringstream fields(line.substr(line.find(',', line.find(',') + 1) + 1));
+    int c = 1;
+    for (std::string cell; std::getline(fields, cell, ','); ++c) {
+      int last = 0;
+      for (const TraceRow& row : rows) {
+        if (row.cycle == c && row.example == examples) last = std::max(last, row.propagation);
+      }
+      EXPECT_EQ(last, std::stoi(cell)) << "cycle " << c << " example " << examples;
+    }
+  }
+  EXPECT_EQ(examples, 5);
+
+  // Only one cycle, one example, or both.
+  const Result second = Run({"trace", folder.File("PIECES"), "--cycle", "2"});
+  const Result third = Run({"trace", "--example", "3", folder.File("PIECES")});
+  const Result both = Run({"trace", folder.File("PIECES"), "--example", "3", "--cycle", "2"});
+  for (const auto& [result, cycle, example] :
+       {std::tuple{&second, 2, 0}, std::tuple{&third, 0, 3}, std::tuple{&both, 2, 3}}) {
+    ASSERT_EQ(result->exit_code, 0) << result->errors;
+    std::size_t expected = 0;
+    for (const TraceRow& row : rows) {
+      expected += (cycle == 0 || row.cycle == cycle) && (example == 0 || row.example == example) ? 1 : 0;
+    }
+    const std::vector<TraceRow> kept = ReadTrace(result->out);
+    EXPECT_EQ(kept.size(), expected);
+    for (const TraceRow& row : kept) {
+      EXPECT_TRUE((cycle == 0 || row.cycle == cycle) && (example == 0 || row.example == example));
+    }
+  }
+  for (const auto& args : std::vector<std::vector<std::string>>{{"trace", "X", "--cycle"},
+                                                                 {"trace", "X", "--cycle", "0"},
+                                                                 {"trace", "X", "--cycle", "11"},
+                                                                 {"trace", "X", "--example", "2x"},
+                                                                 {"learn", "X", "--cycle", "1"}}) {
+    const Result refused = Run(args);
+    EXPECT_EQ(refused.exit_code, 2) << args.back();
+    EXPECT_NE(refused.errors.find("Usage :"), std::string::npos) << refused.errors;
+  }
+  EXPECT_TRUE(Run({"trace", "X", "--cycle"}).errors.starts_with("valeur manquante pour --cycle\n"));
+  EXPECT_TRUE(Run({"trace", "X", "--cycle", "0"}).errors.starts_with("valeur incorrecte pour --cycle : 0\n"));
+}
+
+TEST_F(Batch, Trace_GeneratedThemes_AgreeWithTheReferenceCycleTable) {
+  std::mt19937 random(41);
+  for (int round = 0; round < 5; ++round) {
+    const reference::Theme theme = GeneratedTheme(random, 4 + round * 3, 3 + round);
+    const std::string base = Write(theme, {});
+    const bool divided = round % 2 == 1;
+    auto net = std::make_unique<reference::Network>();
+    net->Epsilon = divided ? static_cast<float>(0.01 / 10.0) : 0.01f;
+    reference::Cycles cycles;
+    for (auto& row : cycles) row.fill(-1);
+    reference::RunLearning(*net, theme, cycles);
+    std::vector<std::string> args = {"trace", base};
+    if (divided) args.push_back("--epsilon-divided");
+    const Result trace = Run(args);
+    ASSERT_EQ(trace.exit_code, 0) << trace.errors;
+    SCOPED_TRACE("round " + std::to_string(round));
+    ExpectTraceOfTheCycleTable(ReadTrace(trace.out), cycles, theme.Size(), net->Epsilon);
+  }
 }
 
 TEST_F(Batch, ChartAndDiagram_ArePicturesOfTheirDrawings) {

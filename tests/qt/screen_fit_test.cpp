@@ -81,6 +81,8 @@ class ScreenFitTest : public QObject {
     }
     const QRect inside = view->rect();
     for (QPushButton* button : view->findChildren<QPushButton*>()) {
+      // The bar of a stepped run shows only while one is under way.
+      if (view->StepBar().isAncestorOf(button) && !view->StepBar().isVisible()) continue;
       QVERIFY2(button->isVisible() && inside.contains(QRect(button->mapTo(view, QPoint(0, 0)), button->size())),
                qPrintable(button->text()));
     }

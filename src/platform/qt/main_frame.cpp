@@ -28,6 +28,7 @@ QKeySequence KeyOf(VirtualKey key) {
     case VirtualKey::F5: return Qt::Key_F5;
     case VirtualKey::F6: return Qt::Key_F6;
     case VirtualKey::F7: return Qt::Key_F7;
+    case VirtualKey::F8: return Qt::Key_F8;
     case VirtualKey::F9: return Qt::Key_F9;
     case VirtualKey::F10: return Qt::Key_F10;
     case VirtualKey::F11: return Qt::Key_F11;

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QSlider>
 #include <QSplitter>
 #include <QStyle>
 #include <QTableWidget>
@@ -32,6 +33,8 @@ constexpr int WindowHeight = 760;
 constexpr int Spacing = 8;
 // The least room the diagram keeps beside the table; it scrolls within it.
 constexpr int DiagramLeastWidth = 160;
+constexpr int PlotWidth = 280;
+constexpr int PlotHeight = 90;
 
 }  // namespace
 
@@ -72,9 +75,22 @@ void DiagramWidget::mouseMoveEvent(QMouseEvent* event) {
 
 void DiagramWidget::leaveEvent(QEvent* /*event*/) { Q_EMIT TipChanged(QString()); }
 
+ErrorPlotWidget::ErrorPlotWidget(NetworkViewProc& view, QWidget* parent) : QWidget(parent), view_(view) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setFixedSize(PlotWidth, PlotHeight);
+}
+
+void ErrorPlotWidget::paintEvent(QPaintEvent* /*event*/) {
+  QPainter painter(this);
+  PainterPresentationSpace ps(painter, width(), height(), palette());
+  view_.PaintErrorPlot(ps);
+}
+
 NetworkViewWindow::NetworkViewWindow(NetworkViewProc& view, QWidget* owner)
     : QWidget(owner, Qt::Window), view_(view), summary_(new QLabel(this)), table_(new QTableWidget(this)),
-      scroll_(new QScrollArea(this)), diagram_(new DiagramWidget(view, scroll_)), tip_(new QLabel(this)) {
+      scroll_(new QScrollArea(this)), diagram_(new DiagramWidget(view, scroll_)), tip_(new QLabel(this)),
+      step_bar_(new QWidget(this)), speed_(new QSlider(Qt::Horizontal, step_bar_)), speed_text_(new QLabel(step_bar_)),
+      plot_(new ErrorPlotWidget(view, step_bar_)), play_(new QTimer(this)) {
   setWindowTitle(ToQString(NetworkViewTitle));
   setAttribute(Qt::WA_DeleteOnClose, false);
   summary_->setWordWrap(true);
@@ -100,9 +116,48 @@ NetworkViewWindow::NetworkViewWindow(NetworkViewProc& view, QWidget* owner)
   splitter->setChildrenCollapsible(false);
   connect(splitter, &QSplitter::splitterMoved, this, [this] { FitDiagram(); });
 
-  auto* buttons = new QHBoxLayout;
+  // The bar of a stepped run: its buttons and speed on the left, the error plot beside them.
+  auto* bar = new QHBoxLayout(step_bar_);
+  bar->setContentsMargins(0, 0, 0, 0);
+  auto* controls = new QVBoxLayout;
+  auto* steps = new QHBoxLayout;
   QWidget* previous = scroll_;
   setTabOrder(table_, scroll_);
+  for (const ViewButton& button : view_.StepButtons()) {
+    auto* push = new QPushButton(WithMnemonic(button.label), step_bar_);
+    connect(push, &QPushButton::clicked, this, [this, id = button.command] { view_.Command(id); });
+    steps->addWidget(push);
+    setTabOrder(previous, push);
+    previous = push;
+    steps_.push_back(push);
+  }
+  steps->addStretch();
+  controls->addLayout(steps);
+  auto* speed = new QHBoxLayout;
+  auto* speed_label = new QLabel(QStringLiteral("&Vitesse :"), step_bar_);
+  speed_label->setBuddy(speed_);
+  speed_->setPageStep(1);
+  speed->addWidget(speed_label);
+  speed->addWidget(speed_, 1);
+  speed->addWidget(speed_text_, 1);
+  controls->addLayout(speed);
+  setTabOrder(previous, speed_);
+  previous = speed_;
+  connect(speed_, &QSlider::valueChanged, this, [this](int level) {
+    if (level != view_.Speed()) view_.SetSpeed(level);
+  });
+  bar->addLayout(controls, 1);
+  bar->addWidget(plot_);
+  step_bar_->setVisible(false);
+  connect(play_, &QTimer::timeout, this, [this] { view_.PlayTick(); });
+  // Only while stepping: otherwise Space presses the focused button, as everywhere.
+  space_ = new QShortcut(QKeySequence(Qt::Key_Space), this);
+  space_->setEnabled(false);
+  connect(space_, &QShortcut::activated, this, [this] {
+    if (view_.Stepping()) view_.Command(view_.StepButtons().front().command);
+  });
+
+  auto* buttons = new QHBoxLayout;
   for (const ViewButton& button : view_.Buttons()) {
     auto* push = new QPushButton(WithMnemonic(button.label), this);
     connect(push, &QPushButton::clicked, this, [this, id = button.command] { view_.Command(id); });
@@ -122,6 +177,7 @@ NetworkViewWindow::NetworkViewWindow(NetworkViewProc& view, QWidget* owner)
   layout->addWidget(summary_);
   layout->addWidget(splitter, 1);
   layout->addWidget(tip_);
+  layout->addWidget(step_bar_);
   layout->addLayout(buttons);
   connect(diagram_, &DiagramWidget::TipChanged, tip_, &QLabel::setText);
   tip_->setText(QStringLiteral(" "));
@@ -184,6 +240,23 @@ void NetworkViewWindow::Refresh() {
   // Every column whole: the splitter may give the table more room, never less.
   table_->setMinimumWidth(TableWidth());
   for (QPushButton* push : exports_) push->setEnabled(view_.ExportsOpen());
+  const bool stepping = view_.Stepping();
+  step_bar_->setVisible(stepping);
+  space_->setEnabled(stepping);
+  if (stepping) {
+    // The play button's label says what it does now.
+    const auto buttons = view_.StepButtons();
+    for (std::size_t k = 0; k < steps_.size(); ++k) steps_[k]->setText(WithMnemonic(buttons[k].label));
+    speed_->setRange(0, view_.SpeedLevels() - 1);
+    speed_->setValue(view_.Speed());
+    speed_text_->setText(ToQString(view_.SpeedText()));
+    plot_->update();
+  }
+  if (const std::optional<int> interval = view_.PlayInterval()) {
+    if (!play_->isActive() || play_->interval() != *interval) play_->start(*interval);
+  } else {
+    play_->stop();
+  }
   if (isVisible()) Split();
   FitDiagram();
   diagram_->update();

@@ -1,6 +1,8 @@
 // The window "Réseau de neurones": non-modal, beside the main window. It shows the
 // procedure's neuron table and weight diagram, the weight under the pointer, and sends
-// the export buttons' commands; Escape, "Fermer" and its close box close it.
+// the export buttons' commands; Escape, "Fermer" and its close box close it. While a
+// learning run is stepped, it shows the bar of steps, the speed control, the play
+// timer and the plot of the example's error; Space steps one propagation.
 #pragma once
 
 #include <QWidget>
@@ -13,7 +15,10 @@
 class QLabel;
 class QPushButton;
 class QScrollArea;
+class QShortcut;
+class QSlider;
 class QSplitter;
+class QTimer;
 class QTableWidget;
 
 namespace vemo::qt {
@@ -49,6 +54,18 @@ class DiagramWidget final : public QWidget {
   Contrast contrast_ = Contrast::Standard;
 };
 
+// The plot of the example's summed error, painted by the procedure.
+class ErrorPlotWidget final : public QWidget {
+ public:
+  ErrorPlotWidget(NetworkViewProc& view, QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  NetworkViewProc& view_;
+};
+
 class NetworkViewWindow final : public QWidget {
  public:
   NetworkViewWindow(NetworkViewProc& view, QWidget* owner);
@@ -67,6 +84,11 @@ class NetworkViewWindow final : public QWidget {
   QLabel& Summary() { return *summary_; }
   QLabel& Tip() { return *tip_; }
   const std::vector<QPushButton*>& Exports() const { return exports_; }
+  // The bar of a stepped run, in the order of StepButtons.
+  const std::vector<QPushButton*>& Steps() const { return steps_; }
+  QWidget& StepBar() { return *step_bar_; }
+  QSlider& Speed() { return *speed_; }
+  ErrorPlotWidget& Plot() { return *plot_; }
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -92,6 +114,13 @@ class NetworkViewWindow final : public QWidget {
   std::vector<QPushButton*> exports_;
   QFont base_font_;  // before any zoom
   double factor_ = 1.0;
+  QWidget* step_bar_;
+  std::vector<QPushButton*> steps_;
+  QSlider* speed_;
+  QLabel* speed_text_;
+  ErrorPlotWidget* plot_;
+  QTimer* play_;
+  QShortcut* space_;
 };
 
 }  // namespace vemo::qt

@@ -1,0 +1,158 @@
+// The stepped learning run: the pieces the bar asks for, the view and the status lines
+// following them, and the end as the learning command shows it.
+#include "app/stepped_learning.h"
+
+#include <chrono>
+
+#include "app/learning_command.h"
+#include "app/program.h"
+#include "platform/platform.h"
+#include "resources/ids.h"
+#include "status/status_panel.h"
+
+namespace vemo {
+
+SteppedLearning::SteppedLearning(Program& program)
+    : program_(program), before_(std::make_unique<WeightRowsCopy>()) {
+  errors_.reserve(PlottedErrors);
+}
+
+SteppedLearning::~SteppedLearning() { program_.view.FollowSteps(nullptr); }
+
+void SteppedLearning::Start() {
+  Program& p = program_;
+  if (Active() || p.theme.ThemePath.empty() || p.theme.InputCount == 0) return;
+  if (p.options.ConfirmLearning &&
+      p.platform.MessageBox("confirmez la demande d'apprentissage", "Protection", MessageBoxId,
+                            MB_MOVEABLE | MB_QUERY | MB_YESNO) != MBID_YES) {
+    return;
+  }
+  LearningProgress& progress = p.learning.progress;
+  progress.Cycle = 0;
+  progress.Example = 0;
+  progress.StopRequested = false;
+  run_.emplace(p.theme, p.network, p.cycles, &progress);
+  *before_ = p.network.WeightRows;
+  errors_.clear();
+  plotted_example_ = plotted_cycle_ = 0;
+  playing_ = false;
+  // As during a long run, no other command runs until this one ends.
+  p.learning.Running = true;
+  p.view.Show();
+  Shown();
+}
+
+void SteppedLearning::Propagation() {
+  NetworkState& net = program_.network;
+  run_->Advance(RunPiece::Propagation);
+  if (run_->Ended()) return;
+  if (run_->Example() != plotted_example_ || net.CycleNumber != plotted_cycle_) {
+    errors_.clear();
+    plotted_example_ = run_->Example();
+    plotted_cycle_ = net.CycleNumber;
+  }
+  if (errors_.size() == PlottedErrors) errors_.erase(errors_.begin());
+  errors_.push_back(SummedError(net, run_->Size()));
+}
+
+void SteppedLearning::StepCommand(int id) {
+  if (!Active()) return;
+  *before_ = program_.network.WeightRows;
+  switch (id) {
+    case ViewStepPropagation:
+      playing_ = false;
+      Propagation();
+      break;
+    case ViewStepExample:
+      playing_ = false;
+      // To the end of the example under way, or through the next one.
+      do Propagation();
+      while (run_->Paused());
+      break;
+    case ViewStepCycle:
+      playing_ = false;
+      run_->Advance(RunPiece::Cycle);
+      errors_.clear();
+      break;
+    case ViewStepPlay:
+      playing_ = !playing_;
+      break;
+    case ViewStepToEnd:
+      run_->Advance(RunPiece::Whole);
+      break;
+    case ViewStepStop:
+      run_->Stop();
+      break;
+    default:
+      return;
+  }
+  Shown();
+}
+
+std::optional<int> SteppedLearning::PlayInterval() const {
+  if (!playing_ || !Active()) return std::nullopt;
+  const int rate = PlaySpeeds[speed_];
+  if (rate == 0) return 0;
+  return rate * PlayTickMilliseconds <= 1000 ? 1000 / rate : PlayTickMilliseconds;
+}
+
+void SteppedLearning::PlayTick() {
+  if (!playing_ || !Active()) return;
+  *before_ = program_.network.WeightRows;
+  const int rate = PlaySpeeds[speed_];
+  if (rate == 0) {
+    // Full speed: as many propagations as fit in one tick.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(PlayTickMilliseconds);
+    while (!run_->Ended() && std::chrono::steady_clock::now() < until) Propagation();
+  } else {
+    for (int k = std::max(1, rate * PlayTickMilliseconds / 1000); k > 0 && !run_->Ended(); --k) Propagation();
+  }
+  Shown();
+}
+
+void SteppedLearning::SetSpeed(int level) {
+  speed_ = std::clamp(level, 0, SpeedLevels() - 1);
+  program_.platform.UpdateNetworkView();
+}
+
+std::string SteppedLearning::SpeedText() const {
+  const int rate = PlaySpeeds[speed_];
+  if (rate == 0) return "vitesse maximale";
+  return std::to_string(rate) + (rate == 1 ? " propagation par seconde" : " propagations par seconde");
+}
+
+std::string SteppedLearning::Place() const {
+  if (!Active()) return {};
+  const NetworkState& net = program_.network;
+  if (run_->Example() == 0) return "apprentissage pas à pas : aucune propagation encore";
+  std::string place = "cycle " + std::to_string(net.CycleNumber) + ", exemple " + std::to_string(run_->Example()) +
+                      " sur " + std::to_string(run_->Examples());
+  if (run_->Example() != plotted_example_ || net.CycleNumber != plotted_cycle_ || errors_.empty()) {
+    // After a whole cycle: its evaluation propagated the examples last.
+    return place + " appris ; évaluation du cycle faite";
+  }
+  return place + " :" + std::string(net.ExampleText.View()) + " — propagation " +
+         std::to_string(net.PropagationCount) + (run_->Paused() ? "" : " (exemple appris)");
+}
+
+void SteppedLearning::Shown() {
+  Program& p = program_;
+  if (run_->Ended()) {
+    const LearningOutcome outcome = run_->Outcome();
+    run_.reset();
+    playing_ = false;
+    p.learning.Running = false;
+    p.view.FollowSteps(nullptr);
+    ShowLearningOutcome(p.status, outcome);
+    p.view.FollowLearning(outcome);
+    p.status.Repaint();
+    return;
+  }
+  p.status.SetColours(CLR_DARKBLUE, CLR_NEUTRAL, CLR_NEUTRAL, CLR_NEUTRAL);
+  p.status.SetStatusLines("Apprentissage pas à pas : " + LearningProgressReport(p.learning.progress).text + ".",
+                          " ", " ", " ");
+  p.view.FollowSteps(this);
+  p.status.Repaint();
+}
+
+}  // namespace vemo

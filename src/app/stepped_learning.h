@@ -1,0 +1,70 @@
+// The learning run stepped through by the user in the network view: "Apprendre pas à
+// pas F8". It is the learning run itself cut into pieces, so that it ends exactly as the
+// learning command's run would, and no other command runs meanwhile.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/learning_run.h"
+#include "resources/ids.h"
+#include "view/network_view.h"
+
+namespace vemo {
+
+struct Program;
+
+// The play speeds, in propagations per second; the last, 0, is the machine's full speed.
+inline constexpr int PlaySpeeds[] = {1, 2, 5, 10, 25, 100, 1000, 0};
+// A tick of the play timer never takes much longer than this, so the window stays live.
+inline constexpr int PlayTickMilliseconds = 20;
+// Of an example's summed errors, the plot keeps this many; past them, the later ones.
+inline constexpr std::size_t PlottedErrors = 4096;
+
+class SteppedLearning final : public SteppedRun {
+ public:
+  explicit SteppedLearning(Program& program);
+  ~SteppedLearning() override;
+  SteppedLearning(const SteppedLearning&) = delete;
+  SteppedLearning& operator=(const SteppedLearning&) = delete;
+
+  // Starts a run that waits for the user, in the view; asks first when the options say so.
+  void Start();
+  // Whether a stepped run is under way.
+  bool Active() const { return run_.has_value(); }
+  // Ends the run under way as "Arrêter" does.
+  void Stop() { StepCommand(ViewStepStop); }
+
+  // SteppedRun
+  void StepCommand(int id) override;
+  bool Playing() const override { return playing_; }
+  std::optional<int> PlayInterval() const override;
+  void PlayTick() override;
+  int SpeedLevels() const override { return static_cast<int>(std::size(PlaySpeeds)); }
+  int Speed() const override { return speed_; }
+  void SetSpeed(int level) override;
+  std::string SpeedText() const override;
+  std::string Place() const override;
+  const WeightRowsCopy& Before() const override { return *before_; }
+  std::span<const double> Errors() const override { return errors_; }
+
+ private:
+  // One propagation, its error noted for the plot.
+  void Propagation();
+  // After a piece of the run: what the user sees follows; the end of the run shows as a
+  // learning run's end does.
+  void Shown();
+
+  Program& program_;
+  std::optional<LearningRun> run_;
+  std::unique_ptr<WeightRowsCopy> before_;
+  std::vector<double> errors_;
+  int plotted_example_ = 0;  // the example errors_ belongs to (its cycle and position)
+  int plotted_cycle_ = 0;
+  bool playing_ = false;
+  int speed_ = 3;
+};
+
+}  // namespace vemo

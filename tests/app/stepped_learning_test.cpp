@@ -1,0 +1,162 @@
+// Learning step by step from the view: every way of pressing the bar's buttons leaves
+// what the learning command leaves (weights, cycle table, status lines, statistics
+// file), "Arrêter" ends the run as a stop does, and no other command runs meanwhile.
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app_fixture.h"
+#include "resources/ids.h"
+#include "stats/statistics_file.h"
+
+namespace vemo::test {
+namespace {
+
+// What a run leaves that the user can see or save.
+struct Left {
+  std::unique_ptr<NetworkState::Vector[]> weights = std::make_unique<NetworkState::Vector[]>(MaxNeurons + 1);
+  std::string statistics;
+  std::array<std::string, 4> lines;
+  std::string view_summary;
+};
+
+class SteppedLearningTest : public AppFixture {
+ protected:
+  std::string LoadSample() {
+    for (const char* suffix : {"", ".SYM", ".LST", ".EXP"}) {
+      std::filesystem::copy_file(std::string(VEMO_SOURCE_DIR) + "/themes/PIECES" + suffix, dir.File("PIECES") + suffix);
+    }
+    Load(dir.File("PIECES"));
+    EXPECT_GT(program->theme.NeuronCount, 1);
+    Forget();
+    return dir.File("PIECES");
+  }
+  Left Leave() {
+    Left left;
+    std::memcpy(left.weights.get(), program->network.WeightRows.data(), sizeof program->network.WeightRows);
+    left.statistics = StatisticsFileBytes(program->cycles);
+    for (int k = 1; k <= 4; ++k) left.lines[static_cast<std::size_t>(k - 1)] = program->status.Line(k);
+    left.view_summary = program->view.Neurons().summary;
+    return left;
+  }
+  static void ExpectSame(const Left& got, const Left& want) {
+    EXPECT_EQ(std::memcmp(got.weights.get(), want.weights.get(), sizeof(NetworkState::Vector) * (MaxNeurons + 1)), 0);
+    EXPECT_EQ(got.statistics, want.statistics);
+    EXPECT_EQ(got.lines, want.lines);
+    EXPECT_EQ(got.view_summary, want.view_summary);
+  }
+  Left LearnedWithF9() {
+    window.Command(CmdLearn);
+    return Leave();
+  }
+  // Starts a stepped run and presses `button` until it ends; returns the presses.
+  long StepThrough(int button) {
+    window.Command(CmdLearnStepwise);
+    EXPECT_TRUE(program->stepping.Active());
+    long presses = 0;
+    while (program->stepping.Active()) {
+      program->view.Command(button);
+      ++presses;
+    }
+    return presses;
+  }
+};
+
+TEST_F(SteppedLearningTest, EveryButtonToTheEnd_LeavesWhatTheLearningCommandLeaves) {
+  LoadSample();
+  const Left f9 = LearnedWithF9();
+  EXPECT_EQ(f9.lines[0], "Apprentissage terminé.");
+  for (const int button : {ViewStepToEnd, ViewStepCycle, ViewStepExample, ViewStepPropagation}) {
+    SCOPED_TRACE("button " + std::to_string(button));
+    const long presses = StepThrough(button);
+    if (button == ViewStepPropagation) {
+      // One press for each propagation; the last cycle's evaluation ends the run at the next.
+      long propagations = 0;
+      for (const auto& row : program->cycles.Cells) {
+        for (const std::int32_t cell : row) propagations += std::max(0, cell);
+      }
+      EXPECT_EQ(presses, propagations + 1);
+    }
+    if (button == ViewStepCycle) {
+      EXPECT_EQ(presses, program->network.CycleNumber);
+    }
+    ExpectSame(Leave(), f9);
+    EXPECT_FALSE(program->learning.Running);
+  }
+}
+
+TEST_F(SteppedLearningTest, GeneratedThemeWithAnUnlearnableExample_IsReportedAsTheLearningCommandReportsIt) {
+  // The second example holds no symbol of the theme; the others are learnt.
+  Load(WriteTheme("T", "A\r\nB\r\nC\r\nD\r\nFIN\r\n", "A\r\nB\r\n*\r\ninconnu\r\n*\r\nC\r\nD\r\nA\r\n*\r\nFIN\r\n",
+                  "A\r\n*\r\nFIN\r\n"));
+  Forget();
+  const Left f9 = LearnedWithF9();
+  EXPECT_NE(f9.lines[1].find("L'exemple n° 2 n'a pas pu être appris"), std::string::npos) << f9.lines[1];
+  for (const int button : {ViewStepPropagation, ViewStepExample, ViewStepCycle}) {
+    StepThrough(button);
+    ExpectSame(Leave(), f9);
+  }
+}
+
+TEST_F(SteppedLearningTest, WhileStepping_TheViewShowsTheStepAndNoOtherCommandRuns) {
+  LoadSample();
+  window.Command(CmdLearnStepwise);
+  ASSERT_TRUE(program->stepping.Active());
+  EXPECT_EQ(platform.network_view, &program->view);
+  EXPECT_TRUE(program->view.Stepping());
+  program->view.Command(ViewStepPropagation);
+  program->view.Command(ViewStepPropagation);
+  const TextTable table = program->view.Neurons();
+  EXPECT_TRUE(table.summary.starts_with("cycle 1, exemple 1 sur 5 : plafond murs porte")) << table.summary;
+  EXPECT_NE(table.summary.find("propagation 2"), std::string::npos) << table.summary;
+  ASSERT_EQ(table.headers.size(), 9u);
+  EXPECT_EQ(table.headers[6], "cible");
+  EXPECT_EQ(table.headers[7], "erreur");
+  EXPECT_EQ(table.headers[8], "hors tolérance");
+  // plafond is an input and a target of the example; its error after one update is
+  // still outside Epsilon.
+  EXPECT_EQ(table.rows[0][6], "1");
+  EXPECT_EQ(table.rows[0][8], "oui");
+  EXPECT_EQ(program->stepping.Errors().size(), 2u);
+  EXPECT_LT(program->stepping.Errors()[1], program->stepping.Errors()[0]);
+  // The weights the second propagation's update changed: the active rows, every neuron
+  // outside Epsilon.
+  int changed = 0;
+  for (int j = 1; j <= MaxNeurons; ++j) {
+    for (int i = 1; i <= MaxNeurons; ++i) {
+      changed += program->stepping.Before()[j][i] != program->network.WeightRows[j][i] ? 1 : 0;
+    }
+  }
+  EXPECT_EQ(changed, 15 * program->theme.NeuronCount);
+  EXPECT_EQ(program->status.Line(1), "Apprentissage pas à pas : Cycle 1 sur 10, exemple 1 sur 5.");
+
+  // Meanwhile the menus are closed and the commands refused.
+  EXPECT_FALSE(window.ItemEnabled(CmdLearn));
+  EXPECT_FALSE(window.ItemEnabled(CmdLoadTheme));
+  EXPECT_FALSE(window.ItemEnabled(CmdLearnStepwise));
+  const auto weights = program->network.WeightRows;
+  window.Command(CmdLearn);
+  window.Command(CmdLearnStepwise);
+  EXPECT_EQ(program->network.WeightRows, weights);
+  EXPECT_TRUE(platform.message_boxes.empty());
+}
+
+TEST_F(SteppedLearningTest, StoppedHalfWay_EndsAsAStoppedRunEnds) {
+  LoadSample();
+  window.Command(CmdLearnStepwise);
+  for (int k = 0; k < 30; ++k) program->view.Command(ViewStepPropagation);
+  program->view.Command(ViewStepStop);
+  EXPECT_FALSE(program->stepping.Active());
+  EXPECT_FALSE(program->learning.Running);
+  EXPECT_FALSE(program->view.Stepping());
+  // 8 + 9 + 8 propagations learn the first three examples: the 30th is within the fourth.
+  EXPECT_EQ(program->status.Line(1), "Apprentissage interrompu au cycle 1, exemple 4.");
+  EXPECT_EQ(program->cycles.Cell(1, 2), 8);
+  EXPECT_EQ(program->cycles.Cell(1, 3), EmptyCell);
+  EXPECT_TRUE(program->view.Neurons().summary.starts_with("apprentissage interrompu, exemple 4 :"));
+  EXPECT_TRUE(window.ItemEnabled(CmdLearn));
+}
+
+}  // namespace
+}  // namespace vemo::test
