@@ -51,6 +51,9 @@ class NetworkViewProc {
   virtual void Command(int id) = 0;
   // Whether the View* commands can run now; the window's buttons are enabled by it.
   virtual bool ExportsOpen() const = 0;
+  // Where the last export went, for a line of its own: "Poids exportés dans /…"; empty
+  // before the first export and after one that failed.
+  virtual std::string ExportNote() const = 0;
 };
 
 }  // namespace vemo

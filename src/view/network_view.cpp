@@ -8,6 +8,7 @@
 #include "platform/platform.h"
 #include "platform/presentation_space.h"
 #include "resources/ids.h"
+#include "status/visible_text.h"
 #include "theme/theme_store.h"
 #include "view/exports.h"
 #include "view/hinton_diagram.h"
@@ -127,12 +128,12 @@ void NetworkView::Command(int id) {
   switch (id) {
     case ViewExportWeights:
       if (const auto path = ChoosePath("Exporter les poids", "-poids.csv", CsvFilter)) {
-        Save(*path, WeightsText(), "Les poids n'ont pas pu être enregistrés");
+        Save(*path, WeightsText(), "Les poids n'ont pas pu être enregistrés", "Poids exportés");
       }
       break;
     case ViewExportNeurons:
       if (const auto path = ChoosePath("Exporter les neurones", "-neurones.csv", CsvFilter)) {
-        Save(*path, NeuronsText(), "Les neurones n'ont pas pu être enregistrés");
+        Save(*path, NeuronsText(), "Les neurones n'ont pas pu être enregistrés", "Neurones exportés");
       }
       break;
     case ViewExportDiagram:
@@ -148,11 +149,21 @@ std::optional<std::string> NetworkView::ChoosePath(std::string_view title, std::
   return platform_.ChooseSaveFile(title, theme_.ThemePath + std::string(suffix), filter);
 }
 
-void NetworkView::Save(const std::string& path, const std::string& bytes, std::string_view failure) {
+void NetworkView::Save(const std::string& path, const std::string& bytes, std::string_view failure,
+                       std::string_view done) {
   if (const auto error = ReplaceFile(files_, path, std::span<const char>(bytes.data(), bytes.size()))) {
+    SetExportNote({});
     platform_.MessageBox(std::string(failure) + " dans " + path + " : " + *error, NetworkViewTitle, MessageBoxId,
                          MB_MOVEABLE | MB_ERROR | MB_OK);
+    return;
   }
+  // On a line of its own: a line break in the name would start another.
+  SetExportNote(std::string(done) + " dans " + VisibleText(path));
+}
+
+void NetworkView::SetExportNote(std::string note) {
+  export_note_ = std::move(note);
+  platform_.UpdateNetworkView();
 }
 
 std::optional<std::string> NetworkView::DiagramPicture() {
@@ -168,11 +179,12 @@ std::optional<std::string> NetworkView::DiagramPicture() {
 void NetworkView::ExportDiagram(const std::string& path) {
   const std::optional<std::string> png = DiagramPicture();
   if (!png) {
+    SetExportNote({});
     platform_.MessageBox("Le diagramme n'a pas pu être dessiné en image : rien n'a été enregistré.", NetworkViewTitle,
                          MessageBoxId, MB_MOVEABLE | MB_ERROR | MB_OK);
     return;
   }
-  Save(path, *png, "Le diagramme n'a pas pu être enregistré");
+  Save(path, *png, "Le diagramme n'a pas pu être enregistré", "Diagramme exporté");
 }
 
 }  // namespace vemo

@@ -52,6 +52,7 @@ class NetworkView final : public NetworkViewProc {
   std::span<const ViewButton> Buttons() const override;
   void Command(int id) override;
   bool ExportsOpen() const override { return !held_; }
+  std::string ExportNote() const override { return export_note_; }
 
   // The CSV texts and the picture the exports save.
   std::string WeightsText() const;
@@ -61,8 +62,10 @@ class NetworkView final : public NetworkViewProc {
   int Size() const;
   void Follow(const NetworkState::Vector& inputs, std::string origin);
   std::optional<std::string> ChoosePath(std::string_view title, std::string_view suffix, std::string_view filter);
-  // Saves through the one safe routine; a failure is shown as `failure`, the path and why.
-  void Save(const std::string& path, const std::string& bytes, std::string_view failure);
+  // Saves through the one safe routine; a success is noted as `done` and the path, a
+  // failure shown as `failure`, the path and why.
+  void Save(const std::string& path, const std::string& bytes, std::string_view failure, std::string_view done);
+  void SetExportNote(std::string note);
   void ExportDiagram(const std::string& path);
   // The diagram as a PNG picture on its own, or nothing when no picture can be made.
   std::optional<std::string> DiagramPicture();
@@ -76,6 +79,7 @@ class NetworkView final : public NetworkViewProc {
   bool propagated_ = false;
   bool held_ = false;
   std::string origin_;
+  std::string export_note_;
   // For decoding the lists without touching the network shown.
   std::unique_ptr<NetworkState> scratch_;
 };

@@ -147,6 +147,12 @@ class NetworkViewTest : public QObject {
     }
     QCOMPARE(FileBytes(folder.filePath(QStringLiteral("poids.csv"))),
              QByteArray::fromStdString(session.program.view.WeightsText()));
+    // Where it went, in full although a bare name was typed, on its own line under the tip.
+    QLabel& note = view->ExportNote();
+    QCOMPARE(note.text(), QStringLiteral("Poids exportés dans ") + QDir(folder.path()).filePath(QStringLiteral("poids.csv")));
+    QVERIFY(note.isVisible());
+    QVERIFY(note.geometry().top() >= view->Tip().geometry().bottom());
+    QVERIFY(!note.geometry().intersects(view->Table().geometry()));
 
     // Escape closes it; closed, it no longer follows, and F7 brings it back.
     view->activateWindow();

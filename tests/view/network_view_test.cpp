@@ -180,6 +180,42 @@ TEST_F(NetworkViewTest, Exports_SaveTheCsvAndThePicture_OrSayWhyNot) {
   EXPECT_FALSE(std::filesystem::exists(dir.File("autre.png")));
 }
 
+// Each export that succeeds says where it went, replacing the note before; a cancel
+// leaves the note, a failure takes it away and keeps its message box.
+TEST_F(NetworkViewTest, Exports_NoteWhereEachWent_UntilTheNextExport) {
+  LoadSmallTheme();
+  window.Command(CmdLearn);
+  NetworkView& view = program->view;
+  EXPECT_EQ(view.ExportNote(), "");
+  struct Step {
+    int command;
+    std::optional<std::string> choice;
+    bool pictures;
+    std::string note;
+    std::size_t message_boxes;
+  };
+  const std::vector<Step> steps{
+      {ViewExportWeights, dir.File("poids.csv"), true, "Poids exportés dans " + dir.File("poids.csv"), 0},
+      {ViewExportNeurons, dir.File("n\nx.csv"), true, "Neurones exportés dans " + dir.File("n␊x.csv"), 0},
+      {ViewExportWeights, std::nullopt, true, "Neurones exportés dans " + dir.File("n␊x.csv"), 0},
+      {ViewExportDiagram, dir.File("d.png"), true, "Diagramme exporté dans " + dir.File("d.png"), 0},
+      {ViewExportWeights, dir.File("absent/p.csv"), true, "", 1},
+      {ViewExportNeurons, dir.File("n.csv"), true, "Neurones exportés dans " + dir.File("n.csv"), 1},
+      {ViewExportDiagram, dir.File("e.png"), false, "", 2},
+  };
+  for (const Step& step : steps) {
+    platform.save_choices = {step.choice};
+    platform.pictures_available = step.pictures;
+    const int updates = platform.network_view_updates;
+    view.Command(step.command);
+    EXPECT_EQ(view.ExportNote(), step.note) << step.command;
+    EXPECT_EQ(platform.message_boxes.size(), step.message_boxes) << step.note;
+    // The window is told whenever the note changes.
+    EXPECT_EQ(platform.network_view_updates > updates, step.choice.has_value()) << step.note;
+  }
+  EXPECT_TRUE(std::filesystem::exists(dir.File("n\nx.csv")));
+}
+
 TEST_F(NetworkViewTest, Exports_WithoutATheme_SayThereIsNothing) {
   program->view.Command(ViewExportWeights);
   ASSERT_EQ(platform.message_boxes.size(), 1u);

@@ -61,7 +61,8 @@ void DiagramWidget::leaveEvent(QEvent* /*event*/) { Q_EMIT TipChanged(QString())
 
 NetworkViewWindow::NetworkViewWindow(NetworkViewProc& view, QWidget* owner)
     : QWidget(owner, Qt::Window), view_(view), summary_(new QLabel(this)), table_(new QTableWidget(this)),
-      scroll_(new QScrollArea(this)), diagram_(new DiagramWidget(view, scroll_)), tip_(new QLabel(this)) {
+      scroll_(new QScrollArea(this)), diagram_(new DiagramWidget(view, scroll_)), tip_(new QLabel(this)),
+      note_(new QLabel(this)) {
   setWindowTitle(ToQString(NetworkViewTitle));
   setAttribute(Qt::WA_DeleteOnClose, false);
   summary_->setWordWrap(true);
@@ -109,9 +110,15 @@ NetworkViewWindow::NetworkViewWindow(NetworkViewProc& view, QWidget* owner)
   layout->addWidget(summary_);
   layout->addWidget(splitter, 1);
   layout->addWidget(tip_);
+  layout->addWidget(note_);
   layout->addLayout(buttons);
   connect(diagram_, &DiagramWidget::TipChanged, tip_, &QLabel::setText);
   tip_->setText(QStringLiteral(" "));
+  // A long path is cut at the window's edge rather than widening it; the tip shows it whole.
+  note_->setTextFormat(Qt::PlainText);
+  note_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  note_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  note_->setMinimumHeight(note_->fontMetrics().height());
 
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(escape, &QShortcut::activated, this, &QWidget::close);
@@ -143,6 +150,8 @@ void NetworkViewWindow::Refresh() {
   // Every column whole: the splitter may give the table more room, never less.
   table_->setMinimumWidth(TableWidth());
   for (QPushButton* push : exports_) push->setEnabled(view_.ExportsOpen());
+  note_->setText(ToQString(view_.ExportNote()));
+  note_->setToolTip(note_->text());
   if (isVisible()) Split();
   FitDiagram();
   diagram_->update();

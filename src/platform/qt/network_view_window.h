@@ -1,6 +1,7 @@
 // The window "Réseau de neurones": non-modal, beside the main window. It shows the
-// procedure's neuron table and weight diagram, the weight under the pointer, and sends
-// the export buttons' commands; Escape, "Fermer" and its close box close it.
+// procedure's neuron table and weight diagram, the weight under the pointer and where the
+// last export went, and sends the buttons' commands; Escape, "Fermer" and its close box
+// close it.
 #pragma once
 
 #include <QWidget>
@@ -53,6 +54,7 @@ class NetworkViewWindow final : public QWidget {
   DiagramWidget& Diagram() { return *diagram_; }
   QLabel& Summary() { return *summary_; }
   QLabel& Tip() { return *tip_; }
+  QLabel& ExportNote() { return *note_; }
   const std::vector<QPushButton*>& Exports() const { return exports_; }
 
  protected:
@@ -73,6 +75,7 @@ class NetworkViewWindow final : public QWidget {
   bool split_ = false;  // the table's width has been given
   DiagramWidget* diagram_;
   QLabel* tip_;
+  QLabel* note_;  // where the last export went
   std::vector<QPushButton*> exports_;
 };
 
