@@ -42,6 +42,8 @@ inline constexpr int CmdNetworkView = 280;
 inline constexpr int ViewExportWeights = 281;
 inline constexpr int ViewExportNeurons = 282;
 inline constexpr int ViewExportDiagram = 283;
+// "Stimuler": the stimulation with the inputs ticked in the view's table.
+inline constexpr int ViewStimulate = 290;
 
 // The main window's button row, in its order.
 inline constexpr int ButtonLoad = 4096;
@@ -62,7 +64,7 @@ inline constexpr std::array WindowCommandIds = {
     CmdDemonstrate,   CmdDescription,  CmdNetworkView};
 
 // The view window's buttons, and the main window's button row in its order.
-inline constexpr std::array ViewCommandIds = {ViewExportWeights, ViewExportNeurons, ViewExportDiagram};
+inline constexpr std::array ViewCommandIds = {ViewStimulate, ViewExportWeights, ViewExportNeurons, ViewExportDiagram};
 inline constexpr std::array ButtonIds = {ButtonLoad,    ButtonLearn, ButtonStimulate, ButtonCycles,
                                          ButtonSymbols, ButtonLists, ButtonHelp,      ButtonQuit};
 

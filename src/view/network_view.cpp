@@ -4,6 +4,7 @@
 #include <span>
 
 #include "engine/network_state.h"
+#include "engine/stimulation.h"
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "platform/presentation_space.h"
@@ -20,7 +21,8 @@ namespace {
 
 constexpr std::string_view CsvFilter = "Fichiers CSV (*.csv)";
 constexpr std::string_view PngFilter = "Images PNG (*.png)";
-constexpr ViewButton ExportButtons[] = {
+constexpr ViewButton ViewButtons[] = {
+    {ViewStimulate, "~Stimuler"},
     {ViewExportWeights, "Exporter les ~poids (CSV)…"},
     {ViewExportNeurons, "Exporter les ~neurones (CSV)…"},
     {ViewExportDiagram, "Exporter le ~diagramme (PNG)…"},
@@ -40,6 +42,10 @@ void NetworkView::Show() { platform_.ShowNetworkView(*this); }
 
 void NetworkView::Follow(const NetworkState::Vector& inputs, std::string origin) {
   inputs_ = inputs;
+  ticks_ = {};
+  for (int k = 1; k <= Size(); ++k) {
+    ticks_[static_cast<std::size_t>(k)] = inputs[k] == ActiveValue && DescriptorReaches(theme_, k);
+  }
   propagated_ = true;
   origin_ = std::move(origin);
   platform_.UpdateNetworkView();
@@ -77,6 +83,7 @@ void NetworkView::FollowLearning(const LearningOutcome& outcome) {
 
 void NetworkView::FollowReset() {
   inputs_ = {};
+  ticks_ = {};
   propagated_ = false;
   origin_.clear();
   platform_.UpdateNetworkView();
@@ -89,7 +96,11 @@ void NetworkView::Hold(bool held) {
 
 TextTable NetworkView::Neurons() const {
   if (held_) return NeuronTextTable({}, std::string(HeldText));
-  const auto rows = NeuronRows(theme_, net_, inputs_, Size());
+  auto rows = NeuronRows(theme_, net_, inputs_, Size());
+  for (int k = 1; k <= Size(); ++k) {
+    if (!DescriptorReaches(theme_, k)) continue;
+    rows[static_cast<std::size_t>(k - 1)].tick = ticks_[static_cast<std::size_t>(k)] ? Tick::On : Tick::Off;
+  }
   if (Size() == 0) return NeuronTextTable(rows, "aucun thème chargé");
   if (!propagated_) return NeuronTextTable(rows, "aucune propagation depuis le chargement ou la remise à zéro");
   return NeuronTextTable(rows, origin_ + " — " + ActivationSummary(rows));
@@ -116,10 +127,35 @@ std::string NetworkView::WeightsText() const { return WeightsCsv(theme_, net_, S
 
 std::string NetworkView::NeuronsText() const { return NeuronsCsv(NeuronRows(theme_, net_, inputs_, Size())); }
 
-std::span<const ViewButton> NetworkView::Buttons() const { return ExportButtons; }
+std::span<const ViewButton> NetworkView::Buttons() const { return ViewButtons; }
+
+bool NetworkView::ButtonOpen(int id) const {
+  if (held_) return false;
+  // Open when F10 would run: the stimulation with a list typed is refused no less.
+  if (id == ViewStimulate) return stimulation_ != nullptr && stimulation_->StimulationOpen();
+  return true;
+}
+
+void NetworkView::TickRow(int row, bool on) {
+  const int k = row + 1;
+  if (held_ || k < 1 || k > Size() || !DescriptorReaches(theme_, k)) return;
+  ticks_[static_cast<std::size_t>(k)] = on;
+}
+
+std::string NetworkView::TickedList() const {
+  std::string list;
+  for (int k = 1; k <= Size(); ++k) {
+    if (ticks_[static_cast<std::size_t>(k)]) list.append(theme_.SymbolName(k)).append(";");
+  }
+  return list.empty() ? std::string(";") : list;
+}
 
 void NetworkView::Command(int id) {
   if (held_) return;  // closed until the run ends, as the buttons show
+  if (id == ViewStimulate) {
+    if (ButtonOpen(id)) stimulation_->StimulateList(TickedList());
+    return;
+  }
   if (Size() == 0) {
     platform_.MessageBox("Aucun thème n'est chargé : il n'y a rien à exporter.", NetworkViewTitle, MessageBoxId,
                          MB_MOVEABLE | MB_INFORMATION | MB_OK);

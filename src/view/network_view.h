@@ -3,6 +3,7 @@
 // that change them, and exports the weights, the neurons and the diagram.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +19,16 @@ class Files;
 class Platform;
 class ThemeStore;
 
+// What the view's "Stimuler" runs: the program's stimulation command.
+class ListStimulation {
+ public:
+  virtual ~ListStimulation() = default;
+  // Whether the stimulation command would run now.
+  virtual bool StimulationOpen() const = 0;
+  // The stimulation with `list`, as if it had been typed in the descriptor-list dialog.
+  virtual void StimulateList(const std::string& list) = 0;
+};
+
 class NetworkView final : public NetworkViewProc {
  public:
   // All four are lent for the view's whole life.
@@ -28,6 +39,8 @@ class NetworkView final : public NetworkViewProc {
 
   // Opens the window, or brings it forward.
   void Show();
+  // What "Stimuler" runs, lent until it is replaced; none (null) keeps the button closed.
+  void SetStimulation(ListStimulation* stimulation) { stimulation_ = stimulation; }
 
   // What changed, told by the commands; the window, when open, is brought up to date.
   // The inputs just propagated by a stimulation with `list`:
@@ -51,12 +64,16 @@ class NetworkView final : public NetworkViewProc {
   std::string DiagramTip(const Rect& window, CharBox box, Point at) const override;
   std::span<const ViewButton> Buttons() const override;
   void Command(int id) override;
-  bool ExportsOpen() const override { return !held_; }
+  bool ButtonOpen(int id) const override;
+  void TickRow(int row, bool on) override;
   std::string ExportNote() const override { return export_note_; }
 
   // The CSV texts and the picture the exports save.
   std::string WeightsText() const;
   std::string NeuronsText() const;
+  // The list "Stimuler" gives the stimulation: the names of the rows ticked, in their
+  // order, each closed by ";"; ";" alone, the dialog's preset, when none is.
+  std::string TickedList() const;
 
  private:
   int Size() const;
@@ -80,6 +97,10 @@ class NetworkView final : public NetworkViewProc {
   bool held_ = false;
   std::string origin_;
   std::string export_note_;
+  // The boxes of the input column, 1..Size(): the inputs shown until the user ticks. Only
+  // a row a typed list can switch on has one (see DescriptorReaches): never "FIN".
+  std::array<bool, MaxNeurons + 1> ticks_{};
+  ListStimulation* stimulation_ = nullptr;
   // For decoding the lists without touching the network shown.
   std::unique_ptr<NetworkState> scratch_;
 };

@@ -26,6 +26,7 @@ struct NeuronRow {
   float net_input = 0.0f;   // exactly as the propagation formed it
   bool on = false;          // the net input is above OutputThreshold
   NeuronState state = NeuronState::Off;
+  Tick tick = Tick::None;   // its box in the window's input column
 };
 
 // The rows of neurons 1..size over `inputs` (the pattern last propagated) and the
@@ -40,7 +41,7 @@ std::string FourDecimals(double value, bool signed_form = false);
 // is, "aucun symbole activé", and the neuron that came closest to the threshold.
 std::string ActivationSummary(const std::vector<NeuronRow>& rows);
 // The table as the view window shows it: one row per neuron, with how far each net
-// input stands from the threshold.
+// input stands from the threshold, and each row's box in the input column.
 TextTable NeuronTextTable(const std::vector<NeuronRow>& rows, std::string summary);
 // The neurons as CSV: symbole, entrée, entrée nette, sortie, état; values in their
 // shortest round-trip form (input 1 or 0, output 1 or -1).

@@ -1,10 +1,11 @@
 // The window "Réseau de neurones": non-modal, beside the main window. It shows the
-// procedure's neuron table and weight diagram, the weight under the pointer and where the
-// last export went, and sends the buttons' commands; Escape, "Fermer" and its close box
-// close it.
+// procedure's neuron table, with the boxes that choose the inputs to stimulate, and weight
+// diagram, the weight under the pointer and where the last export went, and sends the
+// buttons' commands; Escape, "Fermer" and its close box close it.
 #pragma once
 
 #include <QWidget>
+#include <utility>
 #include <vector>
 
 #include "platform/network_view.h"
@@ -55,11 +56,13 @@ class NetworkViewWindow final : public QWidget {
   QLabel& Summary() { return *summary_; }
   QLabel& Tip() { return *tip_; }
   QLabel& ExportNote() { return *note_; }
-  const std::vector<QPushButton*>& Exports() const { return exports_; }
+  // The procedure's buttons, in order, each with its command.
+  const std::vector<std::pair<int, QPushButton*>>& Buttons() const { return buttons_; }
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void FitDiagram();
@@ -76,7 +79,7 @@ class NetworkViewWindow final : public QWidget {
   DiagramWidget* diagram_;
   QLabel* tip_;
   QLabel* note_;  // where the last export went
-  std::vector<QPushButton*> exports_;
+  std::vector<std::pair<int, QPushButton*>> buttons_;
 };
 
 }  // namespace vemo::qt
