@@ -1,6 +1,7 @@
 // The network view: the procedure behind the window "Réseau de neurones", which shows
 // the neurons at the last propagation and the weight diagram, follows the commands
-// that change them, and exports the weights, the neurons and the diagram.
+// that change them, stimulates with the inputs ticked in its table, and exports the
+// weights, the neurons and the diagram.
 #pragma once
 
 #include <array>
