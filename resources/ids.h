@@ -51,6 +51,8 @@ inline constexpr int ViewStepCycle = 293;
 inline constexpr int ViewStepPlay = 294;  // "Lecture", or "Pause" while it plays
 inline constexpr int ViewStepToEnd = 295;
 inline constexpr int ViewStepStop = 296;
+// "Stimuler": the stimulation with the inputs ticked in the view's table.
+inline constexpr int ViewStimulate = 297;
 
 // The main window's button row, in its order.
 inline constexpr int ButtonLoad = 4096;
@@ -71,9 +73,10 @@ inline constexpr std::array WindowCommandIds = {
     CmdDemonstrate,   CmdDescription,  CmdNetworkView, CmdLearnStepwise};
 
 // The view window's buttons, and the main window's button row in its order.
-inline constexpr std::array ViewCommandIds = {ViewExportWeights,   ViewExportNeurons, ViewExportDiagram,
-                                              ViewStepPropagation, ViewStepExample,   ViewStepCycle,
-                                              ViewStepPlay,        ViewStepToEnd,     ViewStepStop};
+inline constexpr std::array ViewCommandIds = {ViewStimulate,       ViewExportWeights, ViewExportNeurons,
+                                              ViewExportDiagram,   ViewStepPropagation, ViewStepExample,
+                                              ViewStepCycle,       ViewStepPlay,      ViewStepToEnd,
+                                              ViewStepStop};
 inline constexpr std::array ButtonIds = {ButtonLoad,    ButtonLearn, ButtonStimulate, ButtonCycles,
                                          ButtonSymbols, ButtonLists, ButtonHelp,      ButtonQuit};
 

@@ -50,6 +50,10 @@ EditorFlags EditorFlagsOf(const Options& options) {
 
 }  // namespace
 
+ClientWindowProc::ClientWindowProc(Program& program) : program_(program) { program_.view.SetStimulation(this); }
+
+ClientWindowProc::~ClientWindowProc() { program_.view.SetStimulation(nullptr); }
+
 bool ClientWindowProc::Create() {
   Program& p = program_;
   p.window.HelpBarOnly = 0;
@@ -91,15 +95,29 @@ void ClientWindowProc::EditComponent(void (*edit)(Platform&, Files&, const Theme
   edit(p.platform, p.files, p.theme, EditorFlagsOf(p.options));
 }
 
-void ClientWindowProc::StimulateCommand() {
+void ClientWindowProc::StimulateCommand() { Stimulate(nullptr); }
+
+void ClientWindowProc::Stimulate(const std::string* list) {
   Program& p = program_;
   p.network.LearningMode = 0;
   if (p.theme.ThemePath.empty() || p.theme.NeuronCount < 1) return;
   const StimulationContext stimulation{p.platform, p.status, p.theme, p.network, p.stimulation};
-  if (EnterStimulus(stimulation) == 1) {
+  const int entered = list != nullptr ? StimulusFromList(stimulation, *list) : EnterStimulus(stimulation);
+  if (entered == 1) {
     Generalise(stimulation);
-    p.view.FollowStimulation(p.stimulation.DescriptorListText);
+    p.view.FollowStimulation(list != nullptr ? *list : p.stimulation.DescriptorListText);
   }
+}
+
+bool ClientWindowProc::StimulationOpen() const {
+  const Program& p = program_;
+  return ItemEnabled(CmdStimulate) && !p.theme.ThemePath.empty() && p.theme.NeuronCount >= 1;
+}
+
+void ClientWindowProc::StimulateList(const std::string& list) {
+  if (!StimulationOpen()) return;
+  Stimulate(&list);
+  program_.status.Repaint();  // as the command's row asks after F10
 }
 
 void ClientWindowProc::DemonstrateCommand() {

@@ -7,6 +7,7 @@
 
 #include "platform/client_events.h"
 #include "platform/geometry.h"
+#include "view/network_view.h"
 
 namespace vemo {
 
@@ -17,9 +18,13 @@ struct Program;
 class PresentationSpace;
 class ThemeStore;
 
-class ClientWindowProc final : public ClientEvents {
+class ClientWindowProc final : public ClientEvents, public ListStimulation {
  public:
-  explicit ClientWindowProc(Program& program) : program_(program) {}
+  // Lends itself to the program's network view, whose "Stimuler" runs the stimulation.
+  explicit ClientWindowProc(Program& program);
+  ~ClientWindowProc() override;
+  ClientWindowProc(const ClientWindowProc&) = delete;
+  ClientWindowProc& operator=(const ClientWindowProc&) = delete;
 
   // The window is being created: initial state, the button row, the tables.
   // Returns false when the tables could not be allocated; the quit is then requested.
@@ -40,6 +45,11 @@ class ClientWindowProc final : public ClientEvents {
   // The panel's texts and the help bar, as the next paint draws them.
   std::vector<ReadableText> ReadableTexts() override;
 
+  // ListStimulation: the stimulation command with a list given instead of typed; the
+  // status lines, the network and the view end as after F10 with that list typed.
+  bool StimulationOpen() const override;
+  void StimulateList(const std::string& list) override;
+
  private:
   // The table of the window's commands calls these, and the program's own functions.
   friend struct WindowCommands;
@@ -52,6 +62,8 @@ class ClientWindowProc final : public ClientEvents {
   void NewThemeCommand();
   void ResetNetworkCommand();
   void StimulateCommand();
+  // The stimulation with `list`, or with the list typed in the dialog when there is none.
+  void Stimulate(const std::string* list);
   void DemonstrateCommand();
   void OptionsCommand();
   // Runs `edit`, one of the component editors, with the options' flags.

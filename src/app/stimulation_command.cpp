@@ -19,6 +19,37 @@ void AskDescriptorList(Platform& platform, StimulationState& state) {
   platform.RunDialog(DescriptorListDialog, procedure);
 }
 
+// The prompt on the status lines, and the inputs and outputs cleared, as a stimulation starts.
+void ShowPrompt(const StimulationContext& c) {
+  const int size = NetworkSize(c.theme);
+  const std::string allowed = AllowedDescriptors(c.theme);
+  c.status.SetColours(CLR_NEUTRAL, CLR_NEUTRAL, CLR_NEUTRAL, CLR_DARKRED);
+  c.status.SetStatusLines(
+      "Saisie et exécution de votre propre programme",
+      "Entrez votre exemple sous forme d'une liste de descripteurs séparés",
+      "par des points virgules. par exemple      /2;/3;        Les descripteurs doivent être choisis parmi",
+      allowed);
+  ClearInputs(c.net, size);
+  ClearOutputs(c.net, size);
+}
+
+// The list confirmed: its inputs set, or why it is refused.
+int ApplyList(const StimulationContext& c, std::string_view example) {
+  c.status.Repaint();
+  const DescriptorParse parse = ParseDescriptorList(c.theme, example);
+  if (!parse.WellFormed) {
+    c.status.SetStatusLines(NoLine, "il manque un point virgule à la fin", NoLine, NoLine);
+    return 0;
+  }
+  ApplyDescriptors(c.net, parse);
+  // Each report replaces the one before: only the last stays.
+  if (!parse.Unknown.empty()) {
+    c.status.SetColours(CLR_NEUTRAL, CLR_NEUTRAL, CLR_NEUTRAL, CLR_NEUTRAL);
+    c.status.SetStatusLines(NoLine, "symbole ", parse.Unknown.back(), " inconnu. Il va être ignoré");
+  }
+  return 1;
+}
+
 }  // namespace
 
 void DescriptorListDlgProc::Command(DialogWindow& dialog, int id) {
@@ -33,34 +64,15 @@ void DescriptorListDlgProc::Command(DialogWindow& dialog, int id) {
 }
 
 int EnterStimulus(const StimulationContext& c) {
-  const int size = NetworkSize(c.theme);
-  const std::string allowed = AllowedDescriptors(c.theme);
-  c.status.SetColours(CLR_NEUTRAL, CLR_NEUTRAL, CLR_NEUTRAL, CLR_DARKRED);
-  c.status.SetStatusLines(
-      "Saisie et exécution de votre propre programme",
-      "Entrez votre exemple sous forme d'une liste de descripteurs séparés",
-      "par des points virgules. par exemple      /2;/3;        Les descripteurs doivent être choisis parmi",
-      allowed);
-  ClearInputs(c.net, size);
-  ClearOutputs(c.net, size);
-
+  ShowPrompt(c);
   AskDescriptorList(c.platform, c.state);
   if (c.state.DescriptorListConfirmed == 0) return 0;
+  return ApplyList(c, c.state.DescriptorListText);
+}
 
-  const std::string example = c.state.DescriptorListText;
-  c.status.Repaint();
-  const DescriptorParse parse = ParseDescriptorList(c.theme, example);
-  if (!parse.WellFormed) {
-    c.status.SetStatusLines(NoLine, "il manque un point virgule à la fin", NoLine, NoLine);
-    return 0;
-  }
-  ApplyDescriptors(c.net, parse);
-  // Each report replaces the one before: only the last stays.
-  if (!parse.Unknown.empty()) {
-    c.status.SetColours(CLR_NEUTRAL, CLR_NEUTRAL, CLR_NEUTRAL, CLR_NEUTRAL);
-    c.status.SetStatusLines(NoLine, "symbole ", parse.Unknown.back(), " inconnu. Il va être ignoré");
-  }
-  return 1;
+int StimulusFromList(const StimulationContext& c, std::string_view list) {
+  ShowPrompt(c);
+  return ApplyList(c, list);
 }
 
 void Generalise(const StimulationContext& c) {

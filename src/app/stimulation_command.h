@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/dialog.h"
 #include "resources/dialogs/descriptor_list_items.h"
@@ -47,6 +48,9 @@ struct StimulationContext {
 // descriptor is reported. Returns 1 when a confirmed list ending with ";" was parsed,
 // 0 otherwise (then the status lines say why, or keep the prompt after a cancel).
 int EnterStimulus(const StimulationContext& context);
+// EnterStimulus over `list` as if the dialog had returned it, without the dialog and
+// without its cut to 199 characters; DescriptorListText keeps the dialog's last text.
+int StimulusFromList(const StimulationContext& context, std::string_view list);
 // One propagation over the current inputs; the symbols switched on go to the status lines.
 void Generalise(const StimulationContext& context);
 

@@ -13,6 +13,7 @@
 #include "app/stimulation_command.h"
 #include "app/unknown_symbol_report.h"
 #include "engine/network_state.h"
+#include "engine/stimulation.h"
 #include "engine/unknown_token.h"
 #include "platform/files.h"
 #include "platform/utf8.h"
@@ -191,12 +192,27 @@ bool BatchSession::StimulateWith(const std::string& list) {
   platform_.DialogAnswers[DescriptorListItem] = list;
   const StimulationContext stimulation{platform_, status_, theme_, *net_, state};
   if (EnterStimulus(stimulation) != 1) {
-    errors_ << status_.Line(2) << '\n';
+    // As the window shows a refusal: the prompt, the reason, and the descriptors allowed.
+    for (int k = 1; k <= 4; ++k) errors_ << status_.Line(k) << '\n';
     if (Utf8CharacterCount(list) > DescriptorListCharacters) {
       errors_ << "La liste a été coupée à ses " << DescriptorListCharacters
               << " premiers caractères, comme dans la boîte de dialogue.\n";
     }
     return false;
+  }
+  // The panel keeps the report of the last unknown descriptor only: every one is named here.
+  const DescriptorParse parse = ParseDescriptorList(theme_, state.DescriptorListText);
+  for (const std::string& unknown : parse.Unknown) {
+    errors_ << "symbole « " << VisibleText(unknown) << " » inconnu : il a été ignoré.\n";
+  }
+  if (!parse.Unknown.empty()) {
+    const std::string allowed = AllowedDescriptors(theme_);
+    if (allowed.empty()) {
+      errors_ << "Le thème n'a aucun symbole à stimuler.\n";
+    } else {
+      errors_ << "Les descripteurs doivent être choisis parmi " << VisibleText(allowed)
+              << " (majuscules, accents et espaces comptent).\n";
+    }
   }
   Generalise(stimulation);
   status_.Repaint();

@@ -64,8 +64,9 @@ class BatchSession {
   void ReportStatusLines(int first, int last);
   // The learning run, with the examples it could not learn reported on `errors_`.
   void LearnReportingProblems();
-  // One stimulation with `list`, as the descriptor-list dialog (100) would give it;
-  // false, with the reason on `errors_`, when the list is rejected.
+  // One stimulation with `list`, as the descriptor-list dialog (100) would give it; each
+  // descriptor naming no symbol is named on `errors_`. False, with the four status lines
+  // of the refusal on `errors_`, when the list is rejected.
   bool StimulateWith(const std::string& list);
   int SavePicture(const std::string& file, const Rect& size, const std::function<void(PresentationSpace&)>& paint);
 

@@ -48,7 +48,9 @@ constexpr Subcommand Table[] = {
      "apprend, puis stimule le réseau avec LISTE, des descripteurs\n"
      "terminés chacun par un point-virgule (par exemple \"/2;/3;\"),\n"
      "coupée à 199 caractères comme dans la boîte de dialogue ; affiche\n"
-     "les quatre lignes d'état qui en résultent.",
+     "les quatre lignes d'état qui en résultent. Un descripteur qui ne\n"
+     "nomme aucun symbole est ignoré et nommé sur la sortie d'erreur ;\n"
+     "une LISTE refusée y affiche les quatre lignes d'état du refus.",
      false, true, [](BatchSession& session, std::span<const std::string> args, const OptionValues&) { return session.Stimulate(args[1]); }},
     {"weights", "THEME", Epsilon,
      "apprend, puis affiche la matrice des poids en CSV (RFC 4180,\n"

@@ -54,6 +54,14 @@ DescriptorParse ParseDescriptorList(ThemeStore& theme, std::string_view list) {
   return parse;
 }
 
+bool DescriptorReaches(const ThemeStore& theme, int k) {
+  if (k < 1 || k > NetworkSize(theme)) return false;
+  const std::string_view name = theme.SymbolName(k);
+  if (name.empty() || name.find(';') != std::string_view::npos) return false;
+  const Lookup found = FindDescriptor(theme, name);
+  return found.recognised && found.position == k;
+}
+
 void ApplyDescriptors(NetworkState& net, const DescriptorParse& parse) {
   for (const int position : parse.Inputs) net.Inputs[position] = ActiveValue;
 }

@@ -26,6 +26,10 @@ struct DescriptorParse {
 // unknown. A list that is empty or does not end with ";" is not read at all.
 DescriptorParse ParseDescriptorList(ThemeStore& theme, std::string_view list);
 
+// Whether the list that names symbol k alone ("name;") switches on input k: its name is
+// not empty, holds no ";", is not "FIN", and no symbol before k has it.
+bool DescriptorReaches(const ThemeStore& theme, int k);
+
 // Switches on the inputs the parse names (the others keep their value).
 void ApplyDescriptors(NetworkState& net, const DescriptorParse& parse);
 

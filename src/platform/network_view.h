@@ -25,12 +25,18 @@ struct ViewButton {
 
 enum class Alignment { Left, Right };
 
+// The check box of a row's cell: none, unticked or ticked.
+enum class Tick { None, Off, On };
+
 // A table of texts: a summary line above it, the column titles, and the rows.
 struct TextTable {
   std::string summary;
   std::vector<std::string> headers;
   std::vector<Alignment> alignments;  // one for each of the headers
   std::vector<std::vector<std::string>> rows;
+  // The column whose cells carry the rows' check boxes beside their text; -1 for none.
+  int tick_column = -1;
+  std::vector<Tick> ticks;  // one for each row when there is a tick column
 };
 
 class NetworkViewProc {
@@ -50,8 +56,13 @@ class NetworkViewProc {
   virtual std::span<const ViewButton> Buttons() const = 0;
   // The command of one of those buttons.
   virtual void Command(int id) = 0;
-  // Whether the View* commands can run now; the window's buttons are enabled by it.
-  virtual bool ExportsOpen() const = 0;
+  // Whether the command of button `id` can run now; the window's buttons are enabled by it.
+  virtual bool ButtonOpen(int id) const = 0;
+  // The user ticked (`on`) or cleared the check box of row `row`, counted from 0.
+  virtual void TickRow(int row, bool on) = 0;
+  // Where the last export went, for a line of its own: "Poids exportés dans /…"; empty
+  // before the first export and after one that failed.
+  virtual std::string ExportNote() const = 0;
 
   // A learning run stepped in the view: while Stepping(), the window shows the bar of
   // StepButtons (their commands go to Command; their labels may change, as "Lecture"

@@ -7,10 +7,12 @@
 #include <span>
 
 #include "engine/network_state.h"
+#include "engine/stimulation.h"
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "platform/presentation_space.h"
 #include "resources/ids.h"
+#include "status/visible_text.h"
 #include "theme/theme_store.h"
 #include "view/exports.h"
 #include "view/hinton_diagram.h"
@@ -22,7 +24,8 @@ namespace {
 
 constexpr std::string_view CsvFilter = "Fichiers CSV (*.csv)";
 constexpr std::string_view PngFilter = "Images PNG (*.png)";
-constexpr ViewButton ExportButtons[] = {
+constexpr ViewButton ViewButtons[] = {
+    {ViewStimulate, "~Stimuler"},
     {ViewExportWeights, "Exporter les ~poids (CSV)…"},
     {ViewExportNeurons, "Exporter les ~neurones (CSV)…"},
     {ViewExportDiagram, "Exporter le ~diagramme (PNG)…"},
@@ -58,6 +61,10 @@ void NetworkView::Show() { platform_.ShowNetworkView(*this); }
 
 void NetworkView::Follow(const NetworkState::Vector& inputs, std::string origin) {
   inputs_ = inputs;
+  ticks_ = {};
+  for (int k = 1; k <= Size(); ++k) {
+    ticks_[static_cast<std::size_t>(k)] = inputs[k] == ActiveValue && DescriptorReaches(theme_, k);
+  }
   propagated_ = true;
   origin_ = std::move(origin);
   platform_.UpdateNetworkView();
@@ -95,6 +102,7 @@ void NetworkView::FollowLearning(const LearningOutcome& outcome) {
 
 void NetworkView::FollowReset() {
   inputs_ = {};
+  ticks_ = {};
   propagated_ = false;
   origin_.clear();
   platform_.UpdateNetworkView();
@@ -170,7 +178,11 @@ void NetworkView::Hold(bool held) {
 
 TextTable NetworkView::Neurons() const {
   if (held_) return NeuronTextTable({}, std::string(HeldText));
-  const auto rows = NeuronRows(theme_, net_, inputs_, Size());
+  auto rows = NeuronRows(theme_, net_, inputs_, Size());
+  for (int k = 1; k <= Size(); ++k) {
+    if (!DescriptorReaches(theme_, k)) continue;
+    rows[static_cast<std::size_t>(k - 1)].tick = ticks_[static_cast<std::size_t>(k)] ? Tick::On : Tick::Off;
+  }
   if (Size() == 0) return NeuronTextTable(rows, "aucun thème chargé");
   if (!propagated_) return NeuronTextTable(rows, "aucune propagation depuis le chargement ou la remise à zéro");
   if (stepped_ != nullptr) return NeuronTextTable(rows, stepped_->Place() + " — " + ActivationSummary(rows), true);
@@ -198,12 +210,37 @@ std::string NetworkView::WeightsText() const { return WeightsCsv(theme_, net_, S
 
 std::string NetworkView::NeuronsText() const { return NeuronsCsv(NeuronRows(theme_, net_, inputs_, Size())); }
 
-std::span<const ViewButton> NetworkView::Buttons() const { return ExportButtons; }
+std::span<const ViewButton> NetworkView::Buttons() const { return ViewButtons; }
+
+bool NetworkView::ButtonOpen(int id) const {
+  if (held_) return false;
+  // Open when F10 would run: the stimulation with a list typed is refused no less.
+  if (id == ViewStimulate) return stimulation_ != nullptr && stimulation_->StimulationOpen();
+  return true;
+}
+
+void NetworkView::TickRow(int row, bool on) {
+  const int k = row + 1;
+  if (held_ || k < 1 || k > Size() || !DescriptorReaches(theme_, k)) return;
+  ticks_[static_cast<std::size_t>(k)] = on;
+}
+
+std::string NetworkView::TickedList() const {
+  std::string list;
+  for (int k = 1; k <= Size(); ++k) {
+    if (ticks_[static_cast<std::size_t>(k)]) list.append(theme_.SymbolName(k)).append(";");
+  }
+  return list.empty() ? std::string(";") : list;
+}
 
 void NetworkView::Command(int id) {
   if (held_) return;  // closed until the run ends, as the buttons show
   if (std::ranges::find(StepBar, id, &ViewButton::command) != StepBar.end()) {
     if (stepped_ != nullptr) stepped_->StepCommand(id);
+    return;
+  }
+  if (id == ViewStimulate) {
+    if (ButtonOpen(id)) stimulation_->StimulateList(TickedList());
     return;
   }
   if (Size() == 0) {
@@ -214,12 +251,12 @@ void NetworkView::Command(int id) {
   switch (id) {
     case ViewExportWeights:
       if (const auto path = ChoosePath("Exporter les poids", "-poids.csv", CsvFilter)) {
-        Save(*path, WeightsText(), "Les poids n'ont pas pu être enregistrés");
+        Save(*path, WeightsText(), "Les poids n'ont pas pu être enregistrés", "Poids exportés");
       }
       break;
     case ViewExportNeurons:
       if (const auto path = ChoosePath("Exporter les neurones", "-neurones.csv", CsvFilter)) {
-        Save(*path, NeuronsText(), "Les neurones n'ont pas pu être enregistrés");
+        Save(*path, NeuronsText(), "Les neurones n'ont pas pu être enregistrés", "Neurones exportés");
       }
       break;
     case ViewExportDiagram:
@@ -235,11 +272,21 @@ std::optional<std::string> NetworkView::ChoosePath(std::string_view title, std::
   return platform_.ChooseSaveFile(title, theme_.ThemePath + std::string(suffix), filter);
 }
 
-void NetworkView::Save(const std::string& path, const std::string& bytes, std::string_view failure) {
+void NetworkView::Save(const std::string& path, const std::string& bytes, std::string_view failure,
+                       std::string_view done) {
   if (const auto error = ReplaceFile(files_, path, std::span<const char>(bytes.data(), bytes.size()))) {
+    SetExportNote({});
     platform_.MessageBox(std::string(failure) + " dans " + path + " : " + *error, NetworkViewTitle, MessageBoxId,
                          MB_MOVEABLE | MB_ERROR | MB_OK);
+    return;
   }
+  // On a line of its own: a line break in the name would start another.
+  SetExportNote(std::string(done) + " dans " + VisibleText(path));
+}
+
+void NetworkView::SetExportNote(std::string note) {
+  export_note_ = std::move(note);
+  platform_.UpdateNetworkView();
 }
 
 std::optional<std::string> NetworkView::DiagramPicture() {
@@ -255,11 +302,12 @@ std::optional<std::string> NetworkView::DiagramPicture() {
 void NetworkView::ExportDiagram(const std::string& path) {
   const std::optional<std::string> png = DiagramPicture();
   if (!png) {
+    SetExportNote({});
     platform_.MessageBox("Le diagramme n'a pas pu être dessiné en image : rien n'a été enregistré.", NetworkViewTitle,
                          MessageBoxId, MB_MOVEABLE | MB_ERROR | MB_OK);
     return;
   }
-  Save(path, *png, "Le diagramme n'a pas pu être enregistré");
+  Save(path, *png, "Le diagramme n'a pas pu être enregistré", "Diagramme exporté");
 }
 
 }  // namespace vemo

@@ -1,6 +1,7 @@
 // The network view: the procedure behind the window "Réseau de neurones", which shows
 // the neurons at the last propagation and the weight diagram, follows the commands
-// that change them, and exports the weights, the neurons and the diagram.
+// that change them, stimulates with the inputs ticked in its table, and exports the
+// weights, the neurons and the diagram.
 #pragma once
 
 #include <array>
@@ -42,6 +43,16 @@ class SteppedRun {
   virtual std::span<const double> Errors() const = 0;
 };
 
+// What the view's "Stimuler" runs: the program's stimulation command.
+class ListStimulation {
+ public:
+  virtual ~ListStimulation() = default;
+  // Whether the stimulation command would run now.
+  virtual bool StimulationOpen() const = 0;
+  // The stimulation with `list`, as if it had been typed in the descriptor-list dialog.
+  virtual void StimulateList(const std::string& list) = 0;
+};
+
 class NetworkView final : public NetworkViewProc {
  public:
   // All four are lent for the view's whole life.
@@ -52,6 +63,8 @@ class NetworkView final : public NetworkViewProc {
 
   // Opens the window, or brings it forward.
   void Show();
+  // What "Stimuler" runs, lent until it is replaced; none (null) keeps the button closed.
+  void SetStimulation(ListStimulation* stimulation) { stimulation_ = stimulation; }
 
   // What changed, told by the commands; the window, when open, is brought up to date.
   // The inputs just propagated by a stimulation with `list`:
@@ -77,7 +90,6 @@ class NetworkView final : public NetworkViewProc {
   std::string DiagramTip(const Rect& window, CharBox box, Point at) const override;
   std::span<const ViewButton> Buttons() const override;
   void Command(int id) override;
-  bool ExportsOpen() const override { return !held_; }
   bool Stepping() const override { return stepped_ != nullptr; }
   std::span<const ViewButton> StepButtons() const override;
   std::optional<int> PlayInterval() const override;
@@ -87,17 +99,25 @@ class NetworkView final : public NetworkViewProc {
   void SetSpeed(int level) override;
   std::string SpeedText() const override;
   void PaintErrorPlot(PresentationSpace& ps) const override;
+  bool ButtonOpen(int id) const override;
+  void TickRow(int row, bool on) override;
+  std::string ExportNote() const override { return export_note_; }
 
   // The CSV texts and the picture the exports save.
   std::string WeightsText() const;
   std::string NeuronsText() const;
+  // The list "Stimuler" gives the stimulation: the names of the rows ticked, in their
+  // order, each closed by ";"; ";" alone, the dialog's preset, when none is.
+  std::string TickedList() const;
 
  private:
   int Size() const;
   void Follow(const NetworkState::Vector& inputs, std::string origin);
   std::optional<std::string> ChoosePath(std::string_view title, std::string_view suffix, std::string_view filter);
-  // Saves through the one safe routine; a failure is shown as `failure`, the path and why.
-  void Save(const std::string& path, const std::string& bytes, std::string_view failure);
+  // Saves through the one safe routine; a success is noted as `done` and the path, a
+  // failure shown as `failure`, the path and why.
+  void Save(const std::string& path, const std::string& bytes, std::string_view failure, std::string_view done);
+  void SetExportNote(std::string note);
   void ExportDiagram(const std::string& path);
   // The diagram as a PNG picture on its own, or nothing when no picture can be made.
   std::optional<std::string> DiagramPicture();
@@ -113,6 +133,11 @@ class NetworkView final : public NetworkViewProc {
   SteppedRun* stepped_ = nullptr;
   std::array<ViewButton, 6> step_bar_;  // the bar's buttons with their labels now
   std::string origin_;
+  std::string export_note_;
+  // The boxes of the input column, 1..Size(): the inputs shown until the user ticks. Only
+  // a row a typed list can switch on has one (see DescriptorReaches): never "FIN".
+  std::array<bool, MaxNeurons + 1> ticks_{};
+  ListStimulation* stimulation_ = nullptr;
   // For decoding the lists without touching the network shown.
   std::unique_ptr<NetworkState> scratch_;
 };

@@ -49,6 +49,10 @@ constexpr NeuronColumn NeuronColumns[] = {
      [](const NeuronRow& row) { return std::string(row.outside ? "oui" : "non"); }, "", nullptr, true},
 };
 
+// The window's boxes stand in the input column: ticked, the input of the next stimulation.
+constexpr std::size_t TickColumn = 1;
+static_assert(NeuronColumns[TickColumn].header == "entrée");
+
 constexpr bool CsvNamesGoWithFields() {
   return std::ranges::all_of(NeuronColumns,
                              [](const NeuronColumn& c) { return c.csv_name.empty() == (c.field == nullptr); });
@@ -125,7 +129,9 @@ TextTable NeuronTextTable(const std::vector<NeuronRow>& rows, std::string summar
       if (!column.stepping || stepping) cells.push_back(column.text(row));
     }
     table.rows.push_back(std::move(cells));
+    table.ticks.push_back(row.tick);
   }
+  table.tick_column = static_cast<int>(TickColumn);
   return table;
 }
 

@@ -31,6 +31,7 @@ struct NeuronRow {
   float target = OffValue;
   float error = 0.0f;
   bool outside = false;
+  Tick tick = Tick::None;   // its box in the window's input column
 };
 
 // The rows of neurons 1..size over `inputs` (the pattern last propagated) and the
@@ -45,8 +46,8 @@ std::string FourDecimals(double value, bool signed_form = false);
 // is, "aucun symbole activé", and the neuron that came closest to the threshold.
 std::string ActivationSummary(const std::vector<NeuronRow>& rows);
 // The table as the view window shows it: one row per neuron, with how far each net
-// input stands from the threshold; with `stepping`, the target, the error and whether
-// it is outside Epsilon too.
+// input stands from the threshold, and each row's box in the input column; with
+// `stepping`, the target, the error and whether it is outside Epsilon too.
 TextTable NeuronTextTable(const std::vector<NeuronRow>& rows, std::string summary, bool stepping = false);
 // The neurons as CSV: symbole, entrée, entrée nette, sortie, état; values in their
 // shortest round-trip form (input 1 or 0, output 1 or -1).

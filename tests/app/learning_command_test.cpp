@@ -208,8 +208,9 @@ TEST_F(LearningInWindow, LongRunStopped_SaysWhereAndKeepsWhatWasLearnt) {
     const TextTable neurons = view.Neurons();
     EXPECT_TRUE(neurons.rows.empty());
     EXPECT_EQ(neurons.summary, "apprentissage en cours : le réseau sera montré à la fin");
-    EXPECT_FALSE(view.ExportsOpen());
+    for (const int id : ViewCommandIds) EXPECT_FALSE(view.ButtonOpen(id)) << id;
     view.Command(ViewExportWeights);  // would open the save dialog, which has no script
+    view.Command(ViewStimulate);      // would stimulate the network the worker writes
     // The lines say that a run goes on, not what the command before left there.
     EXPECT_EQ(program->status.Line(1), "Apprentissage en cours…");
     for (int k = 2; k <= 4; ++k) EXPECT_EQ(program->status.Line(k), " ") << k;
@@ -234,7 +235,7 @@ TEST_F(LearningInWindow, LongRunStopped_SaysWhereAndKeepsWhatWasLearnt) {
   EXPECT_EQ(program->status.Line(1), "Apprentissage interrompu au cycle " + std::to_string(net.CycleNumber) +
                                          ", exemple " + std::to_string(stopped_at) + ".");
   EXPECT_EQ(program->status.ColourOf(1), CLR_DARKBLUE);
-  EXPECT_TRUE(view.ExportsOpen());
+  for (const int id : ViewCommandIds) EXPECT_TRUE(view.ButtonOpen(id)) << id;
   // The view shows the example the run stopped at, as the run decoded it.
   const TextTable neurons = view.Neurons();
   EXPECT_TRUE(neurons.summary.starts_with("apprentissage interrompu, exemple " + std::to_string(stopped_at) + " :" +

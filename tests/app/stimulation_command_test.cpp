@@ -110,6 +110,35 @@ TEST_F(Stimulation, LongText_IsCutTo199CharactersByTheDialog) {
   EXPECT_EQ(status.Line(2), "il manque un point virgule à la fin");
 }
 
+// A list given instead of typed goes through the same prompt, parse and reports, with
+// no dialog and no cut; the text kept is the dialog's.
+TEST_F(Stimulation, ListGiven_EndsAsTheSameListTyped_WithoutTheDialog) {
+  for (const std::string list : {"/2;/3;", ";", "/2;x;", "/2;/3", ""}) {
+    const int typed = Stimulate(list);
+    const std::array<std::string, 4> lines{std::string(status.Line(1)), std::string(status.Line(2)),
+                                           std::string(status.Line(3)), std::string(status.Line(4))};
+    const std::array<Colour, 4> colours = status.StatusColours;
+    const NetworkState::Vector inputs = net.Inputs;
+    const NetworkState::Vector outputs = net.Outputs;
+    platform.dialogs_run.clear();
+    status.SetStatusLines("a", "b", "c", "d");
+    net.Inputs[1] = ActiveValue;
+    net.Outputs[2] = ActiveValue;
+    state.DescriptorListText = "before";
+    EXPECT_EQ(StimulusFromList(context, list), typed) << list;
+    EXPECT_TRUE(platform.dialogs_run.empty()) << list;
+    for (int k = 1; k <= 4; ++k) EXPECT_EQ(status.Line(k), lines[static_cast<std::size_t>(k - 1)]) << list << " " << k;
+    EXPECT_EQ(status.StatusColours, colours) << list;
+    EXPECT_EQ(net.Inputs, inputs) << list;
+    EXPECT_EQ(net.Outputs, outputs) << list;
+    EXPECT_EQ(state.DescriptorListText, "before");
+  }
+  std::string longer;
+  for (int k = 0; k < 70; ++k) longer += "/1;";
+  EXPECT_EQ(StimulusFromList(context, longer + "/3;"), 1);  // 213 characters, not cut
+  ExpectInputs({1.0f, 0.0f, 1.0f, 0.0f});
+}
+
 TEST_F(Stimulation, Generalise_ShowsTheSymbolsSwitchedOnInDarkGreen) {
   EXPECT_EQ(Stimulate("/2;xx;"), 1);
   net.LearningMode = 0;

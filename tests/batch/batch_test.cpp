@@ -319,7 +319,8 @@ TEST_F(Batch, SampleTheme_CyclesAndTheNeuronsOfAnEmptyAnswer) {
   // A list the stimulation refuses: as stimulate, the reason and exit code 1, no table.
   const Result refused = Run({"neurons", folder.File("PIECES"), "four"});
   EXPECT_EQ(refused.exit_code, 1);
-  EXPECT_EQ(refused.errors, "il manque un point virgule à la fin\n");
+  EXPECT_TRUE(refused.errors.starts_with("Saisie et exécution de votre propre programme\nil manque un point virgule à la fin\n"))
+      << refused.errors;
   EXPECT_TRUE(refused.out.empty());
 }
 
@@ -601,12 +602,53 @@ TEST_F(Batch, RejectedStimulationList_ExitsWithOneAndTheMessageOnStderr) {
     std::string list;
     bool cut;
   };
+  // The four status lines the window shows after the refusal.
+  const std::string refusal =
+      "Saisie et exécution de votre propre programme\n"
+      "il manque un point virgule à la fin\n"
+      "par des points virgules. par exemple      /2;/3;        Les descripteurs doivent être choisis parmi\n"
+      "A;B;\n";
   for (const Case& c : {Case{"A;B", false}, Case{"", false}, Case{std::string(197, 'x') + ";A;B;", true}}) {
-    const Result result = Run({"stimulate", base, c.list});
-    EXPECT_EQ(result.exit_code, 1) << c.list;
-    EXPECT_TRUE(result.out.empty()) << result.out;
-    EXPECT_TRUE(result.errors.starts_with("il manque un point virgule à la fin\n")) << result.errors;
-    EXPECT_EQ(result.errors.find("199 premiers caractères") != std::string::npos, c.cut) << result.errors;
+    for (const char* command : {"stimulate", "neurons"}) {
+      const Result result = Run({command, base, c.list});
+      EXPECT_EQ(result.exit_code, 1) << command << " " << c.list;
+      EXPECT_TRUE(result.out.empty()) << result.out;
+      EXPECT_TRUE(result.errors.starts_with(refusal)) << result.errors;
+      EXPECT_EQ(result.errors == refusal, !c.cut) << result.errors;
+      EXPECT_EQ(result.errors.find("199 premiers caractères") != std::string::npos, c.cut) << result.errors;
+    }
+  }
+}
+
+// The panel keeps only the last report; the console names every descriptor it ignored,
+// its control characters made visible, and the run succeeds.
+TEST_F(Batch, UnknownDescriptors_AreEachNamedOnStderr_AndTheStimulationGoesOn) {
+  const std::string base = Write({{"A", "élève"}, {{"A", "élève"}}}, {});
+  struct Case {
+    std::string list;
+    std::vector<std::string> named;
+  };
+  const std::vector<Case> cases{
+      {"lampe;A;", {"lampe"}},
+      {"A;;eleve;FIN; A;\r\nélève;\x1b]2x;", {"eleve", "FIN", " A", "␍␊élève", "␛]2x"}},
+      {"A;élève;", {}},
+  };
+  for (const Case& c : cases) {
+    std::string expected;
+    for (const std::string& name : c.named) expected += "symbole « " + name + " » inconnu : il a été ignoré.\n";
+    if (!c.named.empty()) {
+      expected += "Les descripteurs doivent être choisis parmi A;élève; (majuscules, accents et espaces comptent).\n";
+    }
+    for (const char* command : {"stimulate", "neurons"}) {
+      const Result result = Run({command, base, c.list});
+      EXPECT_EQ(result.exit_code, 0) << command << " " << c.list;
+      EXPECT_EQ(result.errors, expected) << command << " " << c.list;
+      EXPECT_FALSE(result.out.empty()) << command;
+    }
+    const Result stimulated = Run({"stimulate", base, c.list});
+    // The panel as the window leaves it: A given in every case, its last report's line 4.
+    EXPECT_TRUE(stimulated.out.starts_with("Généralisation des résultats : \n A élève\n \n")) << stimulated.out;
+    EXPECT_EQ(stimulated.out.ends_with(" inconnu. Il va être ignoré\n"), !c.named.empty()) << stimulated.out;
   }
 }
 

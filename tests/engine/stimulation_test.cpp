@@ -45,6 +45,21 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{"TwiceNamedSymbolMatchesItsFirstPlace", "/2;/2;", true, {2, 2}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A symbol that a typed list can switch on is one the network view lets the user tick:
+// each answer is what the parse of its name alone does.
+TEST_F(EngineFixture, DescriptorReaches_ExactlyTheSymbolsTheirNameAloneSwitchesOn) {
+  WriteTheme({"/1", "/2", "/3", "/2", "é", "a;b", "", " /1"}, {}, {});
+  const std::vector<bool> reaches{true, true, true, false, true, false, false, true, false};  // FIN last
+  ASSERT_EQ(NetworkSize(theme), static_cast<int>(reaches.size()));
+  for (int k = 1; k <= NetworkSize(theme); ++k) {
+    EXPECT_EQ(DescriptorReaches(theme, k), reaches[static_cast<std::size_t>(k - 1)]) << k;
+    const DescriptorParse alone = ParseDescriptorList(theme, std::string(theme.SymbolName(k)) + ";");
+    EXPECT_EQ(alone.Inputs == std::vector<int>{k}, DescriptorReaches(theme, k)) << k;
+  }
+  EXPECT_FALSE(DescriptorReaches(theme, 0));
+  EXPECT_FALSE(DescriptorReaches(theme, NetworkSize(theme) + 1));
+}
+
 TEST_F(EngineFixture, GeneraliseInputs_NamesTheSymbolsSwitchedOnFinIncluded) {
   WriteTheme({"/1", "/2", "/3"}, {}, {});
   net.LearningMode = 0;

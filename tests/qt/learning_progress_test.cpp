@@ -131,8 +131,8 @@ class LearningProgressTest : public QObject {
       // The view paints too, without the network the worker writes.
       view->Diagram().grab();
       view_summary = view->Summary().text();
-      exports_closed = std::none_of(view->Exports().begin(), view->Exports().end(),
-                                    [](const QPushButton* button) { return button->isEnabled(); });
+      exports_closed = std::none_of(view->Buttons().begin(), view->Buttons().end(),
+                                    [](const auto& button) { return button.second->isEnabled(); });
       status_line = QString::fromUtf8(session.program.status.Line(1).data(),
                                       static_cast<int>(session.program.status.Line(1).size()));
       QTest::keyClick(dialog, Qt::Key_Escape);
@@ -147,8 +147,8 @@ class LearningProgressTest : public QObject {
     // The panel said that the run went on; the view's exports waited for its end.
     QCOMPARE(status_line, QStringLiteral("Apprentissage en cours…"));
     QVERIFY(exports_closed);
-    QCOMPARE(view->Exports().size(), std::size_t{3});
-    for (const QPushButton* button : view->Exports()) QVERIFY(button->isEnabled());
+    QCOMPARE(view->Buttons().size(), std::size_t{4});  // "Stimuler" and the three exports
+    for (const auto& [id, button] : view->Buttons()) QVERIFY(button->isEnabled());
 
     const Program& program = session.program;
     const int cycle = program.network.CycleNumber;

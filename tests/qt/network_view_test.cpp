@@ -1,6 +1,7 @@
 // The network view on the real main window, offscreen: the sample theme learnt and
 // stimulated, F7, the neuron table and the diagram; an answer with nothing on; the
-// weight under the pointer; an export through Qt's own save dialog; Escape.
+// weight under the pointer; an export through Qt's own save dialog and where it went;
+// rows ticked and stimulated; the keyboard alone; Escape.
 #include <QApplication>
 #include <QFileDialog>
 #include <QLabel>
@@ -8,9 +9,11 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyleOptionViewItem>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <array>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -47,6 +50,52 @@ QString Cell(QTableWidget& table, const QString& name, int column) {
   }
   return QStringLiteral("(absent)");
 }
+
+// The row of `name`, or -1.
+int Row(QTableWidget& table, const QString& name) {
+  for (int r = 0; r < table.rowCount(); ++r) {
+    if (table.item(r, 0)->text() == name) return r;
+  }
+  return -1;
+}
+
+// Clicks the check box of `item` where the style draws it.
+void ClickBox(QTableWidget& table, QTableWidgetItem& item) {
+  table.scrollToItem(&item);
+  QStyleOptionViewItem option;
+  option.initFrom(table.viewport());
+  option.rect = table.visualItemRect(&item);
+  option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+  option.text = item.text();
+  option.displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
+  const QRect box = table.style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, &table);
+  QTest::mouseClick(table.viewport(), Qt::LeftButton, Qt::NoModifier, box.center());
+}
+
+// What a stimulation leaves where the user looks: the panel, the network, the view.
+struct Seen {
+  QStringList lines;
+  std::array<Colour, 4> colours;
+  NetworkState::Vector inputs;
+  NetworkState::Vector outputs;
+  QString summary;
+  QStringList cells;  // every cell's text, with its box's state
+
+  static Seen Of(const Program& program, qt::NetworkViewWindow& view) {
+    Seen seen{{}, program.status.StatusColours, program.network.Inputs, program.network.Outputs,
+              view.Summary().text(), {}};
+    for (int k = 1; k <= 4; ++k) seen.lines << QString::fromUtf8(program.status.Line(k).data(),
+                                                               static_cast<int>(program.status.Line(k).size()));
+    QTableWidget& table = view.Table();
+    for (int r = 0; r < table.rowCount(); ++r) {
+      for (int c = 0; c < table.columnCount(); ++c) {
+        const QTableWidgetItem* item = table.item(r, c);
+        seen.cells << item->text() + QString::number((item->flags() & Qt::ItemIsUserCheckable) != 0 ? item->checkState() : -1);
+      }
+    }
+    return seen;
+  }
+};
 
 // Copies the sample theme into `folder`.
 bool CopySample(const QTemporaryDir& folder) {
@@ -147,6 +196,12 @@ class NetworkViewTest : public QObject {
     }
     QCOMPARE(FileBytes(folder.filePath(QStringLiteral("poids.csv"))),
              QByteArray::fromStdString(session.program.view.WeightsText()));
+    // Where it went, in full although a bare name was typed, on its own line under the tip.
+    QLabel& note = view->ExportNote();
+    QCOMPARE(note.text(), QStringLiteral("Poids exportés dans ") + QDir(folder.path()).filePath(QStringLiteral("poids.csv")));
+    QVERIFY(note.isVisible());
+    QVERIFY(note.geometry().top() >= view->Tip().geometry().bottom());
+    QVERIFY(!note.geometry().intersects(view->Table().geometry()));
 
     // Escape closes it; closed, it no longer follows, and F7 brings it back.
     view->activateWindow();
@@ -160,6 +215,61 @@ class NetworkViewTest : public QObject {
     Press(frame, Qt::Key_F7);
     QVERIFY(view->isVisible());
     QVERIFY(view->Summary().text().startsWith(QStringLiteral("stimulation « lit; »")));
+  }
+
+  // Three rows ticked, one with the mouse on its box and two with Space, then "Stimuler"
+  // by its access key: the panel, the network and the view end as the same list typed
+  // in the descriptor-list dialog leaves them, and no dialog opened.
+  void TickedRows_StimulateAsTheSameListTyped() {
+    QTemporaryDir folder;
+    QVERIFY(CopySample(folder));
+    const CurrentDirectory in_folder(folder.path());
+    WindowSession session;
+    QVERIFY(session.Start());
+    qt::MainFrame& frame = session.Frame();
+    LoadThroughFileDialog(frame, QStringLiteral("PIECES"));
+    Press(frame, Qt::Key_F9);
+    Stimulate(frame, QStringLiteral(";"));  // no input: every box cleared
+    Press(frame, Qt::Key_F7);
+    qt::NetworkViewWindow* view = session.platform.NetworkView();
+    QVERIFY(view != nullptr);
+    QVERIFY(QTest::qWaitForWindowActive(view));
+    QTableWidget& table = view->Table();
+    const int fin = table.rowCount() - 1;
+    QVERIFY((table.item(fin, 1)->flags() & Qt::ItemIsUserCheckable) == 0);  // typed, FIN is ignored
+    for (int r = 0; r < fin; ++r) QCOMPARE(table.item(r, 1)->checkState(), Qt::Unchecked);
+
+    const int lit = Row(table, QStringLiteral("lit"));
+    const int shelf = Row(table, QStringLiteral("étagère"));
+    const int chest = Row(table, QStringLiteral("commode"));
+    QVERIFY(lit >= 0 && shelf >= 0 && chest >= 0);
+    ClickBox(table, *table.item(lit, 1));
+    table.setFocus();
+    table.setCurrentCell(shelf, 0);  // Space from the row's name
+    QTest::keyClick(&table, Qt::Key_Space);
+    table.setCurrentCell(chest, 1);  // Space on the box itself
+    QTest::keyClick(&table, Qt::Key_Space);
+    for (const int r : {lit, shelf, chest}) QCOMPARE(table.item(r, 1)->checkState(), Qt::Checked);
+    QCOMPARE(table.item(lit, 1)->text(), QStringLiteral("0"));  // the last stimulation's, until pressed
+
+    const QString list = QStringLiteral("lit;étagère;commode;");  // in the table's order
+    view->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), view);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+    QTRY_VERIFY2(view->Summary().text().startsWith(QStringLiteral("stimulation « ") + list + QStringLiteral(" » — ")),
+                 qPrintable(view->Summary().text()));
+    const Seen clicked = Seen::Of(session.program, *view);
+    QCOMPARE(clicked.lines[0], QStringLiteral("Généralisation des résultats : "));
+
+    Stimulate(frame, QStringLiteral("lit;"));
+    Stimulate(frame, list);
+    const Seen typed = Seen::Of(session.program, *view);
+    QCOMPARE(clicked.lines, typed.lines);
+    QVERIFY(clicked.colours == typed.colours);
+    QVERIFY(clicked.inputs == typed.inputs);
+    QVERIFY(clicked.outputs == typed.outputs);
+    QCOMPARE(clicked.summary, typed.summary);
+    QCOMPARE(clicked.cells, typed.cells);
   }
 
   // From the keyboard alone: Tab leaves the table for the diagram, then the buttons; each
@@ -182,13 +292,13 @@ class NetworkViewTest : public QObject {
     QTRY_COMPARE(QApplication::focusWidget(), &table);
 
     QStringList order;
-    for (int step = 0; step < 6; ++step) {
+    for (int step = 0; step < 7; ++step) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       QWidget* focus = QApplication::focusWidget();
       auto* button = qobject_cast<QPushButton*>(focus);
       order << (button != nullptr ? button->text() : focus == &table ? QStringLiteral("table") : QStringLiteral("diagram"));
     }
-    QCOMPARE(order, (QStringList{"diagram", "Exporter les &poids (CSV)…", "Exporter les &neurones (CSV)…",
+    QCOMPARE(order, (QStringList{"diagram", "&Stimuler", "Exporter les &poids (CSV)…", "Exporter les &neurones (CSV)…",
                                  "Exporter le &diagramme (PNG)…", "&Fermer", "table"}));
 
     // Each access key, then Enter and Space on a focused button, opens that export's dialog.

@@ -2,6 +2,7 @@
 // stimulation, each demonstration box and reset, and it exports through the safe save.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 
 #include "app/app_fixture.h"
@@ -30,6 +31,144 @@ class NetworkViewTest : public AppFixture {
     return out;
   }
 };
+
+// Everything a stimulation leaves where the user looks: the panel, the network, the view.
+struct Seen {
+  std::array<std::string, 4> lines;
+  std::array<Colour, 4> colours;
+  NetworkState::Vector inputs;
+  NetworkState::Vector outputs;
+  std::string recall;
+  std::string summary;
+  std::vector<std::vector<std::string>> rows;
+  std::vector<Tick> ticks;
+};
+
+// Symbols written in code page 850: élève, maître, café; a name a list cannot hold; élève
+// again, which a typed name never reaches; and FIN, which a typed list reports as unknown.
+class ClickStimulationTest : public NetworkViewTest {
+ protected:
+  void SetUp() override {
+    NetworkViewTest::SetUp();
+    Load(WriteTheme("CLASSE", "\x82l\x8Ave\r\nma\x8Ctre\r\ncaf\x82\r\na;b\r\n\x82l\x8Ave\r\nFIN\r\n",
+                    "\x82l\x8Ave\r\nma\x8Ctre\r\n*\r\ncaf\x82\r\n*\r\nFIN\r\n", "FIN\r\n"));
+    ASSERT_EQ(program->theme.NeuronCount, 6);
+    window.Command(CmdLearn);
+    Forget();
+  }
+  Seen Look() const {
+    const StatusPanel& status = program->status;
+    const TextTable table = Table();
+    return {{std::string(status.Line(1)), std::string(status.Line(2)), std::string(status.Line(3)),
+             std::string(status.Line(4))},
+            status.StatusColours,
+            program->network.Inputs,
+            program->network.Outputs,
+            std::string(program->network.RecallText.View()),
+            table.summary,
+            table.rows,
+            table.ticks};
+  }
+  // Ticks exactly `rows` (from 0), starting from no input, and presses "Stimuler".
+  void Click(const std::vector<int>& rows) {
+    for (int r = 0; r < static_cast<int>(Table().rows.size()); ++r) program->view.TickRow(r, false);
+    for (const int r : rows) program->view.TickRow(r, true);
+    program->view.Command(ViewStimulate);
+  }
+  std::vector<Tick> Ticks() const { return Table().ticks; }
+};
+
+void ExpectSame(const Seen& clicked, const Seen& typed, const std::string& list) {
+  EXPECT_EQ(clicked.lines, typed.lines) << list;
+  EXPECT_EQ(clicked.colours, typed.colours) << list;
+  EXPECT_EQ(clicked.inputs, typed.inputs) << list;
+  EXPECT_EQ(clicked.outputs, typed.outputs) << list;
+  EXPECT_EQ(clicked.recall, typed.recall) << list;
+  EXPECT_EQ(clicked.summary, typed.summary) << list;
+  EXPECT_EQ(clicked.rows, typed.rows) << list;
+  EXPECT_EQ(clicked.ticks, typed.ticks) << list;
+}
+
+TEST_F(ClickStimulationTest, TickedRows_StimulateAsTheSameListTypedInTheDialog) {
+  struct Case {
+    std::vector<int> rows;
+    std::string typed;
+  };
+  const std::vector<Case> cases{
+      {{0, 2}, "élève;café;"}, {{1}, "maître;"}, {{0, 1, 2}, "élève;maître;café;"}, {{}, ";"},
+      // Rows without a box: nothing ticked, as typing reaches none of them.
+      {{3, 4, 5}, ";"},
+  };
+  for (const Case& c : cases) {
+    Stimulate("maître;");  // another answer in between
+    platform.dialogs_run.clear();
+    Click(c.rows);
+    EXPECT_TRUE(platform.dialogs_run.empty()) << c.typed;
+    const Seen clicked = Look();
+    Stimulate("maître;");
+    Stimulate(c.typed);
+    ExpectSame(clicked, Look(), c.typed);
+    EXPECT_TRUE(clicked.summary.starts_with("stimulation « " + c.typed + " » — ")) << clicked.summary;
+  }
+  // Typed, "FIN" is ignored as unknown: no box could switch its input on either.
+  Stimulate("FIN;");
+  EXPECT_EQ(program->network.Inputs[6], InactiveValue);
+  EXPECT_EQ(Ticks().back(), Tick::None);
+}
+
+TEST_F(ClickStimulationTest, Boxes_StartAtTheInputsShown_SoThatTickingEditsTheLastStimulation) {
+  // Learning leaves its last example shown: café.
+  EXPECT_EQ(Ticks(), (std::vector<Tick>{Tick::Off, Tick::Off, Tick::On, Tick::None, Tick::None, Tick::None}));
+  EXPECT_EQ(Table().tick_column, 1);
+  Stimulate("élève;café;élève;");
+  EXPECT_EQ(Ticks(), (std::vector<Tick>{Tick::On, Tick::Off, Tick::On, Tick::None, Tick::None, Tick::None}));
+  program->view.TickRow(2, false);
+  program->view.TickRow(1, true);
+  // The table still shows the stimulation made until "Stimuler" is pressed.
+  EXPECT_EQ(Column(1), (std::vector<std::string>{"1", "0", "1", "0", "0", "0"}));
+  program->view.Command(ViewStimulate);
+  const Seen clicked = Look();
+  Stimulate("élève;maître;");
+  ExpectSame(clicked, Look(), "élève;maître;");
+
+  platform.message_box_answers = {MBID_YES};
+  window.Command(CmdResetNetwork);
+  EXPECT_EQ(Ticks(), (std::vector<Tick>{Tick::Off, Tick::Off, Tick::Off, Tick::None, Tick::None, Tick::None}));
+}
+
+TEST(NetworkViewButtons, StimulerComesFirst_WithItsAccessKey) {
+  FakePlatform platform;
+  Program program(platform, SystemFiles());
+  const auto buttons = program.view.Buttons();
+  ASSERT_FALSE(buttons.empty());
+  EXPECT_EQ(buttons[0].command, ViewStimulate);
+  EXPECT_EQ(buttons[0].label, "~Stimuler");
+}
+
+TEST_F(NetworkViewTest, Stimuler_IsClosedWhereF10WouldBeRefused) {
+  NetworkView& view = program->view;
+  EXPECT_FALSE(view.ButtonOpen(ViewStimulate));  // no theme
+  const int updates = platform.network_view_updates;
+  const std::string before(program->status.Line(1));
+  view.Command(ViewStimulate);
+  EXPECT_EQ(platform.network_view_updates, updates);
+  EXPECT_EQ(program->status.Line(1), before);
+  EXPECT_TRUE(view.ButtonOpen(ViewExportWeights));  // says why there is nothing to export
+
+  LoadSmallTheme();
+  EXPECT_TRUE(view.ButtonOpen(ViewStimulate));  // learnt or not, as F10
+  view.TickRow(0, true);
+  view.Command(ViewStimulate);
+  EXPECT_EQ(program->status.Line(1), "Généralisation des résultats : ");
+  EXPECT_TRUE(Table().summary.starts_with("stimulation « CHAT; » — ")) << Table().summary;
+
+  // Without the program's command behind it, the button stays closed.
+  view.SetStimulation(nullptr);
+  EXPECT_FALSE(view.ButtonOpen(ViewStimulate));
+  view.Command(ViewStimulate);
+  view.SetStimulation(&window);
+  EXPECT_TRUE(view.ButtonOpen(ViewStimulate));
+}
 
 TEST_F(NetworkViewTest, F7_OpensTheViewOnTheProgramsNetwork) {
   window.Command(CmdNetworkView);
@@ -178,6 +317,42 @@ TEST_F(NetworkViewTest, Exports_SaveTheCsvAndThePicture_OrSayWhyNot) {
   EXPECT_EQ(platform.message_boxes[0].title, "Réseau de neurones");
   EXPECT_EQ(platform.message_boxes[1].text, "Le diagramme n'a pas pu être dessiné en image : rien n'a été enregistré.");
   EXPECT_FALSE(std::filesystem::exists(dir.File("autre.png")));
+}
+
+// Each export that succeeds says where it went, replacing the note before; a cancel
+// leaves the note, a failure takes it away and keeps its message box.
+TEST_F(NetworkViewTest, Exports_NoteWhereEachWent_UntilTheNextExport) {
+  LoadSmallTheme();
+  window.Command(CmdLearn);
+  NetworkView& view = program->view;
+  EXPECT_EQ(view.ExportNote(), "");
+  struct Step {
+    int command;
+    std::optional<std::string> choice;
+    bool pictures;
+    std::string note;
+    std::size_t message_boxes;
+  };
+  const std::vector<Step> steps{
+      {ViewExportWeights, dir.File("poids.csv"), true, "Poids exportés dans " + dir.File("poids.csv"), 0},
+      {ViewExportNeurons, dir.File("n\nx.csv"), true, "Neurones exportés dans " + dir.File("n␊x.csv"), 0},
+      {ViewExportWeights, std::nullopt, true, "Neurones exportés dans " + dir.File("n␊x.csv"), 0},
+      {ViewExportDiagram, dir.File("d.png"), true, "Diagramme exporté dans " + dir.File("d.png"), 0},
+      {ViewExportWeights, dir.File("absent/p.csv"), true, "", 1},
+      {ViewExportNeurons, dir.File("n.csv"), true, "Neurones exportés dans " + dir.File("n.csv"), 1},
+      {ViewExportDiagram, dir.File("e.png"), false, "", 2},
+  };
+  for (const Step& step : steps) {
+    platform.save_choices = {step.choice};
+    platform.pictures_available = step.pictures;
+    const int updates = platform.network_view_updates;
+    view.Command(step.command);
+    EXPECT_EQ(view.ExportNote(), step.note) << step.command;
+    EXPECT_EQ(platform.message_boxes.size(), step.message_boxes) << step.note;
+    // The window is told whenever the note changes.
+    EXPECT_EQ(platform.network_view_updates > updates, step.choice.has_value()) << step.note;
+  }
+  EXPECT_TRUE(std::filesystem::exists(dir.File("n\nx.csv")));
 }
 
 TEST_F(NetworkViewTest, Exports_WithoutATheme_SayThereIsNothing) {

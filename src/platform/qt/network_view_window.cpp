@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QSplitter>
 #include <QStyle>
@@ -90,7 +91,8 @@ NetworkViewWindow::NetworkViewWindow(NetworkViewProc& view, QWidget* owner)
     : QWidget(owner, Qt::Window), view_(view), summary_(new QLabel(this)), table_(new QTableWidget(this)),
       scroll_(new QScrollArea(this)), diagram_(new DiagramWidget(view, scroll_)), tip_(new QLabel(this)),
       step_bar_(new QWidget(this)), speed_(new QSlider(Qt::Horizontal, step_bar_)), speed_text_(new QLabel(step_bar_)),
-      plot_(new ErrorPlotWidget(view, step_bar_)), play_(new QTimer(this)) {
+      plot_(new ErrorPlotWidget(view, step_bar_)), play_(new QTimer(this)),
+      note_(new QLabel(this)) {
   setWindowTitle(ToQString(NetworkViewTitle));
   setAttribute(Qt::WA_DeleteOnClose, false);
   summary_->setWordWrap(true);
@@ -101,6 +103,11 @@ NetworkViewWindow::NetworkViewWindow(NetworkViewProc& view, QWidget* owner)
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->verticalHeader()->setVisible(false);
   table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 4);
+  // A box ticked or cleared, by the mouse or by Space, tells the procedure.
+  connect(table_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+    if ((item->flags() & Qt::ItemIsUserCheckable) != 0) view_.TickRow(item->row(), item->checkState() == Qt::Checked);
+  });
+  table_->installEventFilter(this);
   scroll_->setWidget(diagram_);
   scroll_->setWidgetResizable(false);
   scroll_->setBackgroundRole(QPalette::Window);
@@ -164,7 +171,7 @@ NetworkViewWindow::NetworkViewWindow(NetworkViewProc& view, QWidget* owner)
     buttons->addWidget(push);
     setTabOrder(previous, push);
     previous = push;
-    exports_.push_back(push);
+    buttons_.push_back({button.command, push});
   }
   buttons->addStretch();
   auto* close_button = new QPushButton(QStringLiteral("&Fermer"), this);
@@ -177,10 +184,16 @@ NetworkViewWindow::NetworkViewWindow(NetworkViewProc& view, QWidget* owner)
   layout->addWidget(summary_);
   layout->addWidget(splitter, 1);
   layout->addWidget(tip_);
+  layout->addWidget(note_);
   layout->addWidget(step_bar_);
   layout->addLayout(buttons);
   connect(diagram_, &DiagramWidget::TipChanged, tip_, &QLabel::setText);
   tip_->setText(QStringLiteral(" "));
+  // A long path is cut at the window's edge rather than widening it; the tip shows it whole.
+  note_->setTextFormat(Qt::PlainText);
+  note_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  note_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  note_->setMinimumHeight(note_->fontMetrics().height());
 
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(escape, &QShortcut::activated, this, &QWidget::close);
@@ -225,6 +238,8 @@ void NetworkViewWindow::Refresh() {
   QStringList headers;
   for (const std::string& header : table.headers) headers << ToQString(header);
   table_->setHorizontalHeaderLabels(headers);
+  // Filling the boxes is no tick of the user's.
+  const QSignalBlocker filling(table_);
   table_->setRowCount(static_cast<int>(table.rows.size()));
   for (int r = 0; r < static_cast<int>(table.rows.size()); ++r) {
     const auto& row = table.rows[static_cast<std::size_t>(r)];
@@ -233,13 +248,19 @@ void NetworkViewWindow::Refresh() {
       if (table.alignments[static_cast<std::size_t>(c)] == Alignment::Right) {
         item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
       }
+      // Only a box can be ticked: an item is checkable unless told otherwise.
+      const Tick tick = c == table.tick_column ? table.ticks[static_cast<std::size_t>(r)] : Tick::None;
+      item->setFlags(item->flags().setFlag(Qt::ItemIsUserCheckable, tick != Tick::None));
+      if (tick != Tick::None) item->setCheckState(tick == Tick::On ? Qt::Checked : Qt::Unchecked);
       table_->setItem(r, c, item);
     }
   }
   table_->resizeColumnsToContents();
   // Every column whole: the splitter may give the table more room, never less.
   table_->setMinimumWidth(TableWidth());
-  for (QPushButton* push : exports_) push->setEnabled(view_.ExportsOpen());
+  for (const auto& [id, push] : buttons_) push->setEnabled(view_.ButtonOpen(id));
+  note_->setText(ToQString(view_.ExportNote()));
+  note_->setToolTip(note_->text());
   const bool stepping = view_.Stepping();
   step_bar_->setVisible(stepping);
   space_->setEnabled(stepping);
@@ -296,6 +317,22 @@ void NetworkViewWindow::PlaceBeside(const QWidget& main) {
   const QRect frame = FrameBeside(wanted, least, margins, main.frameGeometry(), AvailableDesktop(main));
   resize(frame.size().shrunkBy(margins));
   move(frame.topLeft());
+}
+
+bool NetworkViewWindow::eventFilter(QObject* watched, QEvent* event) {
+  // Space ticks the box of the current row from any of its cells, not only from the box's.
+  if (watched == table_ && event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space &&
+      static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier && table_->currentRow() >= 0) {
+    for (int c = 0; c < table_->columnCount(); ++c) {
+      QTableWidgetItem* item = table_->item(table_->currentRow(), c);
+      if (item != nullptr && (item->flags() & Qt::ItemIsUserCheckable) != 0) {
+        item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+        return true;
+      }
+    }
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void NetworkViewWindow::keyPressEvent(QKeyEvent* event) {

@@ -1,11 +1,13 @@
 // The window "Réseau de neurones": non-modal, beside the main window. It shows the
-// procedure's neuron table and weight diagram, the weight under the pointer, and sends
-// the export buttons' commands; Escape, "Fermer" and its close box close it. While a
-// learning run is stepped, it shows the bar of steps, the speed control, the play
-// timer and the plot of the example's error; Space steps one propagation.
+// procedure's neuron table, with the boxes that choose the inputs to stimulate, and weight
+// diagram, the weight under the pointer and where the last export went, and sends the
+// buttons' commands; Escape, "Fermer" and its close box close it. While a learning run is
+// stepped, it shows the bar of steps, the speed control, the play timer and the plot of
+// the example's error; Space steps one propagation.
 #pragma once
 
 #include <QWidget>
+#include <utility>
 #include <vector>
 
 #include "platform/network_view.h"
@@ -83,16 +85,19 @@ class NetworkViewWindow final : public QWidget {
   DiagramWidget& Diagram() { return *diagram_; }
   QLabel& Summary() { return *summary_; }
   QLabel& Tip() { return *tip_; }
-  const std::vector<QPushButton*>& Exports() const { return exports_; }
   // The bar of a stepped run, in the order of StepButtons.
   const std::vector<QPushButton*>& Steps() const { return steps_; }
   QWidget& StepBar() { return *step_bar_; }
   QSlider& Speed() { return *speed_; }
   ErrorPlotWidget& Plot() { return *plot_; }
+  QLabel& ExportNote() { return *note_; }
+  // The procedure's buttons, in order, each with its command.
+  const std::vector<std::pair<int, QPushButton*>>& Buttons() const { return buttons_; }
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void FitDiagram();
@@ -111,7 +116,6 @@ class NetworkViewWindow final : public QWidget {
   bool split_ = false;  // the table's width has been given
   DiagramWidget* diagram_;
   QLabel* tip_;
-  std::vector<QPushButton*> exports_;
   QFont base_font_;  // before any zoom
   double factor_ = 1.0;
   QWidget* step_bar_;
@@ -121,6 +125,8 @@ class NetworkViewWindow final : public QWidget {
   ErrorPlotWidget* plot_;
   QTimer* play_;
   QShortcut* space_;
+  QLabel* note_;  // where the last export went
+  std::vector<std::pair<int, QPushButton*>> buttons_;
 };
 
 }  // namespace vemo::qt
