@@ -18,10 +18,11 @@ constexpr int Gap = 8;
 // How often, and how many times, a window not framed yet is looked at again: the window
 // manager's frame comes with no event of its own.
 constexpr int FramePollMilliseconds = 20;
-constexpr int FramePolls = 250;
+constexpr int FramePolls = 1500;
 
 // Looks at a window, at its events and on a timer, until it has a frame; then places it
-// and goes away. Without a window manager it gives up after the last poll.
+// and goes away. Without a window manager the timer stops after its last poll, and the
+// window's moves and activations are still looked at.
 class FrameWatcher final : public QObject {
  public:
   FrameWatcher(QWidget& window, std::function<void()> place)
@@ -29,8 +30,10 @@ class FrameWatcher final : public QObject {
     window.installEventFilter(this);
     timer_.setInterval(FramePollMilliseconds);
     connect(&timer_, &QTimer::timeout, this, [this] {
+      // A loaded machine may take seconds to frame a window; past the last poll only
+      // the window's own events are looked at.
       if (++polls_ >= FramePolls) {
-        Finish();
+        timer_.stop();
       } else {
         Look();
       }
