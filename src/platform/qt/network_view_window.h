@@ -89,6 +89,8 @@ class NetworkViewWindow final : public QWidget {
   QWidget& StepBar() { return *step_bar_; }
   QSlider& Speed() { return *speed_; }
   ErrorPlotWidget& Plot() { return *plot_; }
+  // Runs while a stepped run plays.
+  const QTimer& PlayTimer() const { return *play_; }
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
