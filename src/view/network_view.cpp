@@ -206,6 +206,7 @@ void NetworkView::Command(int id) {
     if (stepped_ != nullptr) stepped_->StepCommand(id);
     return;
   }
+  if (!ExportsOpen()) return;
   if (Size() == 0) {
     platform_.MessageBox("Aucun thème n'est chargé : il n'y a rien à exporter.", NetworkViewTitle, MessageBoxId,
                          MB_MOVEABLE | MB_INFORMATION | MB_OK);

@@ -77,7 +77,8 @@ class NetworkView final : public NetworkViewProc {
   std::string DiagramTip(const Rect& window, CharBox box, Point at) const override;
   std::span<const ViewButton> Buttons() const override;
   void Command(int id) override;
-  bool ExportsOpen() const override { return !held_; }
+  // Closed during a run, stepped or not: no other command runs meanwhile.
+  bool ExportsOpen() const override { return !held_ && stepped_ == nullptr; }
   bool Stepping() const override { return stepped_ != nullptr; }
   std::span<const ViewButton> StepButtons() const override;
   std::optional<int> PlayInterval() const override;

@@ -83,6 +83,7 @@ TEST_F(SteppedLearningTest, EveryButtonToTheEnd_LeavesWhatTheLearningCommandLeav
     }
     ExpectSame(Leave(), f9);
     EXPECT_FALSE(program->learning.Running);
+    EXPECT_FALSE(platform.commands_closed);
   }
 }
 
@@ -131,7 +132,11 @@ TEST_F(SteppedLearningTest, WhileStepping_TheViewShowsTheStepAndNoOtherCommandRu
   EXPECT_EQ(changed, 15 * program->theme.NeuronCount);
   EXPECT_EQ(program->status.Line(1), "Apprentissage pas à pas : Cycle 1 sur 10, exemple 1 sur 5.");
 
-  // Meanwhile the menus are closed and the commands refused.
+  // Meanwhile the menus are closed and the commands refused, the view's exports too.
+  EXPECT_TRUE(platform.commands_closed);
+  EXPECT_FALSE(program->view.ExportsOpen());
+  program->view.Command(ViewExportWeights);
+  EXPECT_TRUE(platform.save_dialogs.empty());
   EXPECT_FALSE(window.ItemEnabled(CmdLearn));
   EXPECT_FALSE(window.ItemEnabled(CmdLoadTheme));
   EXPECT_FALSE(window.ItemEnabled(CmdLearnStepwise));
@@ -156,6 +161,8 @@ TEST_F(SteppedLearningTest, StoppedHalfWay_EndsAsAStoppedRunEnds) {
   EXPECT_EQ(program->cycles.Cell(1, 3), EmptyCell);
   EXPECT_TRUE(program->view.Neurons().summary.starts_with("apprentissage interrompu, exemple 4 :"));
   EXPECT_TRUE(window.ItemEnabled(CmdLearn));
+  EXPECT_FALSE(platform.commands_closed);
+  EXPECT_TRUE(program->view.ExportsOpen());
 }
 
 }  // namespace

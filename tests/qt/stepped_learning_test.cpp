@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSlider>
 #include <QTemporaryDir>
@@ -14,6 +15,7 @@
 #include <cstring>
 #include <memory>
 
+#include "app/window_commands.h"
 #include "platform/qt/application_setup.h"
 #include "platform/qt/network_view_window.h"
 #include "platform/qt/template_dialog.h"
@@ -194,6 +196,7 @@ class SteppedLearningTest : public QObject {
     AccessKey(*view, Qt::Key_A);
     QTRY_VERIFY(!session.program.stepping.Active());
     QVERIFY(!view->StepBar().isVisible());
+    QVERIFY(CommandsOpen(session.session.Frame()));
     Left left;
     Leave(session.session, folder_.path(), left);
     QCOMPARE(left.lines.front(), QStringLiteral("Apprentissage interrompu au cycle 1, exemple 4."));
@@ -207,6 +210,44 @@ class SteppedLearningTest : public QObject {
     QCOMPARE(first.size(), MaxExamples);
     for (int e = 0; e < MaxExamples; ++e) QCOMPARE(first[e].toInt(), want.Cell(1, e));
     QCOMPARE(rows[1].trimmed().split(' ').front(), QByteArray("-1"));
+  }
+
+  // While the run waits for the user, the main window's commands show closed and the
+  // view's exports with them, the bar open; a close asks first and "Non" leaves the run
+  // waiting; at its end everything opens again.
+  void WhileStepping_TheMainWindowsCommandsShowClosed_UntilTheEnd() {
+    Session session(folder_);
+    qt::NetworkViewWindow* view = session.Open();
+    QVERIFY(view != nullptr);
+    qt::MainFrame& frame = session.session.Frame();
+    const auto check_closed = [&] {
+      QVERIFY(CommandsClosed(frame));
+      for (const QPushButton* button : view->Exports()) QVERIFY(!button->isEnabled());
+      for (const QPushButton* button : view->Steps()) QVERIFY(button->isEnabled());
+      QVERIFY(view->Speed().isEnabled());
+    };
+    check_closed();
+    // The function keys, which the view shares with the main window, do nothing either.
+    Activate(*view);
+    QTest::keyClick(view, Qt::Key_F9);
+    QVERIFY(session.program.stepping.Active());
+    QCOMPARE(session.program.network.PropagationCount, 0);
+
+    {
+      ModalWatcher question;
+      ExpectBox(question, QStringLiteral("Etes vous certains ?"), Qt::Key_Escape);
+      QTimer::singleShot(0, &frame, [&frame] { frame.close(); });
+      QTRY_VERIFY(question.AllAnswered() || !question.Failure().isEmpty());
+      VerifyAnswered(question);
+    }
+    QVERIFY(session.program.stepping.Active());
+    check_closed();
+
+    QTest::mouseClick(view->Steps()[ToEnd], Qt::LeftButton);
+    QVERIFY(!session.program.stepping.Active());
+    QVERIFY(CommandsOpen(frame));
+    for (const QPushButton* button : view->Exports()) QVERIFY(button->isEnabled());
+    QVERIFY(MenuItemEnabled(frame.menuBar(), CmdLearn));
   }
 
  private:
