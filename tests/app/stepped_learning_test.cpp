@@ -9,6 +9,8 @@
 #include "app_fixture.h"
 #include "resources/ids.h"
 #include "stats/statistics_file.h"
+#include "support/recording_presentation_space.h"
+#include "view/neuron_table.h"
 
 namespace vemo::test {
 namespace {
@@ -145,6 +147,34 @@ TEST_F(SteppedLearningTest, WhileStepping_TheViewShowsTheStepAndNoOtherCommandRu
   window.Command(CmdLearnStepwise);
   EXPECT_EQ(program->network.WeightRows, weights);
   EXPECT_TRUE(platform.message_boxes.empty());
+}
+
+// The plot's texts stand above its axes and curve, wherever the curve goes: a lone point,
+// a falling error, then the example learnt.
+TEST_F(SteppedLearningTest, ErrorPlot_ItsTextsStandClearOfTheCurve) {
+  LoadSample();
+  window.Command(CmdLearnStepwise);
+  // The window's plot, in characters of the panel's size.
+  const Rect plot{0, 0, 280, 90};
+  const CharBox box{7, 14};
+  for (int propagation = 1; propagation <= 8; ++propagation) {
+    SCOPED_TRACE("propagation " + std::to_string(propagation));
+    program->view.Command(ViewStepPropagation);
+    RecordingPresentationSpace ps(plot, box);
+    program->view.PaintErrorPlot(ps);
+    ASSERT_FALSE(ps.lines.empty());
+    std::int32_t highest = 0;
+    for (const DrawnLine& line : ps.lines) highest = std::max({highest, line.from.y, line.to.y});
+    ASSERT_FALSE(ps.texts.empty());
+    for (const DrawnText& text : ps.texts) {
+      EXPECT_GT(text.at.y, highest) << text.text;
+      EXPECT_LE(text.at.y + box.height, plot.top) << text.text;
+      EXPECT_GE(text.at.x, plot.left) << text.text;
+      EXPECT_LE(text.at.x + static_cast<std::int32_t>(text.text.size()) * box.width, plot.right) << text.text;
+    }
+    const std::string last = FourDecimals(program->stepping.Errors().back());
+    EXPECT_TRUE(std::ranges::any_of(ps.texts, [&](const DrawnText& t) { return t.text.ends_with(last); }));
+  }
 }
 
 TEST_F(SteppedLearningTest, StoppedHalfWay_EndsAsAStoppedRunEnds) {
