@@ -41,7 +41,7 @@ constexpr Colour PlotAxes = CLR_DARKGRAY;
 constexpr Colour PlotLine = CLR_BLUE;
 constexpr Colour PlotText = CLR_BLACK;
 constexpr std::int32_t PlotMargin = 4;
-constexpr std::string_view PlotTitle = "erreur totale de l'exemple";
+constexpr std::string_view PlotTitle = "erreur de l'exemple";
 constexpr std::string_view HeldText = "apprentissage en cours : le réseau sera montré à la fin";
 
 }  // namespace

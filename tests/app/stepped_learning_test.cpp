@@ -154,9 +154,9 @@ TEST_F(SteppedLearningTest, WhileStepping_TheViewShowsTheStepAndNoOtherCommandRu
 TEST_F(SteppedLearningTest, ErrorPlot_ItsTextsStandClearOfTheCurve) {
   LoadSample();
   window.Command(CmdLearnStepwise);
-  // The window's plot, in characters of the panel's size.
+  // The window's plot; the panel font's characters advance about 9 pixels there.
   const Rect plot{0, 0, 280, 90};
-  const CharBox box{7, 14};
+  const CharBox box{9, 16};
   for (int propagation = 1; propagation <= 8; ++propagation) {
     SCOPED_TRACE("propagation " + std::to_string(propagation));
     program->view.Command(ViewStepPropagation);
