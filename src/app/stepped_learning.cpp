@@ -36,8 +36,10 @@ void SteppedLearning::Start() {
   errors_.clear();
   plotted_example_ = plotted_cycle_ = 0;
   playing_ = false;
-  // As during a long run, no other command runs until this one ends.
+  // As during a long run, no other command runs until this one ends, and the main
+  // window shows it.
   p.learning.Running = true;
+  p.platform.SetCommandsClosed(true);
   p.view.Show();
   Shown();
 }
@@ -142,6 +144,7 @@ void SteppedLearning::Shown() {
     run_.reset();
     playing_ = false;
     p.learning.Running = false;
+    p.platform.SetCommandsClosed(false);
     p.view.FollowSteps(nullptr);
     ShowLearningOutcome(p.status, outcome);
     p.view.FollowLearning(outcome);

@@ -59,6 +59,7 @@ class NullPlatform : public Platform {
   void InvalidateRect(const Rect&) override {}
   bool CreatePushButton(int, std::string_view, std::string_view, const Rect&) override { return true; }
   void SetWindowTitle(std::string_view) override {}
+  void SetCommandsClosed(bool) override {}
   void SetPointer(Pointer) override {}
   void PostClose() override {}
   void PostQuit() override {}

@@ -91,6 +91,11 @@ class Platform : public Pictures, public ThemeFolders {
   virtual bool CreatePushButton(int id, std::string_view label, std::string_view help, const Rect& area) = 0;
 
   virtual void SetWindowTitle(std::string_view title) = 0;
+  // Closed, the main window's menu bar, accelerators and push buttons show disabled and
+  // take no command, as behind the progress window; a request to close it still reaches
+  // the client window, and the network view's own controls stay as they are. Opened,
+  // what was enabled before is enabled again.
+  virtual void SetCommandsClosed(bool closed) = 0;
   virtual void SetPointer(Pointer pointer) = 0;
 
   // Posts a close request (the confirmation follows) or ends the message loop.

@@ -25,7 +25,7 @@ namespace {
 constexpr std::string_view CsvFilter = "Fichiers CSV (*.csv)";
 constexpr std::string_view PngFilter = "Images PNG (*.png)";
 constexpr ViewButton ViewButtons[] = {
-    {ViewStimulate, "~Stimuler"},
+    {ViewStimulate, "S~timuler"},
     {ViewExportWeights, "Exporter les ~poids (CSV)…"},
     {ViewExportNeurons, "Exporter les ~neurones (CSV)…"},
     {ViewExportDiagram, "Exporter le ~diagramme (PNG)…"},
@@ -44,6 +44,7 @@ constexpr Colour PlotAxes = CLR_DARKGRAY;
 constexpr Colour PlotLine = CLR_BLUE;
 constexpr Colour PlotText = CLR_BLACK;
 constexpr std::int32_t PlotMargin = 4;
+constexpr std::string_view PlotTitle = "erreur de l'exemple";
 constexpr std::string_view HeldText = "apprentissage en cours : le réseau sera montré à la fin";
 
 }  // namespace
@@ -143,16 +144,19 @@ void NetworkView::PaintErrorPlot(PresentationSpace& ps) const {
   const Rect window = ps.WindowRect();
   ps.FillRect(window, PlotBackground);
   const CharBox box = ps.QueryDefCharBox();
+  const std::span<const double> errors = stepped_ != nullptr ? stepped_->Errors() : std::span<const double>();
+  // The last error beside the title, above the curve: within the plot, the curve may pass
+  // anywhere.
+  std::string title(PlotTitle);
+  if (!errors.empty()) title += " : " + FourDecimals(errors.back());
   ps.SetColor(PlotText);
-  ps.CharStringAt({PlotMargin, window.top - PlotMargin - box.height}, "erreur totale de l'exemple");
+  ps.CharStringAt({PlotMargin, window.top - PlotMargin - box.height}, title);
   const Rect area{PlotMargin, PlotMargin, window.right - PlotMargin, window.top - 2 * PlotMargin - box.height};
   ps.SetColor(PlotAxes);
   ps.SetCurrentPosition({area.left, area.top});
   ps.Line({area.left, area.bottom});
   ps.Line({area.right, area.bottom});
-  if (stepped_ == nullptr || area.right - area.left < 2 || area.top - area.bottom < 2) return;
-  const std::span<const double> errors = stepped_->Errors();
-  if (errors.empty()) return;
+  if (errors.empty() || area.right - area.left < 2 || area.top - area.bottom < 2) return;
   double most = 0.0;
   for (const double e : errors) most = std::max(most, std::isfinite(e) ? e : 0.0);
   if (most <= 0.0) most = 1.0;
@@ -167,8 +171,6 @@ void NetworkView::PaintErrorPlot(PresentationSpace& ps) const {
   for (std::size_t k = 1; k < errors.size(); ++k) ps.Line(point(k));
   // A lone point shows as a short mark.
   if (errors.size() == 1) ps.Line({point(0).x + 2, point(0).y});
-  ps.SetColor(PlotText);
-  ps.CharStringAt({area.right - 12 * box.width, area.top - box.height}, FourDecimals(errors.back()));
 }
 
 void NetworkView::Hold(bool held) {
@@ -213,7 +215,8 @@ std::string NetworkView::NeuronsText() const { return NeuronsCsv(NeuronRows(them
 std::span<const ViewButton> NetworkView::Buttons() const { return ViewButtons; }
 
 bool NetworkView::ButtonOpen(int id) const {
-  if (held_) return false;
+  // Closed during a run, stepped or not: no other command runs meanwhile.
+  if (held_ || stepped_ != nullptr) return false;
   // Open when F10 would run: the stimulation with a list typed is refused no less.
   if (id == ViewStimulate) return stimulation_ != nullptr && stimulation_->StimulationOpen();
   return true;
@@ -243,6 +246,7 @@ void NetworkView::Command(int id) {
     if (ButtonOpen(id)) stimulation_->StimulateList(TickedList());
     return;
   }
+  if (!ButtonOpen(id)) return;
   if (Size() == 0) {
     platform_.MessageBox("Aucun thème n'est chargé : il n'y a rien à exporter.", NetworkViewTitle, MessageBoxId,
                          MB_MOVEABLE | MB_INFORMATION | MB_OK);

@@ -9,6 +9,8 @@
 #include "app_fixture.h"
 #include "resources/ids.h"
 #include "stats/statistics_file.h"
+#include "support/recording_presentation_space.h"
+#include "view/neuron_table.h"
 
 namespace vemo::test {
 namespace {
@@ -83,6 +85,7 @@ TEST_F(SteppedLearningTest, EveryButtonToTheEnd_LeavesWhatTheLearningCommandLeav
     }
     ExpectSame(Leave(), f9);
     EXPECT_FALSE(program->learning.Running);
+    EXPECT_FALSE(platform.commands_closed);
   }
 }
 
@@ -131,7 +134,11 @@ TEST_F(SteppedLearningTest, WhileStepping_TheViewShowsTheStepAndNoOtherCommandRu
   EXPECT_EQ(changed, 15 * program->theme.NeuronCount);
   EXPECT_EQ(program->status.Line(1), "Apprentissage pas à pas : Cycle 1 sur 10, exemple 1 sur 5.");
 
-  // Meanwhile the menus are closed and the commands refused.
+  // Meanwhile the menus are closed and the commands refused, the view's exports too.
+  EXPECT_TRUE(platform.commands_closed);
+  EXPECT_FALSE(program->view.ButtonOpen(ViewExportWeights));
+  program->view.Command(ViewExportWeights);
+  EXPECT_TRUE(platform.save_dialogs.empty());
   EXPECT_FALSE(window.ItemEnabled(CmdLearn));
   EXPECT_FALSE(window.ItemEnabled(CmdLoadTheme));
   EXPECT_FALSE(window.ItemEnabled(CmdLearnStepwise));
@@ -140,6 +147,34 @@ TEST_F(SteppedLearningTest, WhileStepping_TheViewShowsTheStepAndNoOtherCommandRu
   window.Command(CmdLearnStepwise);
   EXPECT_EQ(program->network.WeightRows, weights);
   EXPECT_TRUE(platform.message_boxes.empty());
+}
+
+// The plot's texts stand above its axes and curve, wherever the curve goes: a lone point,
+// a falling error, then the example learnt.
+TEST_F(SteppedLearningTest, ErrorPlot_ItsTextsStandClearOfTheCurve) {
+  LoadSample();
+  window.Command(CmdLearnStepwise);
+  // The window's plot; the panel font's characters advance about 9 pixels there.
+  const Rect plot{0, 0, 280, 90};
+  const CharBox box{9, 16};
+  for (int propagation = 1; propagation <= 8; ++propagation) {
+    SCOPED_TRACE("propagation " + std::to_string(propagation));
+    program->view.Command(ViewStepPropagation);
+    RecordingPresentationSpace ps(plot, box);
+    program->view.PaintErrorPlot(ps);
+    ASSERT_FALSE(ps.lines.empty());
+    std::int32_t highest = 0;
+    for (const DrawnLine& line : ps.lines) highest = std::max({highest, line.from.y, line.to.y});
+    ASSERT_FALSE(ps.texts.empty());
+    for (const DrawnText& text : ps.texts) {
+      EXPECT_GT(text.at.y, highest) << text.text;
+      EXPECT_LE(text.at.y + box.height, plot.top) << text.text;
+      EXPECT_GE(text.at.x, plot.left) << text.text;
+      EXPECT_LE(text.at.x + static_cast<std::int32_t>(text.text.size()) * box.width, plot.right) << text.text;
+    }
+    const std::string last = FourDecimals(program->stepping.Errors().back());
+    EXPECT_TRUE(std::ranges::any_of(ps.texts, [&](const DrawnText& t) { return t.text.ends_with(last); }));
+  }
 }
 
 TEST_F(SteppedLearningTest, StoppedHalfWay_EndsAsAStoppedRunEnds) {
@@ -156,6 +191,8 @@ TEST_F(SteppedLearningTest, StoppedHalfWay_EndsAsAStoppedRunEnds) {
   EXPECT_EQ(program->cycles.Cell(1, 3), EmptyCell);
   EXPECT_TRUE(program->view.Neurons().summary.starts_with("apprentissage interrompu, exemple 4 :"));
   EXPECT_TRUE(window.ItemEnabled(CmdLearn));
+  EXPECT_FALSE(platform.commands_closed);
+  EXPECT_TRUE(program->view.ButtonOpen(ViewExportWeights));
 }
 
 }  // namespace

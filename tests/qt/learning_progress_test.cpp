@@ -5,7 +5,6 @@
 // file hold what was learnt before the stop.
 #include <QApplication>
 #include <QLabel>
-#include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -64,28 +63,6 @@ class ProgressWatcher final : public QObject {
   int waited_ms_ = 0;
   bool acted_ = false;
 };
-
-bool CommandsClosed(qt::MainFrame& frame) {
-  if (frame.menuBar()->isEnabled()) return false;
-  for (QPushButton* button : frame.Client().findChildren<QPushButton*>()) {
-    if (button->isEnabled()) return false;
-  }
-  for (QAction* action : frame.actions()) {
-    if (action->isEnabled() && action->shortcut() != QKeySequence(Qt::Key_Escape)) return false;
-  }
-  return true;
-}
-
-bool CommandsOpen(qt::MainFrame& frame) {
-  if (!frame.menuBar()->isEnabled()) return false;
-  for (QPushButton* button : frame.Client().findChildren<QPushButton*>()) {
-    if (!button->isEnabled()) return false;
-  }
-  for (QAction* action : frame.actions()) {
-    if (!action->isEnabled()) return false;
-  }
-  return true;
-}
 
 }  // namespace
 

@@ -255,7 +255,7 @@ class NetworkViewTest : public QObject {
     const QString list = QStringLiteral("lit;étagère;commode;");  // in the table's order
     view->activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), view);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::AltModifier);
     QTRY_VERIFY2(view->Summary().text().startsWith(QStringLiteral("stimulation « ") + list + QStringLiteral(" » — ")),
                  qPrintable(view->Summary().text()));
     const Seen clicked = Seen::Of(session.program, *view);
@@ -298,7 +298,7 @@ class NetworkViewTest : public QObject {
       auto* button = qobject_cast<QPushButton*>(focus);
       order << (button != nullptr ? button->text() : focus == &table ? QStringLiteral("table") : QStringLiteral("diagram"));
     }
-    QCOMPARE(order, (QStringList{"diagram", "&Stimuler", "Exporter les &poids (CSV)…", "Exporter les &neurones (CSV)…",
+    QCOMPARE(order, (QStringList{"diagram", "S&timuler", "Exporter les &poids (CSV)…", "Exporter les &neurones (CSV)…",
                                  "Exporter le &diagramme (PNG)…", "&Fermer", "table"}));
 
     // Each access key, then Enter and Space on a focused button, opens that export's dialog.

@@ -154,6 +154,28 @@ void LoadThroughFileDialog(MainFrame& frame, const QString& name) {
   VerifyAnswered(watcher);
 }
 
+bool CommandsClosed(MainFrame& frame) {
+  if (frame.menuBar()->isEnabled()) return false;
+  for (QPushButton* button : frame.Client().findChildren<QPushButton*>()) {
+    if (button->isEnabled()) return false;
+  }
+  for (QAction* action : frame.actions()) {
+    if (action->isEnabled() && action->shortcut() != QKeySequence(Qt::Key_Escape)) return false;
+  }
+  return true;
+}
+
+bool CommandsOpen(MainFrame& frame) {
+  if (!frame.menuBar()->isEnabled()) return false;
+  for (QPushButton* button : frame.Client().findChildren<QPushButton*>()) {
+    if (!button->isEnabled()) return false;
+  }
+  for (QAction* action : frame.actions()) {
+    if (!action->isEnabled()) return false;
+  }
+  return true;
+}
+
 QByteArray FileBytes(const QString& path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();

@@ -87,6 +87,11 @@ void VerifyAnswered(const ModalWatcher& watcher);
 // F5, then the theme `name` of the current folder typed in the file dialog.
 void LoadThroughFileDialog(MainFrame& frame, const QString& name);
 
+// Whether the main window's menu bar, command buttons and accelerators are all disabled
+// (the stop key of a long run aside), or all enabled.
+bool CommandsClosed(MainFrame& frame);
+bool CommandsOpen(MainFrame& frame);
+
 QByteArray FileBytes(const QString& path);
 std::set<QRgb> ColoursOf(const QImage& image);
 

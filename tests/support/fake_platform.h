@@ -134,6 +134,7 @@ class FakePlatform final : public Platform {
   };
   std::vector<Button> buttons;
   std::vector<std::string> titles;
+  bool commands_closed = false;
   std::vector<Pointer> pointers;
   int close_requests = 0;
   int quit_requests = 0;
@@ -162,6 +163,7 @@ class FakePlatform final : public Platform {
     return true;
   }
   void SetWindowTitle(std::string_view title) override { titles.emplace_back(title); }
+  void SetCommandsClosed(bool closed) override { commands_closed = closed; }
   void SetPointer(Pointer pointer) override { pointers.push_back(pointer); }
   void PostClose() override { ++close_requests; }
   void PostQuit() override { ++quit_requests; }

@@ -142,7 +142,7 @@ TEST(NetworkViewButtons, StimulerComesFirst_WithItsAccessKey) {
   const auto buttons = program.view.Buttons();
   ASSERT_FALSE(buttons.empty());
   EXPECT_EQ(buttons[0].command, ViewStimulate);
-  EXPECT_EQ(buttons[0].label, "~Stimuler");
+  EXPECT_EQ(buttons[0].label, "S~timuler");
 }
 
 TEST_F(NetworkViewTest, Stimuler_IsClosedWhereF10WouldBeRefused) {

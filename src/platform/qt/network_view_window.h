@@ -93,6 +93,8 @@ class NetworkViewWindow final : public QWidget {
   QLabel& ExportNote() { return *note_; }
   // The procedure's buttons, in order, each with its command.
   const std::vector<std::pair<int, QPushButton*>>& Buttons() const { return buttons_; }
+  // Runs while a stepped run plays.
+  const QTimer& PlayTimer() const { return *play_; }
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

@@ -5,15 +5,13 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QLabel>
-#include <QMenuBar>
-#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <vector>
 
 #include "platform/qt/client_widget.h"
+#include "platform/qt/closed_commands.h"
 #include "platform/qt/main_frame.h"
 #include "platform/qt/qt_text.h"
 
@@ -23,48 +21,6 @@ namespace {
 // How often the window looks at the progress and whether the work has ended: often
 // enough for the bar to move smoothly and the window to go soon after a stop.
 constexpr int PollMilliseconds = 50;
-
-// The main window's commands, closed for one scope: whatever was enabled is disabled,
-// then enabled again; Escape on the main window stops the work too.
-class ClosedCommands {
- public:
-  ClosedCommands(MainFrame& frame, ProgressWork& work) {
-    Close(frame.menuBar());
-    for (QPushButton* button : frame.Client().findChildren<QPushButton*>()) Close(button);
-    for (QAction* action : frame.actions()) {
-      if (!action->isEnabled()) continue;
-      action->setEnabled(false);
-      actions_.emplace_back(action);
-    }
-    escape_ = new QAction(&frame);
-    escape_->setShortcut(Qt::Key_Escape);
-    escape_->setShortcutContext(Qt::WindowShortcut);
-    QObject::connect(escape_, &QAction::triggered, [&work] { work.RequestStop(); });
-    frame.addAction(escape_);
-  }
-  ~ClosedCommands() {
-    delete escape_;
-    for (const QPointer<QWidget>& widget : widgets_) {
-      if (widget) widget->setEnabled(true);
-    }
-    for (const QPointer<QAction>& action : actions_) {
-      if (action) action->setEnabled(true);
-    }
-  }
-  ClosedCommands(const ClosedCommands&) = delete;
-  ClosedCommands& operator=(const ClosedCommands&) = delete;
-
- private:
-  void Close(QWidget* widget) {
-    if (!widget->isEnabled()) return;
-    widget->setEnabled(false);
-    widgets_.emplace_back(widget);
-  }
-
-  std::vector<QPointer<QWidget>> widgets_;
-  std::vector<QPointer<QAction>> actions_;
-  QAction* escape_;
-};
 
 }  // namespace
 
@@ -97,7 +53,13 @@ void QtProgressWindow::WaitFor(ProgressWork& work, std::chrono::milliseconds del
                                std::string_view title, std::string_view stop_label) {
   // A short run ends before anything shows, exactly as when the window did not wait.
   if (work.WaitFinished(delay)) return;
-  const ClosedCommands closed(frame_, work);
+  const ClosedCommands closed(frame_);
+  // Escape on the main window stops the work too.
+  QAction escape(&frame_);
+  escape.setShortcut(Qt::Key_Escape);
+  escape.setShortcutContext(Qt::WindowShortcut);
+  QObject::connect(&escape, &QAction::triggered, [&work] { work.RequestStop(); });
+  frame_.addAction(&escape);
   ProgressDialog dialog(work, &frame_, ToQString(title), ToQString(stop_label));
   dialog.Show(work.Progress());
   // The wait pointer would stand over the stop button too: the arrow while it shows.

@@ -157,6 +157,14 @@ bool QtPlatform::CreatePushButton(int id, std::string_view label, std::string_vi
 
 void QtPlatform::SetWindowTitle(std::string_view title) { frame_->setWindowTitle(ToQString(title)); }
 
+void QtPlatform::SetCommandsClosed(bool closed) {
+  if (!closed) {
+    closed_.reset();
+  } else if (!closed_) {
+    closed_.emplace(*frame_);
+  }
+}
+
 void QtPlatform::SetPointer(Pointer pointer) {
   if (pointer == Pointer::Wait && !wait_pointer_) {
     QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -8,7 +8,8 @@
 //  - the open-file dialog (Qt's own, names without extension for the mask "*."), in the
 //    folder of the last theme chosen, remembered between runs;
 //  - the theme folders: the data folder's samples, "Vemo" in the documents folder;
-//  - the wait and arrow pointers, repaint requests, close and quit requests;
+//  - the wait and arrow pointers, repaint requests, close and quit requests, the main
+//    window's commands closed and opened;
 //  - help instances showing the HTML help library in a text browser;
 //  - the save-file dialog (Qt's own), the network view window beside the frame, and
 //    PNG pictures over a QImage;
@@ -21,6 +22,7 @@
 
 #include "platform/platform.h"
 #include "platform/qt/appearance_control.h"
+#include "platform/qt/closed_commands.h"
 #include "platform/qt/main_frame.h"
 
 namespace vemo {
@@ -66,6 +68,7 @@ class QtPlatform final : public Platform {
   void InvalidateRect(const Rect& area) override;
   bool CreatePushButton(int id, std::string_view label, std::string_view help, const Rect& area) override;
   void SetWindowTitle(std::string_view title) override;
+  void SetCommandsClosed(bool closed) override;
   void SetPointer(Pointer pointer) override;
   void PostClose() override;
   void PostQuit() override;
@@ -99,6 +102,8 @@ class QtPlatform final : public Platform {
   std::map<int, std::unique_ptr<HelpInstance>> help_;
   int next_help_instance_ = 1;
   std::unique_ptr<NetworkViewWindow> view_;
+  // While the program has closed the main window's commands.
+  std::optional<ClosedCommands> closed_;
 };
 
 }  // namespace vemo::qt

@@ -1,0 +1,281 @@
+// Learning step by step in the real windows, offscreen: F8 opens the view with its bar;
+// the mouse, Space and each access key step the run; played at full speed, taken to the
+// end from half-way, or stopped, it leaves what F9 leaves in a fresh session (weights,
+// cycle table, status lines, statistics file), or what a stopped run leaves.
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <array>
+#include <cstring>
+#include <memory>
+
+#include "app/window_commands.h"
+#include "platform/qt/application_setup.h"
+#include "platform/qt/network_view_window.h"
+#include "platform/qt/template_dialog.h"
+#include "qt/modal_watcher.h"
+#include "qt/window_session.h"
+
+using namespace vemo;
+using namespace vemo::qt::test;
+
+namespace {
+
+// What a run leaves that the user can see or save.
+struct Left {
+  QByteArray weights;
+  CycleTable cycles{};
+  QStringList lines;
+  QByteArray statistics;
+};
+
+QString Line(const Program& program, int k) {
+  const std::string_view line = program.status.Line(k);
+  return QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
+}
+
+// What `session` leaves, its statistics file written by F11 as a user writes it.
+void Leave(WindowSession& session, const QString& folder, Left& left) {
+  const Program& program = session.program;
+  left.weights = QByteArray(reinterpret_cast<const char*>(program.network.WeightRows.data()),
+                            sizeof program.network.WeightRows);
+  left.cycles = program.cycles;
+  for (int k = 1; k <= 4; ++k) left.lines << Line(program, k);
+  const QString statistics = folder + QStringLiteral("/PIECES.STA");
+  QFile::remove(statistics);
+  ModalWatcher chart;
+  ExpectDialog(chart, QStringLiteral("Examen des cycles"), [](qt::TemplateDialog* dialog) {
+    QTest::keyClick(dialog, Qt::Key_Return);
+  });
+  qt::MainFrame& frame = session.Frame();
+  frame.activateWindow();
+  QTRY_COMPARE(QApplication::activeWindow(), &frame);
+  Press(frame, Qt::Key_F11);
+  VerifyAnswered(chart);
+  left.statistics = FileBytes(statistics);
+}
+
+void ExpectSame(const Left& got, const Left& want) {
+  QVERIFY(got.weights == want.weights);
+  QVERIFY(got.cycles.Cells == want.cycles.Cells);
+  QCOMPARE(got.lines, want.lines);
+  QCOMPARE(got.statistics, want.statistics);
+}
+
+bool CopySample(const QTemporaryDir& folder) {
+  for (const char* suffix : {"", ".SYM", ".LST", ".EXP"}) {
+    if (!QFile::copy(QStringLiteral(VEMO_SOURCE_DIR "/themes/PIECES") + suffix,
+                     folder.filePath(QStringLiteral("PIECES") + suffix))) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// The bar's buttons, in its order.
+enum Step { Propagation, Example, Cycle, Play, ToEnd, Stop };
+
+// Gives the view the keyboard, as a user's click does. Waits for the application's active
+// window itself: a window shares the activation of the frame that owns it.
+void Activate(qt::NetworkViewWindow& view) {
+  view.activateWindow();
+  QTRY_COMPARE(QApplication::activeWindow(), &view);
+}
+
+// Presses the access key Alt+`key` in the view, as a user with the view active does. A
+// button's access key presses it as a click shows: its command follows a moment later.
+void AccessKey(qt::NetworkViewWindow& view, Qt::Key key) {
+  Activate(view);
+  QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
+}
+
+}  // namespace
+
+class SteppedLearningTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void initTestCase() {
+    setup_ = std::make_unique<qt::ApplicationSetup>(*static_cast<QApplication*>(qApp));
+    QVERIFY(CopySample(folder_));
+    const CurrentDirectory in_folder(folder_.path());
+    WindowSession session;
+    QVERIFY(session.Start());
+    LoadThroughFileDialog(session.Frame(), QStringLiteral("PIECES"));
+    Press(session.Frame(), Qt::Key_F9);
+    Leave(session, folder_.path(), f9_);
+    QCOMPARE(f9_.lines.front(), QStringLiteral("Apprentissage terminé."));
+    QVERIFY(!f9_.statistics.isEmpty());
+  }
+
+  // The mouse and Space each step one propagation; "Lecture" at the full speed plays to
+  // the end, where the timer stops by itself.
+  void MouseSpace_ThenPlayAtFullSpeed_LeaveWhatF9Leaves() {
+    Session session(folder_);
+    qt::NetworkViewWindow* view = session.Open();
+    QVERIFY(view != nullptr);
+    QCOMPARE(view->Steps().size(), std::size_t{6});
+
+    QTest::mouseClick(view->Steps()[Propagation], Qt::LeftButton);
+    QVERIFY2(view->Summary().text().startsWith(QStringLiteral("cycle 1, exemple 1 sur 5 : plafond murs porte")),
+             qPrintable(view->Summary().text()));
+    QVERIFY2(view->Summary().text().contains(QStringLiteral("— propagation 1 —")), qPrintable(view->Summary().text()));
+    QCOMPARE(session.program.network.PropagationCount, 1);
+    // Space, wherever the focus stands in the view.
+    Activate(*view);
+    view->Diagram().parentWidget()->setFocus();
+    QTest::keyClick(view, Qt::Key_Space);
+    QVERIFY2(view->Summary().text().contains(QStringLiteral("— propagation 2 —")), qPrintable(view->Summary().text()));
+    QCOMPARE(session.program.network.PropagationCount, 2);
+    QCOMPARE(Line(session.program, 1), QStringLiteral("Apprentissage pas à pas : Cycle 1 sur 10, exemple 1 sur 5."));
+
+    // The fastest speed through its access key, then "Lecture".
+    AccessKey(*view, Qt::Key_V);
+    QCOMPARE(QApplication::focusWidget(), &view->Speed());
+    QTest::keyClick(&view->Speed(), Qt::Key_End);
+    QCOMPARE(view->Speed().value(), view->Speed().maximum());
+    QCOMPARE(session.program.stepping.SpeedText(), std::string("vitesse maximale"));
+    QTest::mouseClick(view->Steps()[Play], Qt::LeftButton);
+    QTRY_VERIFY(!session.program.stepping.Active());
+    QVERIFY(!view->PlayTimer().isActive());
+    QVERIFY(!view->StepBar().isVisible());
+    Left left;
+    Leave(session.session, folder_.path(), left);
+    ExpectSame(left, f9_);
+  }
+
+  // Every other button through its access key: a propagation, the rest of the example, a
+  // cycle, play and pause, then "Jusqu'à la fin" from there.
+  void AccessKeys_HalfWay_ThenToTheEnd_LeaveWhatF9Leaves() {
+    Session session(folder_);
+    qt::NetworkViewWindow* view = session.Open();
+    QVERIFY(view != nullptr);
+    const Program& program = session.program;
+
+    AccessKey(*view, Qt::Key_S);
+    QTRY_COMPARE(program.network.PropagationCount, 1);
+    AccessKey(*view, Qt::Key_E);
+    QTRY_VERIFY2(view->Summary().text().contains(QStringLiteral("(exemple appris)")), qPrintable(view->Summary().text()));
+    QCOMPARE(program.cycles.Cell(1, 0), f9_.cycles.Cell(1, 0));
+    AccessKey(*view, Qt::Key_C);
+    QTRY_VERIFY2(view->Summary().text().startsWith(QStringLiteral("cycle 1, exemple 5 sur 5 appris ; évaluation du cycle faite")),
+             qPrintable(view->Summary().text()));
+    QVERIFY(program.cycles.Cells[0] == f9_.cycles.Cells[0]);
+
+    AccessKey(*view, Qt::Key_L);
+    QTRY_COMPARE(view->Steps()[Play]->text(), QStringLiteral("Pa&use"));
+    QVERIFY(view->PlayTimer().isActive());
+    AccessKey(*view, Qt::Key_U);
+    QTRY_COMPARE(view->Steps()[Play]->text(), QStringLiteral("&Lecture"));
+    QVERIFY(!view->PlayTimer().isActive());
+    QVERIFY(program.stepping.Active());
+
+    AccessKey(*view, Qt::Key_J);
+    QTRY_VERIFY(!program.stepping.Active());
+    QVERIFY(!view->StepBar().isVisible());
+    Left left;
+    Leave(session.session, folder_.path(), left);
+    ExpectSame(left, f9_);
+  }
+
+  // "Arrêter" within the fourth example: the status line of a stopped run, and the
+  // examples learnt before it counted as F9 counts them.
+  void StopHalfWay_LeavesWhatAStoppedRunLeaves() {
+    Session session(folder_);
+    qt::NetworkViewWindow* view = session.Open();
+    QVERIFY(view != nullptr);
+    // 8 + 9 + 8 propagations learn the first three examples: the 30th is within the fourth.
+    Activate(*view);
+    for (int k = 0; k < 30; ++k) QTest::keyClick(view, Qt::Key_Space);
+    AccessKey(*view, Qt::Key_A);
+    QTRY_VERIFY(!session.program.stepping.Active());
+    QVERIFY(!view->StepBar().isVisible());
+    QVERIFY(CommandsOpen(session.session.Frame()));
+    Left left;
+    Leave(session.session, folder_.path(), left);
+    QCOMPARE(left.lines.front(), QStringLiteral("Apprentissage interrompu au cycle 1, exemple 4."));
+    CycleTable want;
+    ClearCycleTable(want);
+    for (int e = 0; e < 3; ++e) want.Cell(1, e) = f9_.cycles.Cell(1, e);
+    QVERIFY(left.cycles.Cells == want.Cells);
+    const QList<QByteArray> rows = left.statistics.split('\n');
+    QVERIFY(rows.size() >= MaxCycles);
+    const QList<QByteArray> first = rows.front().trimmed().split(' ');
+    QCOMPARE(first.size(), MaxExamples);
+    for (int e = 0; e < MaxExamples; ++e) QCOMPARE(first[e].toInt(), want.Cell(1, e));
+    QCOMPARE(rows[1].trimmed().split(' ').front(), QByteArray("-1"));
+  }
+
+  // While the run waits for the user, the main window's commands show closed and the
+  // view's exports with them, the bar open; a close asks first and "Non" leaves the run
+  // waiting; at its end everything opens again.
+  void WhileStepping_TheMainWindowsCommandsShowClosed_UntilTheEnd() {
+    Session session(folder_);
+    qt::NetworkViewWindow* view = session.Open();
+    QVERIFY(view != nullptr);
+    qt::MainFrame& frame = session.session.Frame();
+    const auto check_closed = [&] {
+      QVERIFY(CommandsClosed(frame));
+      for (const auto& [id, button] : view->Buttons()) QVERIFY(!button->isEnabled());
+      for (const QPushButton* button : view->Steps()) QVERIFY(button->isEnabled());
+      QVERIFY(view->Speed().isEnabled());
+    };
+    check_closed();
+    // The function keys, which the view shares with the main window, do nothing either.
+    Activate(*view);
+    QTest::keyClick(view, Qt::Key_F9);
+    QVERIFY(session.program.stepping.Active());
+    QCOMPARE(session.program.network.PropagationCount, 0);
+
+    {
+      ModalWatcher question;
+      ExpectBox(question, QStringLiteral("Etes vous certains ?"), Qt::Key_Escape);
+      QTimer::singleShot(0, &frame, [&frame] { frame.close(); });
+      QTRY_VERIFY(question.AllAnswered() || !question.Failure().isEmpty());
+      VerifyAnswered(question);
+    }
+    QVERIFY(session.program.stepping.Active());
+    check_closed();
+
+    QTest::mouseClick(view->Steps()[ToEnd], Qt::LeftButton);
+    QVERIFY(!session.program.stepping.Active());
+    QVERIFY(CommandsOpen(frame));
+    for (const auto& [id, button] : view->Buttons()) {
+      if (id != ViewStimulate) QVERIFY(button->isEnabled());
+    }
+    QVERIFY(MenuItemEnabled(frame.menuBar(), CmdLearn));
+  }
+
+ private:
+  // A fresh session on the copied sample, its theme loaded.
+  struct Session {
+    explicit Session(const QTemporaryDir& folder) : in_folder(folder.path()), program(session.program) {}
+    // F8 from the main window; the view, shown with its bar, or null.
+    qt::NetworkViewWindow* Open() {
+      if (!session.Start()) return nullptr;
+      LoadThroughFileDialog(session.Frame(), QStringLiteral("PIECES"));
+      if (session.program.theme.NeuronCount < 2) return nullptr;
+      Press(session.Frame(), Qt::Key_F8);
+      qt::NetworkViewWindow* view = session.platform.NetworkView();
+      if (view == nullptr || !QTest::qWaitForWindowActive(view) || !view->StepBar().isVisible()) return nullptr;
+      return session.program.stepping.Active() ? view : nullptr;
+    }
+
+    CurrentDirectory in_folder;
+    WindowSession session;
+    Program& program;
+  };
+
+  std::unique_ptr<qt::ApplicationSetup> setup_;
+  QTemporaryDir folder_;
+  Left f9_;
+};
+
+QTEST_MAIN(SteppedLearningTest)
+#include "stepped_learning_test.moc"
