@@ -56,6 +56,9 @@ class NetworkViewProc {
   virtual std::span<const ViewButton> Buttons() const = 0;
   // The command of one of those buttons.
   virtual void Command(int id) = 0;
+  // The window was closed: a run stepped in it stops as "Arrêter" stops it, since its
+  // controls went with the window.
+  virtual void Closed() = 0;
   // Whether the command of button `id` can run now; the window's buttons are enabled by it.
   virtual bool ButtonOpen(int id) const = 0;
   // The user ticked (`on`) or cleared the check box of row `row`, counted from 0.

@@ -236,6 +236,10 @@ std::string NetworkView::TickedList() const {
   return list.empty() ? std::string(";") : list;
 }
 
+void NetworkView::Closed() {
+  if (stepped_ != nullptr) stepped_->StepCommand(ViewStepStop);
+}
+
 void NetworkView::Command(int id) {
   if (held_) return;  // closed until the run ends, as the buttons show
   if (std::ranges::find(StepBar, id, &ViewButton::command) != StepBar.end()) {

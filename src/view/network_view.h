@@ -100,6 +100,7 @@ class NetworkView final : public NetworkViewProc {
   std::string SpeedText() const override;
   void PaintErrorPlot(PresentationSpace& ps) const override;
   bool ButtonOpen(int id) const override;
+  void Closed() override;
   void TickRow(int row, bool on) override;
   std::string ExportNote() const override { return export_note_; }
 

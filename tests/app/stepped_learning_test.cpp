@@ -3,6 +3,7 @@
 // file), "Arrêter" ends the run as a stop does, and no other command runs meanwhile.
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -177,22 +178,34 @@ TEST_F(SteppedLearningTest, ErrorPlot_ItsTextsStandClearOfTheCurve) {
   }
 }
 
+// "Arrêter", or the view closed with the bar in it: the run ends as a stopped run ends.
 TEST_F(SteppedLearningTest, StoppedHalfWay_EndsAsAStoppedRunEnds) {
+  const std::pair<const char*, std::function<void(NetworkView&)>> ways[] = {
+      {"Arrêter", [](NetworkView& view) { view.Command(ViewStepStop); }},
+      {"the view closed", [](NetworkView& view) { view.Closed(); }},
+  };
   LoadSample();
-  window.Command(CmdLearnStepwise);
-  for (int k = 0; k < 30; ++k) program->view.Command(ViewStepPropagation);
-  program->view.Command(ViewStepStop);
-  EXPECT_FALSE(program->stepping.Active());
-  EXPECT_FALSE(program->learning.Running);
-  EXPECT_FALSE(program->view.Stepping());
-  // 8 + 9 + 8 propagations learn the first three examples: the 30th is within the fourth.
-  EXPECT_EQ(program->status.Line(1), "Apprentissage interrompu au cycle 1, exemple 4.");
-  EXPECT_EQ(program->cycles.Cell(1, 2), 8);
-  EXPECT_EQ(program->cycles.Cell(1, 3), EmptyCell);
-  EXPECT_TRUE(program->view.Neurons().summary.starts_with("apprentissage interrompu, exemple 4 :"));
-  EXPECT_TRUE(window.ItemEnabled(CmdLearn));
-  EXPECT_FALSE(platform.commands_closed);
-  EXPECT_TRUE(program->view.ButtonOpen(ViewExportWeights));
+  for (const auto& [way, stop] : ways) {
+    SCOPED_TRACE(way);
+    // Each run starts from the network's reset, whatever the one before left.
+    window.Command(CmdLearnStepwise);
+    for (int k = 0; k < 30; ++k) program->view.Command(ViewStepPropagation);
+    stop(program->view);
+    EXPECT_FALSE(program->stepping.Active());
+    EXPECT_FALSE(program->learning.Running);
+    EXPECT_FALSE(program->view.Stepping());
+    // 8 + 9 + 8 propagations learn the first three examples: the 30th is within the fourth.
+    EXPECT_EQ(program->status.Line(1), "Apprentissage interrompu au cycle 1, exemple 4.");
+    EXPECT_EQ(program->cycles.Cell(1, 2), 8);
+    EXPECT_EQ(program->cycles.Cell(1, 3), EmptyCell);
+    EXPECT_TRUE(program->view.Neurons().summary.starts_with("apprentissage interrompu, exemple 4 :"));
+    EXPECT_TRUE(window.ItemEnabled(CmdLearn));
+    EXPECT_FALSE(platform.commands_closed);
+    EXPECT_TRUE(program->view.ButtonOpen(ViewExportWeights));
+    // Closed again with no run stepped in it, the view changes nothing.
+    program->view.Closed();
+    EXPECT_EQ(program->status.Line(1), "Apprentissage interrompu au cycle 1, exemple 4.");
+  }
 }
 
 }  // namespace

@@ -335,6 +335,11 @@ bool NetworkViewWindow::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
+void NetworkViewWindow::closeEvent(QCloseEvent* event) {
+  QWidget::closeEvent(event);
+  view_.Closed();
+}
+
 void NetworkViewWindow::keyPressEvent(QKeyEvent* event) {
   // Enter presses the button that has the focus, as Space does: outside a dialog a button
   // leaves Enter to its window.
