@@ -90,19 +90,20 @@ TEST_P(ThreadedEquivalence, GeneratedThemes_LearnAsTheReferenceOnOneThread) {
 }
 
 // A stop from another thread while examples run ahead of the one it lands in: four
-// disjoint pairs in turn, so that four examples are learnt at once, which take ever more
-// propagations as the rate falls. The run keeps what the examples before the stop taught
-// and the propagations of the one stopped, as one thread would; nothing learnt ahead.
+// disjoint pairs in turn, so that four examples are learnt at once, each to the
+// propagation bound (a tolerance finer than a float's step), so that the stop lands
+// within them. The run keeps what the examples before the stop taught and the
+// propagations of the one stopped, as one thread would, and nothing learnt ahead.
 TEST_P(ThreadedEquivalence, StopFromAnotherThread_LeavesWhatOneThreadStoppedInOneExampleLeaves) {
   std::vector<std::string> symbols;
   for (int k = 1; k <= 8; ++k) symbols.push_back("s" + std::to_string(k));
   std::vector<std::vector<std::string>> examples;
-  for (int e = 0; e < 6000; ++e) examples.push_back({symbols[2 * (e % 4)], symbols[2 * (e % 4) + 1]});
+  for (int e = 0; e < 40; ++e) examples.push_back({symbols[2 * (e % 4)], symbols[2 * (e % 4) + 1]});
   Load({symbols, examples});
-  net.Epsilon = DividedEpsilon;
+  net.Epsilon = 1e-9f;
   LearningProgress progress;
   std::thread stopper([&progress] {
-    while (progress.Example.load() < 30) std::this_thread::yield();
+    while (progress.Example.load() < 4) std::this_thread::yield();
     progress.StopRequested = true;
   });
   const LearningOutcome outcome = RunLearning(theme, net, cycles, &progress);
