@@ -50,29 +50,47 @@ void MarkNonFiniteRows(NetworkState& net, int size, const int* active, int m) {
   }
 }
 
-// The learning of one example with inputs of 0.0 and 1.0 and finite weights, exactly
-// as the plain loops would do it. Only the rows of the active inputs take part: each
-// propagation adds them up in increasing input order, and each update moves them by
-// one step per neuron (rate × error × 1.0 is rate × error exactly). A neuron within
-// Epsilon gets a step of -0.0, and w + -0.0 is w, bit for bit, whatever w is.
+// The learning of the prepared example with inputs of 0.0 and 1.0 and finite weights,
+// on its active rows (see LearnOwnRows).
 LearnOutcome LearnActiveRows(NetworkState& net, int size, const int* active, int m, bool shrinks,
                              const std::atomic<bool>* stop, PropagationSpan span) {
-  std::array<float*, MaxNeurons> rows;
-  for (int k = 0; k < m; ++k) rows[k] = net.WeightRows[active[k]].data();
-  const ActiveRows example{rows.data(),
-                           m,
-                           size,
-                           net.Targets.data(),
-                           Wide(ActiveValue) / (static_cast<double>(net.ExampleIndex) + Wide(RateOffset)),
-                           Wide(net.Epsilon),
-                           shrinks,
-                           stop,
-                           span};
   NetworkState::Vector sums;
-  const RowsOutcome result = LearnRows(example, sums.data());
+  const OwnRows example{active, m, size, net.Targets.data(), net.ExampleIndex, net.Epsilon, shrinks, stop, span};
+  const RowsOutcome result = LearnOwnRows(net.WeightRows, example, sums.data());
+  StoreLearnt(net, example, sums.data(), result);
+  return result.outcome;
+}
+
+}  // namespace
+
+bool Shrinks(int m, std::int32_t example_index) {
+  return static_cast<double>(m) < 2.0 * (static_cast<double>(example_index) + Wide(RateOffset));
+}
+
+// Exactly as the plain loops would do it. Only the rows of the active inputs take part:
+// each propagation adds them up in increasing input order, and each update moves them
+// by one step per neuron (rate × error × 1.0 is rate × error exactly). A neuron within
+// Epsilon gets a step of -0.0, and w + -0.0 is w, bit for bit, whatever w is.
+RowsOutcome LearnOwnRows(std::array<NetworkState::Vector, MaxNeurons + 1>& weight_rows, const OwnRows& example,
+                         float* sums) {
+  std::array<float*, MaxNeurons> rows;
+  for (int k = 0; k < example.count; ++k) rows[k] = weight_rows[example.active[k]].data();
+  const ActiveRows learnt{rows.data(),
+                          example.count,
+                          example.size,
+                          example.targets,
+                          Wide(ActiveValue) / (static_cast<double>(example.index) + Wide(RateOffset)),
+                          Wide(example.epsilon),
+                          example.shrinks,
+                          example.stop,
+                          example.span};
+  return LearnRows(learnt, sums);
+}
+
+void StoreLearnt(NetworkState& net, const OwnRows& example, const float* sums, RowsOutcome result) {
   net.PropagationCount = result.propagations;
   bool finite = true;
-  for (int i = 1; i <= size; ++i) {
+  for (int i = 1; i <= example.size; ++i) {
     net.NetInput = sums[i];
     StoreOutput(net, i);
     finite = finite && std::isfinite(sums[i]);
@@ -80,12 +98,9 @@ LearnOutcome LearnActiveRows(NetworkState& net, int size, const int* active, int
   // A non-finite weight stays non-finite and makes its neuron's sum non-finite, so
   // one look at the last sums finds every one; later propagations that leave its
   // input out must then run the plain loops.
-  if (!finite) MarkNonFiniteRows(net, size, active, m);
+  if (!finite) MarkNonFiniteRows(net, example.size, example.active, example.count);
   net.Converged = result.outcome == LearnOutcome::Converged ? 1 : 0;
-  return result.outcome;
 }
-
-}  // namespace
 
 int ThresholdOutput(float net_input) { return Wide(net_input) > OutputThreshold ? 1 : -1; }
 
@@ -160,7 +175,7 @@ LearnOutcome LearnExample(NetworkState& net, int size, const std::atomic<bool>* 
     if (net.Inputs[j] != ActiveValue) binary = false;
     active[m++] = j;
   }
-  const bool shrinks = static_cast<double>(m) < 2.0 * (static_cast<double>(net.ExampleIndex) + Wide(RateOffset));
+  const bool shrinks = Shrinks(m, net.ExampleIndex);
   if (binary && net.LearningMode == 1 && !net.NonFiniteWeights) {
     return LearnActiveRows(net, size, active.data(), m, shrinks, stop, span);
   }

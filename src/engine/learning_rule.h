@@ -2,6 +2,7 @@
 // delta-rule update and the learning of one example.
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 
@@ -54,5 +55,34 @@ struct PropagationSpan {
 // With `span`, it learns from span.first and pauses after span.pause as if stopped.
 LearnOutcome LearnExample(NetworkState& net, int size, const std::atomic<bool>* stop = nullptr,
                           PropagationSpan span = {});
+
+// Whether an update shrinks the errors of an example of m active inputs at that index
+// (see LearnExample).
+bool Shrinks(int m, std::int32_t example_index);
+
+// One example with inputs of 0.0 and 1.0, in learning mode, held apart from the
+// network's vectors, so that examples whose active inputs differ can be learnt at once.
+struct OwnRows {
+  const int* active;     // its active inputs, increasing
+  int count;             // how many
+  int size;              // the network's neurons
+  const float* targets;  // 1..size, as the example's decoding set them
+  std::int32_t index;    // its ExampleIndex, which sets its learning rate
+  float epsilon;
+  bool shrinks;          // Shrinks(count, index)
+  const std::atomic<bool>* stop = nullptr;
+  PropagationSpan span = {};
+};
+
+struct RowsOutcome;
+
+// Learns the example as LearnExample would, with finite weights: reads and writes the
+// weight rows of its active inputs alone, and leaves its last propagation's sums in
+// `sums` (1..MaxNeurons).
+RowsOutcome LearnOwnRows(std::array<NetworkState::Vector, MaxNeurons + 1>& weight_rows, const OwnRows& example,
+                         float* sums);
+// What LearnExample leaves in the network after that learning: outputs, net inputs,
+// counts, and the record of non-finite weights.
+void StoreLearnt(NetworkState& net, const OwnRows& example, const float* sums, RowsOutcome result);
 
 }  // namespace vemo

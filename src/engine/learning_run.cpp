@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include "engine/concurrent_examples.h"
 #include "engine/example_encoding.h"
 #include "engine/example_pass.h"
 #include "engine/network_resets.h"
@@ -52,7 +53,8 @@ LearningRun::LearningRun(ThemeStore& theme, NetworkState& net, CycleTable& cycle
       progress_(progress),
       stop_(progress != nullptr ? &progress->StopRequested : &own_stop_),
       size_(NetworkSize(theme)),
-      examples_(CountExamples(theme)) {
+      examples_(CountExamples(theme)),
+      threads_(LearningThreadsFor(examples_, size_)) {
   if (progress_ != nullptr) progress_->Examples.store(examples_, std::memory_order_relaxed);
   net.LearningMode = 1;
   net.CycleNumber = 0;
@@ -73,6 +75,26 @@ bool LearningRun::Stopped() {
   return true;
 }
 
+void LearningRun::Retire(LearnOutcome learnt) {
+  RecordPropagations(net_, cycles_);
+  Note(outcome_, learnt, net_, size_);
+  ++net_.ExampleIndex;
+}
+
+bool LearningRun::LearnAtOnce() {
+  if (progress_ != nullptr) progress_->Cycle.store(net_.CycleNumber, std::memory_order_relaxed);
+  const ExampleEnded ended = [this](LearnOutcome learnt) {
+    example_ = net_.ExampleIndex + 1;
+    Retire(learnt);
+  };
+  const ConcurrentEnd end = LearnConcurrently(theme_, net_, size_, threads_, stop_,
+                                              progress_ != nullptr ? &progress_->Example : nullptr, ended);
+  if (end == ConcurrentEnd::AfterLast) return false;
+  example_ = net_.ExampleIndex + 1;
+  if (progress_ != nullptr) progress_->Example.store(example_, std::memory_order_relaxed);
+  return Stopped();
+}
+
 bool LearningRun::Learn(std::int32_t first, std::int32_t pause) {
   const LearnOutcome learnt = LearnExample(net_, size_, stop_, {first, pause});
   if (learnt == LearnOutcome::Stopped) {
@@ -80,9 +102,7 @@ bool LearningRun::Learn(std::int32_t first, std::int32_t pause) {
     else phase_ = Phase::InExample;
     return false;
   }
-  RecordPropagations(net_, cycles_);
-  Note(outcome_, learnt, net_, size_);
-  ++net_.ExampleIndex;
+  Retire(learnt);
   phase_ = Phase::NextExample;
   return true;
 }
@@ -103,6 +123,11 @@ bool LearningRun::Advance(RunPiece piece) {
         phase_ = Phase::NextExample;
         break;
       case Phase::NextExample: {
+        // Whole cycles on several threads, up to where one thread must go on.
+        if (piece != RunPiece::Propagation && piece != RunPiece::Example && threads_ > 1 &&
+            !net_.NonFiniteWeights && LearnAtOnce()) {
+          return true;
+        }
         if (!NextExample(net_, theme_, size_)) {
           // The table's end counts as one more position, as it always has after a cycle.
           ++net_.ExampleIndex;

@@ -51,7 +51,9 @@ enum class RunPiece { Propagation, Example, Cycle, Whole };
 // example, records its propagations in `cycles` and ends with an evaluation. It runs in
 // pieces of any size, and every way of cutting it gives the same run bit for bit.
 // Between two pieces the run keeps the theme's cursor, the network and the cycle table
-// where it left them: nobody else may move them until it has ended. Allocates nothing.
+// where it left them: nobody else may move them until it has ended. Pieces of a cycle
+// or more may learn examples on several threads (see UseLearningThreads), each cycle
+// then starting its threads; on one thread the run allocates nothing.
 class LearningRun {
  public:
   // Starts the run (uniform weights, no cycle yet). With `progress`, reports into it and
@@ -81,6 +83,11 @@ class LearningRun {
 
   // Learns the example under way from propagation `first`; false when it paused.
   bool Learn(std::int32_t first, std::int32_t pause);
+  // Learns the examples from the cursor on threads_ threads as far as they go; true
+  // when the run stopped within one.
+  bool LearnAtOnce();
+  // Records and notes the example just learnt, and moves on to the next.
+  void Retire(LearnOutcome learnt);
   bool Stopped();
   // Whether no cycle follows: the last one ran, or its evaluation recalled every example.
   bool Over() const;
@@ -93,6 +100,7 @@ class LearningRun {
   const std::atomic<bool>* stop_;
   int size_;
   int examples_;
+  int threads_;  // for the examples of a whole cycle
   int example_ = 0;
   Phase phase_ = Phase::StartCycle;
   LearningOutcome outcome_;

@@ -1,0 +1,50 @@
+// The examples of a learning cycle on several threads. An example reads and writes only
+// the weight rows of its own active inputs, and its rate and targets depend on it alone,
+// so two examples whose active inputs are disjoint commute exactly: an example may start
+// while earlier ones are still being learnt when its inputs are disjoint from all of
+// theirs, and the examples end in the order of the lists, as one thread learns them.
+#pragma once
+
+#include <atomic>
+#include <functional>
+
+#include "engine/learning_rule.h"
+#include "engine/network_state.h"
+
+namespace vemo {
+
+class ThemeStore;
+
+// How many threads learning runs may use, process-wide. 0 (the default): the run decides
+// from the processors this process may run on and from the lists (see
+// LearningThreadsFor); n >= 1: exactly n wherever a run's examples allow, 1 being the
+// run on its own thread alone: for the tests and benchmarks, while no learning runs.
+void UseLearningThreads(int count);
+int LearningThreadsSetting();
+// The threads a run on these lists uses under the setting.
+int LearningThreadsFor(int examples, int size);
+
+// How a concurrent stretch of a cycle ended.
+enum class ConcurrentEnd {
+  // The examples went as far as the cursor now stands (to the table's end, a stop asked
+  // before an example, or an example that left a non-finite weight): the network holds
+  // what the last of them left, and the cursor is after it, where the next one starts.
+  AfterLast,
+  // Stopped within the example at ExampleIndex: the network holds what the stop left of
+  // it, as one thread would, and the cursor is after it.
+  StoppedWithin,
+};
+
+// Called with each example's outcome in the order of the lists, the network holding
+// what that example left as if it alone had been learnt last: it must note the example
+// and move ExampleIndex on.
+using ExampleEnded = std::function<void(LearnOutcome)>;
+
+// Learns the examples of the selected lists from the cursor, the first at ExampleIndex,
+// on `threads` (2 or more) threads, until the table's end or a stop. The weights must be
+// finite. Reports each example's start position into `under_way` (null: nowhere).
+ConcurrentEnd LearnConcurrently(ThemeStore& theme, NetworkState& net, int size, int threads,
+                                const std::atomic<bool>* stop, std::atomic<int>* under_way,
+                                const ExampleEnded& ended);
+
+}  // namespace vemo
