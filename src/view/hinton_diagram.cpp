@@ -188,4 +188,12 @@ std::string DiagramTipText(const ThemeStore& theme, const NetworkState& net, int
          " » : " + ShortestFloat(net.Weight(neuron, input));
 }
 
+std::string WeightTable::Caption() const { return "poids du réseau : une ligne par neurone, une colonne par entrée"; }
+
+std::string WeightTable::RowHeader(int row) const { return std::string(Name(theme_, row + 1)); }
+
+std::string WeightTable::ColumnHeader(int column) const { return std::string(Name(theme_, column + 1)); }
+
+std::string WeightTable::Cell(int row, int column) const { return ShortestFloat(net_.Weight(row + 1, column + 1)); }
+
 }  // namespace vemo

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/geometry.h"
+#include "platform/readable_table.h"
 #include "view/learning_step.h"
 
 namespace vemo {
@@ -66,6 +67,26 @@ void DrawHintonDiagram(PresentationSpace& ps, const ThemeStore& theme, const Net
 // The diagram's background over the whole of ps.WindowRect(), with one line saying why
 // it holds no weight.
 void DrawBlankDiagram(PresentationSpace& ps, std::string_view why);
+// The weights of symbols 1..size as a table, for assistive technology: a row per neuron
+// and a column per input, each headed by its symbol's name, each cell the weight as the
+// tip writes it. Both are lent for the table's life.
+class WeightTable final : public ReadableTable {
+ public:
+  WeightTable(const ThemeStore& theme, const NetworkState& net, int size) : theme_(theme), net_(net), size_(size) {}
+
+  std::string Caption() const override;
+  int Rows() const override { return size_; }
+  int Columns() const override { return size_; }
+  std::string RowHeader(int row) const override;
+  std::string ColumnHeader(int column) const override;
+  std::string Cell(int row, int column) const override;
+
+ private:
+  const ThemeStore& theme_;
+  const NetworkState& net_;
+  int size_;
+};
+
 // « input » -> « neuron » : weight, for the square under `at`; empty elsewhere.
 std::string DiagramTipText(const ThemeStore& theme, const NetworkState& net, int size, const Rect& window,
                            CharBox box, Point at);

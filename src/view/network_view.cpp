@@ -206,6 +206,11 @@ std::string NetworkView::DiagramTip(const Rect& window, CharBox box, Point at) c
   return DiagramTipText(theme_, net_, Size(), window, box, at);
 }
 
+std::unique_ptr<ReadableTable> NetworkView::DiagramTable() const {
+  // While held, the network belongs to the learning thread: nothing is read of it.
+  return std::make_unique<WeightTable>(theme_, net_, held_ ? 0 : Size());
+}
+
 std::string NetworkView::WeightsText() const { return WeightsCsv(theme_, net_, Size()); }
 
 std::string NetworkView::NeuronsText() const { return NeuronsCsv(NeuronRows(theme_, net_, inputs_, Size())); }

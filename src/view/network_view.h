@@ -88,6 +88,7 @@ class NetworkView final : public NetworkViewProc {
   Rect DiagramSize(const Rect& viewport, CharBox box) const override;
   void PaintDiagram(PresentationSpace& ps) const override;
   std::string DiagramTip(const Rect& window, CharBox box, Point at) const override;
+  std::unique_ptr<ReadableTable> DiagramTable() const override;
   std::span<const ViewButton> Buttons() const override;
   void Command(int id) override;
   bool Stepping() const override { return stepped_ != nullptr; }
