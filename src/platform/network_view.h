@@ -50,8 +50,9 @@ class NetworkViewProc {
   // The diagram's size in pixels for a viewport of `viewport`: the viewport itself, or
   // larger when its squares would be too small to read (the window then scrolls).
   virtual Rect DiagramSize(const Rect& viewport, CharBox box) const = 0;
-  // Paints the weight diagram over the whole of ps.WindowRect().
-  virtual void PaintDiagram(PresentationSpace& ps) const = 0;
+  // Paints the weight diagram over the whole of ps.WindowRect(); with `high_contrast`,
+  // in a design whose every square and line stands out from a white ground.
+  virtual void PaintDiagram(PresentationSpace& ps, bool high_contrast) const = 0;
   // The text for the pointer at `at` over a diagram of `window` pixels; empty off the squares.
   virtual std::string DiagramTip(const Rect& window, CharBox box, Point at) const = 0;
   // The diagram's weights as a table, as they stand at the call: a row per neuron, a

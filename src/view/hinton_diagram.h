@@ -1,6 +1,8 @@
 // The Hinton diagram of the weights: one square per neuron (row) and input (column),
 // its area by the weight's magnitude, white when positive, black when negative, the
-// symbol names along both axes. Laid out in the program's coordinates (y up).
+// symbol names along both axes. In high contrast, on a white ground ruled in black, a
+// positive weight is a black-outlined hollow square and an undefined one a red cross.
+// Laid out in the program's coordinates (y up).
 #pragma once
 
 #include <cstdint>
@@ -26,6 +28,11 @@ inline constexpr Colour NegativeWeight = CLR_BLACK;
 inline constexpr Colour UnknownWeight = CLR_RED;  // NaN: neither sign nor size
 inline constexpr Colour DiagramText = CLR_BLACK;
 inline constexpr Colour ChangedWeight = CLR_RED;  // the outline of a weight the last step moved
+// In high contrast every square and line is dark on a light ground.
+inline constexpr Colour HighContrastGround = CLR_WHITE;
+inline constexpr Colour HighContrastInk = CLR_BLACK;
+
+enum class DiagramStyle { Standard, HighContrast };
 
 struct DiagramLayout {
   int size = 0;               // neurons, and inputs
@@ -63,7 +70,7 @@ int LongestName(const ThemeStore& theme, int size);
 // With `before` (the weight rows before the last step of a stepped learning run), each
 // weight that step changed is outlined.
 void DrawHintonDiagram(PresentationSpace& ps, const ThemeStore& theme, const NetworkState& net, int size,
-                       const WeightRowsCopy* before = nullptr);
+                       const WeightRowsCopy* before = nullptr, DiagramStyle style = DiagramStyle::Standard);
 // The diagram's background over the whole of ps.WindowRect(), with one line saying why
 // it holds no weight.
 void DrawBlankDiagram(PresentationSpace& ps, std::string_view why);

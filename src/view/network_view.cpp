@@ -193,9 +193,10 @@ Rect NetworkView::DiagramSize(const Rect& viewport, CharBox box) const {
   return DiagramExtent(viewport, box, Size(), LongestName(theme_, Size()));
 }
 
-void NetworkView::PaintDiagram(PresentationSpace& ps) const {
+void NetworkView::PaintDiagram(PresentationSpace& ps, bool high_contrast) const {
   if (!held_) {
-    DrawHintonDiagram(ps, theme_, net_, Size(), stepped_ != nullptr ? &stepped_->Before() : nullptr);
+    DrawHintonDiagram(ps, theme_, net_, Size(), stepped_ != nullptr ? &stepped_->Before() : nullptr,
+                      high_contrast ? DiagramStyle::HighContrast : DiagramStyle::Standard);
     return;
   }
   DrawBlankDiagram(ps, HeldText);
@@ -298,7 +299,7 @@ std::optional<std::string> NetworkView::DiagramPicture() {
   const CharBox box = platform_.PictureCharBox();
   const Rect size = NaturalDiagramSize(box, Size(), LongestName(theme_, Size()));
   std::string png;
-  if (!platform_.RenderPng(size.right, size.top, [this](PresentationSpace& ps) { PaintDiagram(ps); }, png)) {
+  if (!platform_.RenderPng(size.right, size.top, [this](PresentationSpace& ps) { PaintDiagram(ps, false); }, png)) {
     return std::nullopt;
   }
   return png;

@@ -65,7 +65,7 @@ void DiagramWidget::paintEvent(QPaintEvent* /*event*/) {
   const ZoomedSurface surface = Surface();
   surface.Transform(painter);
   PainterPresentationSpace ps(painter, surface.Width(), surface.Height(), palette(), contrast_);
-  view_.PaintDiagram(ps);
+  view_.PaintDiagram(ps, contrast_ == Contrast::High);
 }
 
 void DiagramWidget::mouseMoveEvent(QMouseEvent* event) {
