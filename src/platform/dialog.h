@@ -2,11 +2,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "platform/geometry.h"
+#include "platform/readable_table.h"
 
 namespace vemo {
 
@@ -89,6 +91,9 @@ class DialogProc {
   // The least client size that drawing in fixed pixels needs: the dialog is never
   // smaller, whatever its template's size comes to in the font's dialog units.
   virtual PixelSize LeastClientSize() const { return {}; }
+  // What the procedure paints, as a table for assistive technology, read afresh at each
+  // call; none for a dialog of controls only.
+  virtual std::unique_ptr<ReadableTable> PaintedTable() const { return nullptr; }
 };
 
 // Command ids every dialog shares.

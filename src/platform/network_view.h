@@ -2,6 +2,7 @@
 // a procedure the program implements; the platform only lays it out and sends commands.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "platform/geometry.h"
+#include "platform/readable_table.h"
 
 namespace vemo {
 
@@ -48,10 +50,14 @@ class NetworkViewProc {
   // The diagram's size in pixels for a viewport of `viewport`: the viewport itself, or
   // larger when its squares would be too small to read (the window then scrolls).
   virtual Rect DiagramSize(const Rect& viewport, CharBox box) const = 0;
-  // Paints the weight diagram over the whole of ps.WindowRect().
-  virtual void PaintDiagram(PresentationSpace& ps) const = 0;
+  // Paints the weight diagram over the whole of ps.WindowRect(); with `high_contrast`,
+  // in a design whose every square and line stands out from a white ground.
+  virtual void PaintDiagram(PresentationSpace& ps, bool high_contrast) const = 0;
   // The text for the pointer at `at` over a diagram of `window` pixels; empty off the squares.
   virtual std::string DiagramTip(const Rect& window, CharBox box, Point at) const = 0;
+  // The diagram's weights as a table, as they stand at the call: a row per neuron, a
+  // column per input; no row while the diagram shows none.
+  virtual std::unique_ptr<ReadableTable> DiagramTable() const = 0;
   // The buttons the window shows under its table, in order.
   virtual std::span<const ViewButton> Buttons() const = 0;
   // The command of one of those buttons.

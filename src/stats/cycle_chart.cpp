@@ -127,4 +127,19 @@ void DrawCycleChart(PresentationSpace& ps, const CycleTable& table) {
   DrawCurves(ps, table, maximum, cycles, examples);
 }
 
+std::string CycleChartTable::Caption() const { return "propagations de chaque exemple, cycle par cycle"; }
+
+int CycleChartTable::Rows() const { return table_.Cell(1, 0) == EmptyCell ? 0 : ChartExamples(table_); }
+
+int CycleChartTable::Columns() const { return RecordedCycles(table_); }
+
+std::string CycleChartTable::RowHeader(int row) const { return "expl " + std::to_string(row + 1); }
+
+std::string CycleChartTable::ColumnHeader(int column) const { return "cycle " + std::to_string(column + 1); }
+
+std::string CycleChartTable::Cell(int row, int column) const {
+  const std::int32_t count = table_.Cell(column + 1, row);
+  return count == EmptyCell ? std::string() : std::to_string(count);
+}
+
 }  // namespace vemo

@@ -3,9 +3,11 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "engine/cycle_table.h"
 #include "platform/geometry.h"
+#include "platform/readable_table.h"
 
 namespace vemo {
 
@@ -35,5 +37,24 @@ std::int32_t ChartExamples(const CycleTable& table);
 
 // Paints the whole chart into the dialog's client.
 void DrawCycleChart(PresentationSpace& ps, const CycleTable& table);
+
+// What the chart draws, as a table for assistive technology: a row per example of the
+// chart ("expl 1"...), a column per cycle recorded ("cycle 1"...), each cell the example's
+// propagations in that cycle, empty where none were recorded. `table` is lent for the
+// table's life.
+class CycleChartTable final : public ReadableTable {
+ public:
+  explicit CycleChartTable(const CycleTable& table) : table_(table) {}
+
+  std::string Caption() const override;
+  int Rows() const override;
+  int Columns() const override;
+  std::string RowHeader(int row) const override;
+  std::string ColumnHeader(int column) const override;
+  std::string Cell(int row, int column) const override;
+
+ private:
+  const CycleTable& table_;
+};
 
 }  // namespace vemo

@@ -26,6 +26,8 @@ bool CycleDlgProc::Paint(DialogWindow& /*dialog*/, PresentationSpace& ps) {
 
 PixelSize CycleDlgProc::LeastClientSize() const { return ChartClientSize; }
 
+std::unique_ptr<ReadableTable> CycleDlgProc::PaintedTable() const { return std::make_unique<CycleChartTable>(table_); }
+
 void ExamineCycles(Platform& platform, Files& files, const CycleTable& table,
                    StatusPanel& status, const std::string& theme_path) {
   CycleDlgProc procedure(files, table, theme_path);

@@ -25,6 +25,7 @@ class CycleDlgProc final : public DialogProc {
   bool Paint(DialogWindow& dialog, PresentationSpace& ps) override;
   // The chart draws in fixed pixels: the dialog holds it whatever the font.
   PixelSize LeastClientSize() const override;
+  std::unique_ptr<ReadableTable> PaintedTable() const override;
 
   // The French reason when the statistics file could not be written.
   const std::optional<std::string>& WriteError() const { return write_error_; }

@@ -71,6 +71,15 @@ double LargestMagnitude(const NetworkState& net, int size) {
   return largest;
 }
 
+// The side of weight `w`'s square, of `inner` pixels at most, 0 for none: the area by
+// magnitude against `largest`, the whole square for an undefined weight.
+std::int32_t SquareSide(float w, double largest, std::int32_t inner) {
+  if (!std::isfinite(w)) return inner;
+  if (largest == 0.0) return 0;
+  // Area by magnitude: the side grows with the square root.
+  return static_cast<std::int32_t>(std::lround(inner * std::sqrt(std::fabs(static_cast<double>(w)) / largest)));
+}
+
 void DrawSquares(PresentationSpace& ps, const DiagramLayout& layout, const NetworkState& net) {
   ps.FillRect(layout.Grid(), DiagramGrid);
   const double largest = LargestMagnitude(net, layout.size);
@@ -78,20 +87,62 @@ void DrawSquares(PresentationSpace& ps, const DiagramLayout& layout, const Netwo
   for (int i = 1; i <= layout.size; ++i) {
     for (int j = 1; j <= layout.size; ++j) {
       const float w = net.Weight(i, j);
-      std::int32_t side = inner;
-      Colour colour = w > 0.0f ? PositiveWeight : NegativeWeight;
-      if (std::isnan(w)) {
-        colour = UnknownWeight;
-      } else if (std::isfinite(w)) {
-        if (largest == 0.0) continue;
-        // Area by magnitude: the side grows with the square root.
-        side = static_cast<std::int32_t>(std::lround(inner * std::sqrt(std::fabs(static_cast<double>(w)) / largest)));
-      }
+      const Colour colour = std::isnan(w) ? UnknownWeight : w > 0.0f ? PositiveWeight : NegativeWeight;
+      const std::int32_t side = SquareSide(w, largest, inner);
       if (side <= 0) continue;
       const Rect cell = layout.Cell(i, j);
       const std::int32_t inset = 1 + (inner - side) / 2;
       ps.FillRect({cell.left + inset, cell.bottom + inset, cell.left + inset + side, cell.bottom + inset + side},
                   colour);
+    }
+  }
+}
+
+// The frame of the pixels of `area` that lie on its edges.
+void Outline(PresentationSpace& ps, const Rect& area) {
+  ps.SetCurrentPosition({area.left, area.bottom});
+  ps.Line({area.right - 1, area.bottom});
+  ps.Line({area.right - 1, area.top - 1});
+  ps.Line({area.left, area.top - 1});
+  ps.Line({area.left, area.bottom});
+}
+
+// High contrast: black rules along each cell's left and bottom edge and around the grid,
+// then each square two pixels clear of them, so that a hollow square never merges with
+// a rule: negative filled black, positive outlined black, undefined crossed in red.
+void DrawRuledSquares(PresentationSpace& ps, const DiagramLayout& layout, const NetworkState& net) {
+  const Rect grid = layout.Grid();
+  ps.SetColor(HighContrastInk);
+  for (int k = 0; k <= layout.size; ++k) {
+    const std::int32_t x = layout.left + k * layout.cell;
+    ps.SetCurrentPosition({x, grid.bottom});
+    ps.Line({x, grid.top});
+    const std::int32_t y = layout.top - k * layout.cell;
+    ps.SetCurrentPosition({grid.left, y});
+    ps.Line({grid.right, y});
+  }
+  const double largest = LargestMagnitude(net, layout.size);
+  const std::int32_t inner = std::max(1, layout.cell - 4);
+  for (int i = 1; i <= layout.size; ++i) {
+    for (int j = 1; j <= layout.size; ++j) {
+      const float w = net.Weight(i, j);
+      const std::int32_t side = SquareSide(w, largest, inner);
+      if (side <= 0) continue;
+      const Rect cell = layout.Cell(i, j);
+      const std::int32_t inset = 2 + (inner - side) / 2;
+      const Rect square{cell.left + inset, cell.bottom + inset, cell.left + inset + side, cell.bottom + inset + side};
+      if (std::isnan(w)) {
+        ps.SetColor(UnknownWeight);
+        ps.SetCurrentPosition({square.left, square.bottom});
+        ps.Line({square.right - 1, square.top - 1});
+        ps.SetCurrentPosition({square.left, square.top - 1});
+        ps.Line({square.right - 1, square.bottom});
+      } else if (w > 0.0f) {
+        ps.SetColor(HighContrastInk);
+        Outline(ps, square);
+      } else {
+        ps.FillRect(square, HighContrastInk);
+      }
     }
   }
 }
@@ -151,12 +202,7 @@ void OutlineChanges(PresentationSpace& ps, const DiagramLayout& layout, const Ne
   for (int j = 1; j <= layout.size; ++j) {
     for (int i = 1; i <= layout.size; ++i) {
       if (std::memcmp(&before[j][i], &net.WeightRows[j][i], sizeof(float)) == 0) continue;
-      const Rect cell = layout.Cell(i, j);
-      ps.SetCurrentPosition({cell.left, cell.bottom});
-      ps.Line({cell.right - 1, cell.bottom});
-      ps.Line({cell.right - 1, cell.top - 1});
-      ps.Line({cell.left, cell.top - 1});
-      ps.Line({cell.left, cell.bottom});
+      Outline(ps, layout.Cell(i, j));
     }
   }
 }
@@ -164,16 +210,21 @@ void OutlineChanges(PresentationSpace& ps, const DiagramLayout& layout, const Ne
 }  // namespace
 
 void DrawHintonDiagram(PresentationSpace& ps, const ThemeStore& theme, const NetworkState& net, int size,
-                       const WeightRowsCopy* before) {
+                       const WeightRowsCopy* before, DiagramStyle style) {
   if (size <= 0) {
     DrawBlankDiagram(ps, "aucun thème chargé : pas de poids à montrer");
     return;
   }
   const Rect window = ps.WindowRect();
-  ps.FillRect(window, DiagramBackground);
+  const bool high_contrast = style == DiagramStyle::HighContrast;
+  ps.FillRect(window, high_contrast ? HighContrastGround : DiagramBackground);
   const CharBox box = ps.QueryDefCharBox();
   const DiagramLayout layout = LayoutDiagram(window, box, size, LongestName(theme, size));
-  DrawSquares(ps, layout, net);
+  if (high_contrast) {
+    DrawRuledSquares(ps, layout, net);
+  } else {
+    DrawSquares(ps, layout, net);
+  }
   if (before != nullptr) OutlineChanges(ps, layout, net, *before);
   DrawNames(ps, layout, theme);
 }
@@ -187,5 +238,13 @@ std::string DiagramTipText(const ThemeStore& theme, const NetworkState& net, int
   return "« " + std::string(Name(theme, input)) + " » -> « " + std::string(Name(theme, neuron)) +
          " » : " + ShortestFloat(net.Weight(neuron, input));
 }
+
+std::string WeightTable::Caption() const { return "poids du réseau : une ligne par neurone, une colonne par entrée"; }
+
+std::string WeightTable::RowHeader(int row) const { return std::string(Name(theme_, row + 1)); }
+
+std::string WeightTable::ColumnHeader(int column) const { return std::string(Name(theme_, column + 1)); }
+
+std::string WeightTable::Cell(int row, int column) const { return ShortestFloat(net_.Weight(row + 1, column + 1)); }
 
 }  // namespace vemo

@@ -1,6 +1,8 @@
 // The Hinton diagram of the weights: one square per neuron (row) and input (column),
 // its area by the weight's magnitude, white when positive, black when negative, the
-// symbol names along both axes. Laid out in the program's coordinates (y up).
+// symbol names along both axes. In high contrast, on a white ground ruled in black, a
+// positive weight is a black-outlined hollow square and an undefined one a red cross.
+// Laid out in the program's coordinates (y up).
 #pragma once
 
 #include <cstdint>
@@ -10,6 +12,7 @@
 #include <utility>
 
 #include "platform/geometry.h"
+#include "platform/readable_table.h"
 #include "view/learning_step.h"
 
 namespace vemo {
@@ -25,6 +28,11 @@ inline constexpr Colour NegativeWeight = CLR_BLACK;
 inline constexpr Colour UnknownWeight = CLR_RED;  // NaN: neither sign nor size
 inline constexpr Colour DiagramText = CLR_BLACK;
 inline constexpr Colour ChangedWeight = CLR_RED;  // the outline of a weight the last step moved
+// In high contrast every square and line is dark on a light ground.
+inline constexpr Colour HighContrastGround = CLR_WHITE;
+inline constexpr Colour HighContrastInk = CLR_BLACK;
+
+enum class DiagramStyle { Standard, HighContrast };
 
 struct DiagramLayout {
   int size = 0;               // neurons, and inputs
@@ -62,10 +70,30 @@ int LongestName(const ThemeStore& theme, int size);
 // With `before` (the weight rows before the last step of a stepped learning run), each
 // weight that step changed is outlined.
 void DrawHintonDiagram(PresentationSpace& ps, const ThemeStore& theme, const NetworkState& net, int size,
-                       const WeightRowsCopy* before = nullptr);
+                       const WeightRowsCopy* before = nullptr, DiagramStyle style = DiagramStyle::Standard);
 // The diagram's background over the whole of ps.WindowRect(), with one line saying why
 // it holds no weight.
 void DrawBlankDiagram(PresentationSpace& ps, std::string_view why);
+// The weights of symbols 1..size as a table, for assistive technology: a row per neuron
+// and a column per input, each headed by its symbol's name, each cell the weight as the
+// tip writes it. Both are lent for the table's life.
+class WeightTable final : public ReadableTable {
+ public:
+  WeightTable(const ThemeStore& theme, const NetworkState& net, int size) : theme_(theme), net_(net), size_(size) {}
+
+  std::string Caption() const override;
+  int Rows() const override { return size_; }
+  int Columns() const override { return size_; }
+  std::string RowHeader(int row) const override;
+  std::string ColumnHeader(int column) const override;
+  std::string Cell(int row, int column) const override;
+
+ private:
+  const ThemeStore& theme_;
+  const NetworkState& net_;
+  int size_;
+};
+
 // « input » -> « neuron » : weight, for the square under `at`; empty elsewhere.
 std::string DiagramTipText(const ThemeStore& theme, const NetworkState& net, int size, const Rect& window,
                            CharBox box, Point at);

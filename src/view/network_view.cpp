@@ -195,9 +195,10 @@ Rect NetworkView::DiagramSize(const Rect& viewport, CharBox box) const {
   return DiagramExtent(viewport, box, Size(), LongestName(theme_, Size()));
 }
 
-void NetworkView::PaintDiagram(PresentationSpace& ps) const {
+void NetworkView::PaintDiagram(PresentationSpace& ps, bool high_contrast) const {
   if (!held_) {
-    DrawHintonDiagram(ps, theme_, net_, Size(), stepped_ != nullptr ? &stepped_->Before() : nullptr);
+    DrawHintonDiagram(ps, theme_, net_, Size(), stepped_ != nullptr ? &stepped_->Before() : nullptr,
+                      high_contrast ? DiagramStyle::HighContrast : DiagramStyle::Standard);
     return;
   }
   DrawBlankDiagram(ps, HeldText);
@@ -206,6 +207,11 @@ void NetworkView::PaintDiagram(PresentationSpace& ps) const {
 std::string NetworkView::DiagramTip(const Rect& window, CharBox box, Point at) const {
   if (held_) return {};
   return DiagramTipText(theme_, net_, Size(), window, box, at);
+}
+
+std::unique_ptr<ReadableTable> NetworkView::DiagramTable() const {
+  // While held, the network belongs to the learning thread: nothing is read of it.
+  return std::make_unique<WeightTable>(theme_, net_, held_ ? 0 : Size());
 }
 
 std::string NetworkView::WeightsText() const { return WeightsCsv(theme_, net_, Size()); }
@@ -301,7 +307,7 @@ std::optional<std::string> NetworkView::DiagramPicture() {
   const CharBox box = platform_.PictureCharBox();
   const Rect size = NaturalDiagramSize(box, Size(), LongestName(theme_, Size()));
   std::string png;
-  if (!platform_.RenderPng(size.right, size.top, [this](PresentationSpace& ps) { PaintDiagram(ps); }, png)) {
+  if (!platform_.RenderPng(size.right, size.top, [this](PresentationSpace& ps) { PaintDiagram(ps, false); }, png)) {
     return std::nullopt;
   }
   return png;

@@ -86,8 +86,9 @@ class NetworkView final : public NetworkViewProc {
   // NetworkViewProc
   TextTable Neurons() const override;
   Rect DiagramSize(const Rect& viewport, CharBox box) const override;
-  void PaintDiagram(PresentationSpace& ps) const override;
+  void PaintDiagram(PresentationSpace& ps, bool high_contrast) const override;
   std::string DiagramTip(const Rect& window, CharBox box, Point at) const override;
+  std::unique_ptr<ReadableTable> DiagramTable() const override;
   std::span<const ViewButton> Buttons() const override;
   void Command(int id) override;
   bool Stepping() const override { return stepped_ != nullptr; }

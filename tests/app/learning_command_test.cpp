@@ -208,6 +208,7 @@ TEST_F(LearningInWindow, LongRunStopped_SaysWhereAndKeepsWhatWasLearnt) {
     const TextTable neurons = view.Neurons();
     EXPECT_TRUE(neurons.rows.empty());
     EXPECT_EQ(neurons.summary, "apprentissage en cours : le réseau sera montré à la fin");
+    EXPECT_EQ(view.DiagramTable()->Rows(), 0);  // nor does a screen reader
     for (const int id : ViewCommandIds) EXPECT_FALSE(view.ButtonOpen(id)) << id;
     view.Command(ViewExportWeights);  // would open the save dialog, which has no script
     view.Command(ViewStimulate);      // would stimulate the network the worker writes
@@ -230,6 +231,7 @@ TEST_F(LearningInWindow, LongRunStopped_SaysWhereAndKeepsWhatWasLearnt) {
                            std::to_string(last.value - (net.CycleNumber - 1) * test::LongThemeExamples) +
                            " sur 4000");
   ASSERT_FALSE(program->learning.Running);
+  EXPECT_EQ(view.DiagramTable()->Rows(), program->theme.NeuronCount);
   EXPECT_LT(net.CycleNumber, 10);
   const int stopped_at = net.ExampleIndex + 1;
   EXPECT_EQ(program->status.Line(1), "Apprentissage interrompu au cycle " + std::to_string(net.CycleNumber) +

@@ -1,6 +1,6 @@
 // The main window as assistive technology reads it, through Qt's accessibility: the
 // painted parameter and status lines with their roles, the eight buttons with their
-// help texts. (Offscreen, Qt has no accessibility bridge and raises no events: the
+// help texts; the cycle chart and the weight diagram as tables. (Offscreen, Qt has no accessibility bridge and raises no events: the
 // announcement of a new status line is tested over AT-SPI, tests/install.)
 #include <QAccessible>
 #include <QApplication>
@@ -14,8 +14,12 @@
 #include "app/button_row.h"
 #include "app/main_window_paint.h"
 #include "platform/qt/application_setup.h"
+#include "platform/qt/network_view_window.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/template_dialog.h"
+#include "qt/modal_watcher.h"
 #include "qt/window_session.h"
+#include "view/csv.h"
 
 using namespace vemo;
 using namespace vemo::qt::test;
@@ -45,6 +49,46 @@ std::vector<Node> TreeOf(QWidget& window) {
   return nodes;
 }
 
+// The first interface with the Table role under `parent`, depth first.
+QAccessibleInterface* FindTable(QAccessibleInterface* parent) {
+  for (int k = 0; k < parent->childCount(); ++k) {
+    QAccessibleInterface* child = parent->child(k);
+    if (child == nullptr || !child->isValid()) continue;
+    if (child->role() == QAccessible::Table) return child;
+    if (QAccessibleInterface* table = FindTable(child)) return table;
+  }
+  return nullptr;
+}
+
+// The name of the cell at `row` and `column`, read as a screen reader reads it: the
+// cell, then its row's and column's header cells.
+struct CellReading {
+  QString text;
+  QString row_header;
+  QString column_header;
+  friend bool operator==(const CellReading&, const CellReading&) = default;
+};
+
+CellReading ReadCell(QAccessibleTableInterface& table, int row, int column) {
+  QAccessibleInterface* cell = table.cellAt(row, column);
+  if (cell == nullptr || cell->tableCellInterface() == nullptr) return {QStringLiteral("(pas de cellule)"), {}, {}};
+  QAccessibleTableCellInterface& where = *cell->tableCellInterface();
+  const QList<QAccessibleInterface*> rows = where.rowHeaderCells();
+  const QList<QAccessibleInterface*> columns = where.columnHeaderCells();
+  return {cell->text(QAccessible::Name), rows.size() == 1 ? rows[0]->text(QAccessible::Name) : QString(),
+          columns.size() == 1 ? columns[0]->text(QAccessible::Name) : QString()};
+}
+
+bool CopyPieces(const QTemporaryDir& folder) {
+  for (const char* name : {"PIECES", "PIECES.SYM", "PIECES.LST", "PIECES.EXP"}) {
+    if (!QFile::copy(QStringLiteral(VEMO_SOURCE_DIR "/themes/") + QLatin1String(name),
+                     folder.filePath(QLatin1String(name)))) {
+      return false;
+    }
+  }
+  return true;
+}
+
 std::vector<QString> NamesWithRole(const std::vector<Node>& nodes, QAccessible::Role role) {
   std::vector<QString> names;
   for (const Node& node : nodes) {
@@ -65,10 +109,7 @@ class AccessibilityTest : public QObject {
 
   void MainWindow_AfterLearningPieces_TreeHoldsStatusLinesAndButtons() {
     QTemporaryDir folder;
-    for (const char* name : {"PIECES", "PIECES.SYM", "PIECES.LST", "PIECES.EXP"}) {
-      QVERIFY(QFile::copy(QStringLiteral(VEMO_SOURCE_DIR "/themes/") + QLatin1String(name),
-                          folder.filePath(QLatin1String(name))));
-    }
+    QVERIFY(CopyPieces(folder));
     const CurrentDirectory in_folder(folder.path());
     WindowSession session;
     QVERIFY(session.Start());
@@ -107,6 +148,93 @@ class AccessibilityTest : public QObject {
     QCOMPARE(parameters[5], QStringLiteral("cycle n°") + QString::number(session.program.network.CycleNumber));
     // The help bar is there, empty while no button lies under the pointer.
     QCOMPARE(NamesWithRole(after, QAccessible::HelpBalloon), std::vector<QString>{QString()});
+  }
+
+  void ChartAndDiagram_AfterLearningPieces_AreTablesOfTheirNumbers() {
+    QTemporaryDir folder;
+    QVERIFY(CopyPieces(folder));
+    const CurrentDirectory in_folder(folder.path());
+    WindowSession session;
+    QVERIFY(session.Start());
+    qt::MainFrame& frame = session.Frame();
+    LoadThroughFileDialog(frame, QStringLiteral("PIECES"));
+    Press(frame, Qt::Key_F9);
+    QCOMPARE(session.program.status.Line(1), std::string_view("Apprentissage terminé."));
+
+    // The chart: a row per example of the first cycle, a column per cycle recorded.
+    const CycleTable& cycles = session.program.cycles;
+    int examples = 0;
+    while (examples < MaxExamples && cycles.Cell(1, examples) != EmptyCell) ++examples;
+    int recorded = 0;
+    while (recorded < MaxCycles && cycles.Cell(recorded + 1, 0) != EmptyCell) ++recorded;
+    QVERIFY(examples > 1 && recorded >= 1);
+    ModalWatcher watcher;
+    ExpectDialog(watcher, QStringLiteral("Examen des cycles"), [&](qt::TemplateDialog* dialog) {
+      QAccessibleInterface* chart = FindTable(QAccessible::queryAccessibleInterface(dialog));
+      QVERIFY(chart != nullptr);
+      QCOMPARE(chart->parent(), QAccessible::queryAccessibleInterface(dialog));
+      QCOMPARE(chart->text(QAccessible::Name), QStringLiteral("propagations de chaque exemple, cycle par cycle"));
+      QAccessibleTableInterface& table = *chart->tableInterface();
+      QCOMPARE(table.rowCount(), examples);
+      QCOMPARE(table.columnCount(), recorded);
+      for (int e = 0; e < examples; ++e) {
+        for (int c = 0; c < recorded; ++c) {
+          const std::int32_t count = cycles.Cell(c + 1, e);
+          const CellReading expected{count == EmptyCell ? QString() : QString::number(count),
+                                     QStringLiteral("expl %1").arg(e + 1), QStringLiteral("cycle %1").arg(c + 1)};
+          QCOMPARE(ReadCell(table, e, c), expected);
+        }
+      }
+      QCOMPARE(table.cellAt(examples, 0), nullptr);
+      QCOMPARE(table.cellAt(0, recorded), nullptr);
+      // The table comes before the dialog's button, which is still there.
+      const std::vector<Node> tree = TreeOf(*dialog);
+      QVERIFY(!tree.empty() && tree.front().role == QAccessible::Table);
+      QCOMPARE(NamesWithRole(tree, QAccessible::Button), std::vector<QString>{QStringLiteral("OK")});
+      QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    Press(frame, Qt::Key_F11);
+    VerifyAnswered(watcher);
+
+    // The diagram: a row per neuron and a column per input, each headed by its symbol,
+    // each cell the weight as the tip writes it.
+    Press(frame, Qt::Key_F7);
+    qt::NetworkViewWindow* view = session.platform.NetworkView();
+    QVERIFY(view != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(view));
+    QAccessibleInterface* diagram = FindTable(QAccessible::queryAccessibleInterface(view));
+    QVERIFY(diagram != nullptr);
+    QCOMPARE(diagram, QAccessible::queryAccessibleInterface(&view->Diagram()));
+    QCOMPARE(diagram->text(QAccessible::Name),
+             QStringLiteral("poids du réseau : une ligne par neurone, une colonne par entrée"));
+    QAccessibleTableInterface& weights = *diagram->tableInterface();
+    const ThemeStore& theme = session.program.theme;
+    const NetworkState& net = session.program.network;
+    QCOMPARE(theme.NeuronCount, 41);
+    QCOMPARE(weights.rowCount(), 41);
+    QCOMPARE(weights.columnCount(), 41);
+    QCOMPARE(diagram->childCount(), 41 + 41 * 42);  // the column headers, then each row's header and cells
+    struct Sample {
+      int neuron;
+      int input;
+    };
+    for (const Sample sample : {Sample{1, 2}, Sample{41, 7}}) {
+      const CellReading expected{qt::ToQString(ShortestFloat(net.Weight(sample.neuron, sample.input))),
+                                 qt::ToQString(theme.SymbolName(sample.neuron)),
+                                 qt::ToQString(theme.SymbolName(sample.input))};
+      QCOMPARE(ReadCell(weights, sample.neuron - 1, sample.input - 1), expected);
+    }
+    QCOMPARE(weights.rowDescription(0), QStringLiteral("plafond"));
+    QCOMPARE(weights.columnDescription(1), QStringLiteral("murs"));
+    // Every child is a header or a cell, and knows its place.
+    for (const int index : {0, 40, 41, 42, 41 + 41 * 42 - 1}) {
+      QAccessibleInterface* child = diagram->child(index);
+      QVERIFY(child != nullptr && child->isValid());
+      QCOMPARE(diagram->indexOfChild(child), index);
+    }
+    QCOMPARE(diagram->child(0)->role(), QAccessible::ColumnHeader);
+    QCOMPARE(diagram->child(41)->role(), QAccessible::RowHeader);
+    QCOMPARE(diagram->child(42)->role(), QAccessible::Cell);
   }
 
  private:

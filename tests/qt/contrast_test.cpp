@@ -1,8 +1,12 @@
-// The high-contrast colours: every text and line the main window and the chart draw,
-// in every colour the program gives them and on every background, stands at least 7:1
-// against the area under it (WCAG AAA); the standard colours stay as they were.
+// The high-contrast colours: every text and line the main window, the chart and the
+// weight diagram draw, in every colour the program gives them and on every background,
+// and every square of the diagram, stands at least 7:1 against the area under it (WCAG
+// AAA); the standard colours stay as they were.
 #include <QApplication>
 #include <QtTest>
+#include <algorithm>
+#include <limits>
+#include <optional>
 #include <vector>
 
 #include "app/dialogs/background_colours.h"
@@ -13,6 +17,8 @@
 #include "stats/cycle_chart.h"
 #include "support/fake_platform.h"
 #include "support/recording_presentation_space.h"
+#include "theme/load_theme.h"
+#include "view/hinton_diagram.h"
 
 using namespace vemo;
 
@@ -25,9 +31,10 @@ constexpr Colour StrokeColours[] = {CLR_WHITE,    CLR_BLACK,    CLR_BLUE,      C
                                     CLR_BROWN,    CLR_PALEGRAY};
 
 struct Pair {
-  Colour stroke;
+  Colour stroke;  // a line's or a text's colour, or with `square` an area's
   Colour fill;
   std::string what;
+  bool square = false;
 };
 
 // The area under `at`: the last fill that covers it.
@@ -49,6 +56,45 @@ void Collect(const test::RecordingPresentationSpace& ps, std::vector<Pair>& pair
       if (const auto fill = FillUnder(ps, end)) pairs.push_back({line.colour, *fill, "line"});
     }
   }
+}
+
+// Each area drawn over an earlier one: the diagram's squares on its ground.
+void CollectSquares(const test::RecordingPresentationSpace& ps, std::vector<Pair>& pairs) {
+  for (std::size_t k = 1; k < ps.fills.size(); ++k) {
+    const Rect& a = ps.fills[k].area;
+    const Point centre{(a.left + a.right) / 2, (a.bottom + a.top) / 2};
+    std::optional<Colour> under;
+    for (std::size_t below = 0; below < k; ++below) {
+      const Rect& b = ps.fills[below].area;
+      if (centre.x >= b.left && centre.x < b.right && centre.y >= b.bottom && centre.y < b.top) {
+        under = ps.fills[below].colour;
+      }
+    }
+    if (under) pairs.push_back({ps.fills[k].colour, *under, "square", true});
+  }
+}
+
+// The weight diagram of the sample theme with weights of every kind: positive, negative,
+// zero and undefined, some outlined as changed by the last step.
+void CollectDiagram(std::vector<Pair>& pairs) {
+  test::FakePlatform platform;
+  Program program(platform, SystemFiles());
+  if (!program.theme.AllocateTables() ||
+      !LoadTheme(program.theme, program.status, VEMO_SOURCE_DIR "/themes/PIECES")) {
+    return;
+  }
+  const int size = program.theme.NeuronCount;
+  NetworkState& net = program.network;
+  for (int i = 1; i <= size; ++i) {
+    for (int j = 1; j <= size; ++j) net.SetWeight(i, j, static_cast<float>((i * 7 + j * 3) % 9 - 4) / 8);
+  }
+  net.SetWeight(2, 3, std::numeric_limits<float>::quiet_NaN());
+  WeightRowsCopy before = net.WeightRows;
+  for (int j = 1; j <= size; j += 5) before[j][j] += 1.0f;
+  test::RecordingPresentationSpace ps({0, 0, 800, 800});
+  DrawHintonDiagram(ps, program.theme, net, size, &before, DiagramStyle::HighContrast);
+  Collect(ps, pairs);
+  CollectSquares(ps, pairs);
 }
 
 // What the main window draws on each background with its status lines in each colour,
@@ -77,6 +123,7 @@ std::vector<Pair> DrawnPairs() {
   test::RecordingPresentationSpace chart({0, 0, ChartClientSize.width, ChartClientSize.height});
   DrawCycleChart(chart, table);
   Collect(chart, pairs);
+  CollectDiagram(pairs);
   return pairs;
 }
 
@@ -90,10 +137,14 @@ class ContrastTest : public QObject {
     const QPalette palette = QApplication::palette();
     const std::vector<Pair> pairs = DrawnPairs();
     QVERIFY(!pairs.empty());
+    // The diagram was drawn, with squares of both signs, lines and names.
+    const auto squares = std::count_if(pairs.begin(), pairs.end(), [](const Pair& p) { return p.square; });
+    QVERIFY(squares > 100);
     double lowest = 21;
     for (const Pair& pair : pairs) {
-      const double ratio = qt::ContrastRatio(qt::StrokeColourOf(pair.stroke, palette, qt::Contrast::High),
-                                             qt::FillColourOf(pair.fill, palette, qt::Contrast::High));
+      const QColor stroke = pair.square ? qt::FillColourOf(pair.stroke, palette, qt::Contrast::High)
+                                        : qt::StrokeColourOf(pair.stroke, palette, qt::Contrast::High);
+      const double ratio = qt::ContrastRatio(stroke, qt::FillColourOf(pair.fill, palette, qt::Contrast::High));
       lowest = std::min(lowest, ratio);
       if (ratio < 7.0) {
         QFAIL(qPrintable(QStringLiteral("%1 in colour %2 on %3: %4:1")

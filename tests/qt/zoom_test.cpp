@@ -4,6 +4,7 @@
 // drawn at the scale (not enlarged pixels) and grows within the screen; the zoom is kept
 // in the settings, and a desktop asking for larger text starts at its zoom.
 #include <QApplication>
+#include <QFile>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSettings>
@@ -96,6 +97,39 @@ class ZoomTest : public QObject {
     QCOMPARE(QColor(before.pixel(panel)), QColor(0, 0, 255));
     session.platform.SetAppearance({});
     QCOMPARE(GrabDefaultScreen(session), before.convertToFormat(QImage::Format_RGB32));
+  }
+
+  void Diagram_InStandardColours_IsDrawnPixelForPixelAsBefore() {
+    const QImage before(QStringLiteral(VEMO_SOURCE_DIR "/tests/qt/data/diagram-100.png"));
+    QVERIFY(!before.isNull());
+    QTemporaryDir folder;
+    for (const char* suffix : {"", ".SYM", ".LST", ".EXP"}) {
+      QVERIFY(QFile::copy(QStringLiteral(VEMO_SOURCE_DIR "/themes/PIECES") + QLatin1String(suffix),
+                          folder.filePath(QStringLiteral("PIECES") + QLatin1String(suffix))));
+    }
+    const CurrentDirectory in_folder(folder.path());
+    WindowSession session;
+    QVERIFY(session.Start());
+    LoadThroughFileDialog(session.Frame(), QStringLiteral("PIECES"));
+    Press(session.Frame(), Qt::Key_F9);
+    Press(session.Frame(), Qt::Key_F7);
+    qt::NetworkViewWindow* view = session.platform.NetworkView();
+    QVERIFY(view != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(view));
+    // At a size of its own, whatever room the window gives it.
+    const auto drawn = [view] {
+      view->Diagram().resize(760, 760);
+      return view->Diagram().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    QCOMPARE(drawn(), before.convertToFormat(QImage::Format_RGB32));
+    session.platform.SetAppearance({.high_contrast = true});
+    // Redrawn in its high-contrast design: no grey left, black on white.
+    const std::set<QRgb> high = ColoursOf(drawn());
+    QCOMPARE(high.count(qRgb(128, 128, 128)), std::size_t{0});
+    QCOMPARE(high.count(qRgb(255, 255, 255)), std::size_t{1});
+    QCOMPARE(high.count(qRgb(0, 0, 0)), std::size_t{1});
+    session.platform.SetAppearance({});
+    QCOMPARE(drawn(), before.convertToFormat(QImage::Format_RGB32));
   }
 
   void ZoomKeys_StepThroughTheZoomsWithinTheirRange() {

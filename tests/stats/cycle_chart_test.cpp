@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "stats/cycle_chart.h"
@@ -256,6 +257,25 @@ TEST(CycleChart, HugeMaximumKeepsMarksAtRoundValues) {
   EXPECT_EQ(labels[1].text, "10000000");
   EXPECT_EQ(labels.back().text, "2130000000");
   EXPECT_EQ(labels[1].at.y, static_cast<std::int32_t>(10000000LL * 340 / Huge + 60));
+}
+
+// What a screen reader reads of the chart: the examples and cycles the chart draws, an
+// empty cell where a shorter cycle recorded nothing, no row at all for an empty table.
+TEST(CycleChartTable, ReadsTheExamplesAndCyclesTheChartDraws) {
+  const CycleTable empty = EmptyTable();
+  EXPECT_EQ(CycleChartTable(empty).Rows(), 0);
+  EXPECT_EQ(CycleChartTable(empty).Columns(), 0);
+
+  const CycleTable table = TableOf({{5, 6, 7}, {4, 3}});
+  const CycleChartTable readable(table);
+  ASSERT_EQ(readable.Rows(), 3);
+  ASSERT_EQ(readable.Columns(), 2);
+  const std::vector<std::vector<std::string>> cells = {{"5", "4"}, {"6", "3"}, {"7", ""}};
+  for (int e = 0; e < 3; ++e) {
+    for (int c = 0; c < 2; ++c) EXPECT_EQ(readable.Cell(e, c), cells[e][c]) << e << " " << c;
+  }
+  EXPECT_EQ(readable.RowHeader(2), "expl 3");
+  EXPECT_EQ(readable.ColumnHeader(1), "cycle 2");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // and sign, names on both axes, the weight under the pointer, readable sizes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -76,6 +77,60 @@ TEST_F(HintonDiagram, Names_RunAlongBothAxes) {
   const std::vector<std::string> names = {"CHAT", "CHIEN", "POISSON", "FIN"};
   EXPECT_EQ(rows, names);
   EXPECT_EQ(columns, names);
+}
+
+// High contrast: a white ground ruled in black, the negative weight filled black, the
+// positive ones outlined black, the undefined one crossed in red, every square two
+// pixels clear of the rules; the names in black still.
+TEST_F(HintonDiagram, HighContrast_OutlinesPositiveFillsNegativeCrossesUndefined) {
+  LoadSmallTheme();
+  SetWeights();
+  RecordingPresentationSpace ps({0, 0, 400, 300});
+  DrawHintonDiagram(ps, program->theme, net(), 4, nullptr, DiagramStyle::HighContrast);
+  const DiagramLayout layout = LayoutDiagram({0, 0, 400, 300}, {12, 16}, 4, 7);
+  const std::int32_t inner = layout.cell - 4;
+  ASSERT_EQ(ps.fills.size(), 2u);
+  EXPECT_EQ(ps.fills[0].colour, HighContrastGround);
+  const Rect negative = layout.Cell(1, 2);
+  EXPECT_EQ(ps.fills[1].area, (Rect{negative.left + 2, negative.bottom + 2, negative.left + 2 + inner,
+                                    negative.bottom + 2 + inner}));
+  EXPECT_EQ(ps.fills[1].colour, HighContrastInk);
+
+  const auto lines_in = [&](int i, int j) {
+    const Rect cell = layout.Cell(i, j);
+    std::vector<DrawnLine> inside;
+    for (const DrawnLine& line : ps.lines) {
+      const bool in = std::min(line.from.x, line.to.x) >= cell.left + 2 && std::max(line.from.x, line.to.x) < cell.right - 1 &&
+                      std::min(line.from.y, line.to.y) >= cell.bottom + 2 && std::max(line.from.y, line.to.y) < cell.top - 1;
+      if (in) inside.push_back(line);
+    }
+    return inside;
+  };
+  const std::vector<DrawnLine> full = lines_in(1, 1);
+  ASSERT_EQ(full.size(), 4u);  // a hollow square of the whole inner side
+  const Rect cell = layout.Cell(1, 1);
+  EXPECT_EQ(full[0].from, (Point{cell.left + 2, cell.bottom + 2}));
+  EXPECT_EQ(full[1].to, (Point{cell.left + 1 + inner, cell.bottom + 1 + inner}));
+  for (const DrawnLine& line : full) EXPECT_EQ(line.colour, HighContrastInk);
+  EXPECT_EQ(lines_in(2, 3).size(), 4u);
+  const std::vector<DrawnLine> cross = lines_in(3, 1);
+  ASSERT_EQ(cross.size(), 2u);
+  for (const DrawnLine& line : cross) EXPECT_EQ(line.colour, UnknownWeight);
+  EXPECT_TRUE(lines_in(4, 4).empty());  // a zero weight: nothing
+
+  // The rules: five across and five down, along the cells' edges.
+  int rules = 0;
+  for (const DrawnLine& line : ps.lines) {
+    const bool across = line.from.y == line.to.y && line.from.x == layout.left && line.to.x == layout.Grid().right;
+    const bool down = line.from.x == line.to.x && line.from.y == layout.Grid().bottom && line.to.y == layout.top;
+    if (across || down) {
+      ++rules;
+      EXPECT_EQ(line.colour, HighContrastInk);
+      EXPECT_EQ(((across ? layout.top - line.from.y : line.from.x - layout.left) % layout.cell), 0);
+    }
+  }
+  EXPECT_EQ(rules, 10);
+  for (const DrawnText& text : ps.texts) EXPECT_EQ(text.colour, DiagramText);
 }
 
 TEST_F(HintonDiagram, Pointer_OverASquare_NamesItsInputAndNeuronAndTheWeight) {

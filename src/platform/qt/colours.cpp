@@ -46,8 +46,8 @@ QColor HighContrastFillOf(Colour colour, const QPalette& palette) {
     case CLR_BLUE: return {210, 225, 255};
     case CLR_CYAN: return {200, 255, 255};
     case CLR_PINK: return {255, 215, 255};
-    // The weights' squares and the grid under them keep their colours: no text or
-    // line lies on them.
+    // Black keeps its colour: the high-contrast weight diagram fills its negative
+    // squares black on white.
     default: return StandardColourOf(colour, palette);
   }
 }

@@ -23,6 +23,7 @@
 #include "platform/qt/appearance_control.h"
 #include "platform/qt/painter_presentation_space.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/table_accessible.h"
 #include "platform/qt/window_placement.h"
 
 namespace vemo::qt {
@@ -42,6 +43,7 @@ constexpr int PlotHeight = 90;
 DiagramWidget::DiagramWidget(NetworkViewProc& view, QWidget* parent) : QWidget(parent), view_(view) {
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  InstallTableAccessibility();
 }
 
 CharBox DiagramWidget::Box() const { return DefaultCharBox(PanelFont(font())); }
@@ -63,7 +65,7 @@ void DiagramWidget::paintEvent(QPaintEvent* /*event*/) {
   const ZoomedSurface surface = Surface();
   surface.Transform(painter);
   PainterPresentationSpace ps(painter, surface.Width(), surface.Height(), palette(), contrast_);
-  view_.PaintDiagram(ps);
+  view_.PaintDiagram(ps, contrast_ == Contrast::High);
 }
 
 void DiagramWidget::mouseMoveEvent(QMouseEvent* event) {

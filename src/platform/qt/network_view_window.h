@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QWidget>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -39,6 +40,8 @@ class DiagramWidget final : public QWidget {
   CharBox Box() const;
   // Draws the diagram `factor` times larger in the colours of `contrast`.
   void SetAppearance(double factor, Contrast contrast);
+  // The weights it shows, for assistive technology.
+  std::unique_ptr<ReadableTable> Table() const { return view_.DiagramTable(); }
 
  Q_SIGNALS:
   void TipChanged(const QString& tip);

@@ -23,6 +23,7 @@
 #include "platform/qt/painter_presentation_space.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/resource_files.h"
+#include "platform/qt/table_accessible.h"
 #include "platform/qt/window_placement.h"
 #include "platform/qt/zoomed_surface.h"
 
@@ -114,6 +115,7 @@ QSize DialogClientSize(const DialogTemplate& dialog, const QFont& font) {
 
 TemplateDialog::TemplateDialog(const DialogTemplate& dialog, DialogProc& procedure, QWidget* owner)
     : QDialog(owner), template_(dialog), procedure_(procedure), base_font_(ZoomedFont(font(), 1.0)), units_(DialogUnitsOf(font())) {
+  InstallTableAccessibility();
   Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint;
   if ((dialog.frame_flags & FrameMinButton) != 0) flags |= Qt::WindowMinimizeButtonHint;

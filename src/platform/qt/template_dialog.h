@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <map>
+#include <memory>
 
 #include "platform/dialog.h"
 #include "platform/qt/colours.h"
@@ -36,6 +37,8 @@ class TemplateDialog final : public QDialog, public DialogWindow {
   void FollowAppearance(AppearanceControl& appearance);
 
   QWidget* Item(int id) const;
+  // What the procedure paints as a table, for assistive technology; none for most dialogs.
+  std::unique_ptr<ReadableTable> PaintedTable() const { return procedure_.PaintedTable(); }
   // A template rectangle (dialog units) in this dialog's pixels.
   QRect Place(int x, int y, int cx, int cy) const;
 
