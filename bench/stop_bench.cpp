@@ -46,8 +46,9 @@ void BM_StopRequestToEnd(benchmark::State& state) {
   }
   state.counters["max_s"] = slowest;
 }
-// Stopped early in the first cycle, and in the second; each run costs its wait.
-BENCHMARK(BM_StopRequestToEnd)->Arg(100)->Arg(2000)->Iterations(8)->UseManualTime()->Unit(benchmark::kMicrosecond);
+// Stopped early in the first cycle, and in a later one (on several cores the whole run
+// takes under 2 s); each run costs its wait.
+BENCHMARK(BM_StopRequestToEnd)->Arg(100)->Arg(800)->Iterations(8)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
