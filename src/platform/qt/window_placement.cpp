@@ -19,10 +19,14 @@ constexpr int Gap = 8;
 // manager's frame comes with no event of its own.
 constexpr int FramePollMilliseconds = 20;
 constexpr int FramePolls = 1500;
+// How long a placed window is still watched: a manager may report its frame in stages,
+// or move the window once more after framing it.
+constexpr int SettlePolls = 50;
 
-// Looks at a window, at its events and on a timer, until it has a frame; then places it
-// and goes away. Without a window manager the timer stops after its last poll, and the
-// window's moves and activations are still looked at.
+// Looks at a window, at its events and on a timer, until it has a frame; places it, and
+// places it again while its frame or place still change in the moments after; then goes
+// away. Without a window manager the timer stops after its last poll, and the window's
+// moves and activations are still looked at.
 class FrameWatcher final : public QObject {
  public:
   FrameWatcher(QWidget& window, std::function<void()> place)
@@ -30,12 +34,13 @@ class FrameWatcher final : public QObject {
     window.installEventFilter(this);
     timer_.setInterval(FramePollMilliseconds);
     connect(&timer_, &QTimer::timeout, this, [this] {
-      // A loaded machine may take seconds to frame a window; past the last poll only
-      // the window's own events are looked at.
-      if (++polls_ >= FramePolls) {
+      Look();
+      if (placed_ && ++settle_polls_ >= SettlePolls) {
+        Finish();
+      } else if (++polls_ >= FramePolls) {
+        // A loaded machine may take seconds to frame a window; past the last poll only
+        // the window's own events are looked at.
         timer_.stop();
-      } else {
-        Look();
       }
     });
     timer_.start();
@@ -55,18 +60,22 @@ class FrameWatcher final : public QObject {
   }
 
  private:
-  // Places the window once its frame has read the same twice running: while the manager
-  // frames it, Qt may report a frame half updated.
+  // Places the window once its frame has read the same twice running (while the manager
+  // frames it, Qt may report a frame half updated), and again whenever the frame read or
+  // the place it stands at differ from those of the last placing.
   void Look() {
     const QMargins margins = FrameMargins(window_);
     const bool settled = !margins.isNull() && margins == last_;
     last_ = margins;
-    if (done_ || !settled) return;
+    if (!settled) return;
+    if (placed_ && margins == placed_margins_ && window_.frameGeometry() == placed_frame_) return;
     place_();
-    Finish();
+    placed_ = true;
+    placed_margins_ = margins;
+    placed_frame_ = window_.frameGeometry();
+    settle_polls_ = 0;
   }
   void Finish() {
-    done_ = true;
     timer_.stop();
     window_.removeEventFilter(this);
     deleteLater();
@@ -77,7 +86,10 @@ class FrameWatcher final : public QObject {
   QTimer timer_;
   QMargins last_;
   int polls_ = 0;
-  bool done_ = false;
+  bool placed_ = false;
+  QMargins placed_margins_;
+  QRect placed_frame_;
+  int settle_polls_ = 0;
 };
 
 }  // namespace

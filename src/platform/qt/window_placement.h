@@ -40,9 +40,10 @@ QRect KeptOn(QRect frame, const QRect& desktop);
 // The room a window's client area has on `desktop` once framed by `margins`.
 QSize ClientRoom(const QRect& desktop, const QMargins& margins);
 
-// Calls `place` once as soon as the window manager has framed `window`, so that a place
+// Calls `place` as soon as the window manager has framed `window`, so that a place
 // reckoned before the frame was known is given again with it (a window's position counts
-// its client area until then). Nothing happens without a window manager.
+// its client area until then), and again if the frame or the place still change in the
+// moments after. Nothing happens without a window manager.
 void WhenFramed(QWidget& window, std::function<void()> place);
 
 // The available area of the screen `window` stands on (the primary one before it has one).
