@@ -257,20 +257,20 @@ TEST_F(LearningRun, StopBetweenExamplesConvergingAtOnce_RecordsNoFurtherExample)
 
 // A stop within an example that would run to the propagation bound (a tolerance finer
 // than a float's step): the example ends at once and is not recorded, and the weights
-// are what its propagations before the stop made of them.
+// are what its propagations before the stop made of them. The stop is asked after a
+// number of propagations rather than after a time, which a fast build or a loaded
+// machine would turn into the example's end.
 TEST_F(LearningRun, StopWithinAnExample_LeavesItUnrecordedAndItsWeightsAsTheStopFoundThem) {
   const std::vector<std::string> symbols = FirstSymbols(60);
   Load({symbols, {std::vector<std::string>(symbols.begin(), symbols.begin() + 59), {symbols[0]}}});
   net.Epsilon = 1e-9f;
   cycles.Cell(1, 0) = 77;
   LearningProgress progress;
-  std::thread stopper([&progress] {
-    while (progress.Example.load() < 1) std::this_thread::yield();
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    progress.StopRequested = true;
-  });
-  const LearningOutcome outcome = RunLearning(theme, net, cycles, &progress);
-  stopper.join();
+  vemo::LearningRun run(theme, net, cycles, &progress);
+  for (int k = 0; k < 40; ++k) ASSERT_FALSE(run.Advance(RunPiece::Propagation));
+  progress.StopRequested = true;
+  ASSERT_TRUE(run.Advance(RunPiece::Whole));
+  const LearningOutcome outcome = run.Outcome();
   ASSERT_TRUE(outcome.Interrupted);
   EXPECT_EQ(outcome.StopCycle, 1);
   EXPECT_EQ(outcome.StopExample, 1);
