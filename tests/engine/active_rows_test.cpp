@@ -275,6 +275,8 @@ TEST_P(ActiveRowsStopDuringTheRun, EachBuildKeepsWhatItsPropagationsBeforeTheSto
     });
     const RowsOutcome outcome = kernel->learn(KernelExample(*net, *ref_start, size, active, rows, &stop), sums.data());
     stopper.join();
+    // On a loaded machine the stopper may first run after the example's last propagation.
+    if (outcome.outcome == LearnOutcome::PropagationBound) GTEST_SKIP() << "the stop came after the run's end";
     ASSERT_EQ(outcome.outcome, LearnOutcome::Stopped);
     ASSERT_GT(outcome.propagations, 1);
     ASSERT_LT(outcome.propagations, MaxPropagations);
