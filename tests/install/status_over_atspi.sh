@@ -8,16 +8,26 @@ set -euo pipefail
 skip() { echo "SKIP: $*"; exit 77; }
 launcher=/usr/libexec/at-spi-bus-launcher
 if [ -z "${VEMO_XVFB_LOG:-}" ]; then
-  command -v xvfb-run >/dev/null || skip "xvfb-run is missing"
+  command -v Xvfb >/dev/null || skip "Xvfb is missing"
   command -v dbus-run-session >/dev/null || skip "dbus-run-session is missing (dbus)"
   [ -x "$launcher" ] || skip "$launcher is missing (at-spi2-core)"
   /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || skip "Debian's python3 has no pyatspi (python3-pyatspi)"
-  log="$(mktemp)"
+  outer="$(mktemp -d)"
+  # The server picks a free display itself and writes its number once it takes clients,
+  # so that tests started together never share one (xvfb-run -a can give two the same).
+  mkfifo "$outer/display"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$outer/display" 2>"$outer/xvfb.log" &
+  server=$!
   status=0
-  VEMO_XVFB_LOG="$log" xvfb-run -a -e "$log" -s "-screen 0 1024x768x24 -nolisten tcp" \
-    dbus-run-session -- "$0" "$@" || status=$?
-  [ "$status" -eq 0 ] || [ "$status" -eq 77 ] || { echo "X server's messages:" >&2; cat "$log" >&2; }
-  rm -f "$log"
+  if read -r -t 60 number <"$outer/display"; then
+    DISPLAY=":$number" VEMO_XVFB_LOG="$outer/xvfb.log" dbus-run-session -- "$0" "$@" || status=$?
+  else
+    echo "the X server did not start" >&2
+    status=1
+  fi
+  kill "$server" 2>/dev/null || true
+  [ "$status" -eq 0 ] || [ "$status" -eq 77 ] || { echo "X server's messages:" >&2; cat "$outer/xvfb.log" >&2; }
+  rm -rf "$outer"
   exit "$status"
 fi
 prefix="$1"

@@ -3,27 +3,38 @@
 # desktop: windows get frames and the manager places and focuses them.
 # Usage: with_window_manager.sh WIDTHxHEIGHT SCALE PROGRAM [ARGS...]
 set -euo pipefail
-if [ -z "${VEMO_WM_INNER:-}" ]; then
-  log="$(mktemp)"
-  status=0
-  VEMO_WM_INNER=1 xvfb-run -a -e "$log" -s "-screen 0 ${1}x24 -nolisten tcp" "$0" "$@" || status=$?
-  [ "$status" -eq 0 ] || { echo "X server's messages:" >&2; cat "$log" >&2; }
-  rm -f "$log"
-  exit "$status"
-fi
+size="$1"
 scale="$2"
 shift 2
 work="$(mktemp -d)"
+server=""
+manager=""
+cleanup() {
+  status=$?
+  [ -n "$manager" ] && kill "$manager" 2>/dev/null || true
+  [ -n "$server" ] && kill "$server" 2>/dev/null || true
+  [ "$status" -eq 0 ] || { echo "X server's and window manager's messages:" >&2; cat "$work"/*.log >&2 || true; }
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# The server picks a free display itself and writes its number once it takes clients,
+# so that programs started together never share one (xvfb-run -a can give two the same).
+mkfifo "$work/display"
+Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+server=$!
+read -r -t 60 number <"$work/display" || { echo "the X server did not start" >&2; exit 1; }
+export DISPLAY=":$number"
+
 export HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 openbox >"$work/openbox.log" 2>&1 &
 manager=$!
-trap 'kill "$manager" 2>/dev/null || true; rm -rf "$work"' EXIT
 # The manager announces itself on the root window once it manages windows.
-for _ in $(seq 100); do
+for _ in $(seq 300); do
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
   sleep 0.1
 done
-xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || { cat "$work/openbox.log" >&2; exit 1; }
+xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || { echo "openbox did not start" >&2; exit 1; }
 unset WAYLAND_DISPLAY
 QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$scale" "$@"
