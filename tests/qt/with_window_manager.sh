@@ -18,23 +18,43 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# The server picks a free display itself and writes its number once it takes clients,
-# so that programs started together never share one (xvfb-run -a can give two the same).
-mkfifo "$work/display"
-Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-server=$!
-read -r -t 60 number <"$work/display" || { echo "the X server did not start" >&2; exit 1; }
-export DISPLAY=":$number"
-
 export HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-openbox >"$work/openbox.log" 2>&1 &
-manager=$!
-# The manager announces itself on the root window once it manages windows.
-for _ in $(seq 300); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.1
+
+# start_desktop: a server and its window manager, true once the manager manages windows.
+# The server picks a free display itself and writes its number once it takes clients,
+# so that programs started together never share one (xvfb-run -a can give two the same).
+start_desktop() {
+  rm -f "$work/display"
+  mkfifo "$work/display"
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" 2>>"$work/xvfb.log" &
+  server=$!
+  local number
+  read -r -t 60 number <"$work/display" || return 1
+  export DISPLAY=":$number"
+  openbox >>"$work/openbox.log" 2>&1 &
+  manager=$!
+  # The manager announces itself on the root window once it manages windows.
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    kill -0 "$manager" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}
+# Servers started together on a loaded machine have been seen to refuse a first client:
+# another server and manager are started then.
+started=false
+for _ in 1 2 3; do
+  if start_desktop; then
+    started=true
+    break
+  fi
+  kill "$manager" "$server" 2>/dev/null || true
+  wait "$manager" "$server" 2>/dev/null || true
+  manager=""
+  server=""
 done
-xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || { echo "openbox did not start" >&2; exit 1; }
+$started || { echo "no X server with openbox could be started" >&2; exit 1; }
 unset WAYLAND_DISPLAY
 QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$scale" "$@"
