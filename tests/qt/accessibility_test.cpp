@@ -79,16 +79,6 @@ CellReading ReadCell(QAccessibleTableInterface& table, int row, int column) {
           columns.size() == 1 ? columns[0]->text(QAccessible::Name) : QString()};
 }
 
-bool CopyPieces(const QTemporaryDir& folder) {
-  for (const char* name : {"PIECES", "PIECES.SYM", "PIECES.LST", "PIECES.EXP"}) {
-    if (!QFile::copy(QStringLiteral(VEMO_SOURCE_DIR "/themes/") + QLatin1String(name),
-                     folder.filePath(QLatin1String(name)))) {
-      return false;
-    }
-  }
-  return true;
-}
-
 std::vector<QString> NamesWithRole(const std::vector<Node>& nodes, QAccessible::Role role) {
   std::vector<QString> names;
   for (const Node& node : nodes) {
@@ -109,7 +99,7 @@ class AccessibilityTest : public QObject {
 
   void MainWindow_AfterLearningPieces_TreeHoldsStatusLinesAndButtons() {
     QTemporaryDir folder;
-    QVERIFY(CopyPieces(folder));
+    QVERIFY(CopySampleTheme(folder));
     const CurrentDirectory in_folder(folder.path());
     WindowSession session;
     QVERIFY(session.Start());
@@ -152,7 +142,7 @@ class AccessibilityTest : public QObject {
 
   void ChartAndDiagram_AfterLearningPieces_AreTablesOfTheirNumbers() {
     QTemporaryDir folder;
-    QVERIFY(CopyPieces(folder));
+    QVERIFY(CopySampleTheme(folder));
     const CurrentDirectory in_folder(folder.path());
     WindowSession session;
     QVERIFY(session.Start());

@@ -97,17 +97,6 @@ struct Seen {
   }
 };
 
-// Copies the sample theme into `folder`.
-bool CopySample(const QTemporaryDir& folder) {
-  for (const char* suffix : {"", ".SYM", ".LST", ".EXP"}) {
-    if (!QFile::copy(QStringLiteral(VEMO_SOURCE_DIR "/themes/PIECES") + suffix,
-                     folder.filePath(QStringLiteral("PIECES") + suffix))) {
-      return false;
-    }
-  }
-  return true;
-}
-
 }  // namespace
 
 class NetworkViewTest : public QObject {
@@ -120,7 +109,7 @@ class NetworkViewTest : public QObject {
 
   void SampleTheme_ShowsNeuronsAndWeights_AndFollowsAnEmptyAnswer() {
     QTemporaryDir folder;
-    QVERIFY(CopySample(folder));
+    QVERIFY(CopySampleTheme(folder));
     const CurrentDirectory in_folder(folder.path());
     WindowSession session;
     QVERIFY(session.Start());
@@ -222,7 +211,7 @@ class NetworkViewTest : public QObject {
   // in the descriptor-list dialog leaves them, and no dialog opened.
   void TickedRows_StimulateAsTheSameListTyped() {
     QTemporaryDir folder;
-    QVERIFY(CopySample(folder));
+    QVERIFY(CopySampleTheme(folder));
     const CurrentDirectory in_folder(folder.path());
     WindowSession session;
     QVERIFY(session.Start());
@@ -276,7 +265,7 @@ class NetworkViewTest : public QObject {
   // button has an access key; Enter and Space press the button that has the focus.
   void KeyboardAlone_TabsThroughTable_Diagram_Buttons_AccessKeysAndEnterPress() {
     QTemporaryDir folder;
-    QVERIFY(CopySample(folder));
+    QVERIFY(CopySampleTheme(folder));
     const CurrentDirectory in_folder(folder.path());
     WindowSession session;
     QVERIFY(session.Start());

@@ -56,10 +56,7 @@ class ScreenFitTest : public QObject {
  private Q_SLOTS:
   void initTestCase() {
     setup_ = std::make_unique<qt::ApplicationSetup>(*static_cast<QApplication*>(qApp));
-    for (const char* suffix : {"", ".SYM", ".LST", ".EXP"}) {
-      QVERIFY(QFile::copy(QStringLiteral(VEMO_SOURCE_DIR "/themes/PIECES") + suffix,
-                          folder_.filePath(QStringLiteral("PIECES") + suffix)));
-    }
+    QVERIFY(CopySampleTheme(folder_));
   }
 
   void MainWindowAndNetworkView_OnScreen_ButtonsShown_ColumnsWhole() {

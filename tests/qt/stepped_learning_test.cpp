@@ -68,16 +68,6 @@ void ExpectSame(const Left& got, const Left& want) {
   QCOMPARE(got.statistics, want.statistics);
 }
 
-bool CopySample(const QTemporaryDir& folder) {
-  for (const char* suffix : {"", ".SYM", ".LST", ".EXP"}) {
-    if (!QFile::copy(QStringLiteral(VEMO_SOURCE_DIR "/themes/PIECES") + suffix,
-                     folder.filePath(QStringLiteral("PIECES") + suffix))) {
-      return false;
-    }
-  }
-  return true;
-}
-
 // The bar's buttons, in its order.
 enum Step { Propagation, Example, Cycle, Play, ToEnd, Stop };
 
@@ -103,7 +93,7 @@ class SteppedLearningTest : public QObject {
  private Q_SLOTS:
   void initTestCase() {
     setup_ = std::make_unique<qt::ApplicationSetup>(*static_cast<QApplication*>(qApp));
-    QVERIFY(CopySample(folder_));
+    QVERIFY(CopySampleTheme(folder_));
     const CurrentDirectory in_folder(folder_.path());
     WindowSession session;
     QVERIFY(session.Start());

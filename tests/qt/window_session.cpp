@@ -2,6 +2,7 @@
 #include "qt/window_session.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -172,6 +173,16 @@ bool CommandsOpen(MainFrame& frame) {
   }
   for (QAction* action : frame.actions()) {
     if (!action->isEnabled()) return false;
+  }
+  return true;
+}
+
+bool CopySampleTheme(const QTemporaryDir& folder) {
+  for (const char* suffix : {"", ".SYM", ".LST", ".EXP"}) {
+    if (!QFile::copy(QStringLiteral(VEMO_SOURCE_DIR "/themes/PIECES") + suffix,
+                     folder.filePath(QStringLiteral("PIECES") + suffix))) {
+      return false;
+    }
   }
   return true;
 }

@@ -15,6 +15,7 @@
 #include "platform/qt/qt_platform.h"
 
 class QAction;
+class QTemporaryDir;
 class QMenu;
 class QMenuBar;
 class QPushButton;
@@ -93,6 +94,8 @@ bool CommandsClosed(MainFrame& frame);
 bool CommandsOpen(MainFrame& frame);
 
 QByteArray FileBytes(const QString& path);
+// Copies the sample theme PIECES, its description and its three components, into `folder`.
+bool CopySampleTheme(const QTemporaryDir& folder);
 std::set<QRgb> ColoursOf(const QImage& image);
 
 }  // namespace vemo::qt::test
