@@ -19,14 +19,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# The server picks a free display itself and writes its number once it takes clients,
-# so that runs started together never share one (xvfb-run -a can give two of them the
-# same number, and the second then drives the first one's windows).
-mkfifo "$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-server=$!
-read -r -t 60 number <"$work/display" || { echo "the X server did not start" >&2; exit 1; }
-export DISPLAY=":$number"
+source "$(dirname "$0")/../support/x_server.sh"
+start_x_server 1024x768 "$work" || { echo "the X server did not start" >&2; exit 1; }
 
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 export XDG_RUNTIME_DIR="$work/runtime"

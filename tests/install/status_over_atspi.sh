@@ -13,14 +13,10 @@ if [ -z "${VEMO_XVFB_LOG:-}" ]; then
   [ -x "$launcher" ] || skip "$launcher is missing (at-spi2-core)"
   /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || skip "Debian's python3 has no pyatspi (python3-pyatspi)"
   outer="$(mktemp -d)"
-  # The server picks a free display itself and writes its number once it takes clients,
-  # so that tests started together never share one (xvfb-run -a can give two the same).
-  mkfifo "$outer/display"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$outer/display" 2>"$outer/xvfb.log" &
-  server=$!
+  source "$(dirname "$0")/../support/x_server.sh"
   status=0
-  if read -r -t 60 number <"$outer/display"; then
-    DISPLAY=":$number" VEMO_XVFB_LOG="$outer/xvfb.log" dbus-run-session -- "$0" "$@" || status=$?
+  if start_x_server 1024x768 "$outer"; then
+    VEMO_XVFB_LOG="$outer/xvfb.log" dbus-run-session -- "$0" "$@" || status=$?
   else
     echo "the X server did not start" >&2
     status=1

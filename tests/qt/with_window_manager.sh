@@ -21,17 +21,10 @@ trap cleanup EXIT
 export HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
+source "$(dirname "$0")/../support/x_server.sh"
 # start_desktop: a server and its window manager, true once the manager manages windows.
-# The server picks a free display itself and writes its number once it takes clients,
-# so that programs started together never share one (xvfb-run -a can give two the same).
 start_desktop() {
-  rm -f "$work/display"
-  mkfifo "$work/display"
-  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" 2>>"$work/xvfb.log" &
-  server=$!
-  local number
-  read -r -t 60 number <"$work/display" || return 1
-  export DISPLAY=":$number"
+  start_x_server "$size" "$work" || return 1
   openbox >>"$work/openbox.log" 2>&1 &
   manager=$!
   # The manager announces itself on the root window once it manages windows.
