@@ -1,18 +1,20 @@
 // The examples of a learning cycle on several threads. The thread that calls decodes the
-// examples in the order of the lists and starts each one whose active inputs are disjoint
-// from those of every earlier example still being learnt, so that no two examples being
-// learnt share a weight row and each reads its rows as the earlier examples left them;
-// it learns some itself, and ends them in the order of the lists. Before an example
-// starts, its rows are saved: a stop within an example rolls back every later one, the
-// last started first, and the weights are those of one thread stopped in that example.
+// examples in the order of the lists, a window ahead, and starts each one whose active
+// inputs are disjoint from those of every earlier example not yet learnt, whether being
+// learnt or still waiting: no two examples being learnt share a weight row, and each reads
+// its rows as the earlier examples, and only they, left them. An example held back by an
+// earlier one lets later disjoint ones start past it. The examples end in the order of
+// the lists. An example started behind unended ones saves its rows first: a stop rolls
+// back every example past the one it landed in, the last started first, and the weights
+// are those of one thread stopped there.
 #include "engine/concurrent_examples.h"
 
 #include <sched.h>
 
 #include <algorithm>
 #include <bitset>
+#include <chrono>
 #include <condition_variable>
-#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -36,12 +38,24 @@ int UsableProcessors() {
   return CPU_COUNT(&set);
 }
 
-// Where threads pay (see LearningThreadsFor).
+// Where threads pay. Waking a thread costs tens of microseconds: an example shorter
+// than this is learnt sooner by the thread that has it at hand. Measured on lists of
+// 4500 examples that repeat 40 pairs, each learnt in one propagation after the first
+// cycle: woken threads made the run 4x slower.
+constexpr double MinConcurrentMicroseconds = 20;
+// Shorter lists, or lists over fewer neurons (where nearly every example shares an input
+// with the one before), stay on the run's own thread: nothing to gain, and no thread or
+// window of examples to set up.
 constexpr int MinConcurrentExamples = 1000;
 constexpr int MinConcurrentNeurons = 60;
+// Measured on lists of 4000 short examples: more threads than this gain nothing.
 constexpr int MaxConcurrentThreads = 8;
 
 using InputSet = std::bitset<MaxNeurons + 1>;
+
+// An example of more symbols than this starts only at the head, where it needs no copy
+// of its rows: short examples are the ones worth learning side by side.
+constexpr int SavedRowsPerSlot = 16;
 
 // An example from its decoding to its end.
 struct Slot {
@@ -53,10 +67,17 @@ struct Slot {
   NetworkState::Vector targets;
   EngineText text;
   TokenCursor after;  // the cursor past its "*"
-  long long saved_at = 0;  // where its rows are saved, as they were when it started
   NetworkState::Vector sums;
   RowsOutcome result{LearnOutcome::Converged, 0};
-  bool done = false;  // under the mutex
+  // Under the mutex: started, handed to a thread, learnt; when it started, among all.
+  bool started = false;
+  bool taken = false;
+  bool done = false;
+  long long start_rank = 0;
+  // Its rows as it found them, when it started behind examples not yet ended (one that
+  // starts at the head is never rolled back).
+  bool saved = false;
+  std::array<NetworkState::Vector, SavedRowsPerSlot> saved_rows;
 };
 
 class Stretch {
@@ -71,8 +92,7 @@ class Stretch {
         stop_(stop),
         under_way_(under_way),
         ended_(ended),
-        slots_(static_cast<std::size_t>(8 * threads)),
-        saved_(std::make_unique<SavedRows>()) {}
+        slots_(static_cast<std::size_t>(8 * threads)) {}
 
   ConcurrentEnd Run();
 
@@ -85,8 +105,12 @@ class Stretch {
   bool Decode(Slot& slot);
   void Learn(Slot& slot) { slot.result = LearnOwnRows(net_.WeightRows, Own(slot), slot.sums.data()); }
   void Leave(const Slot& slot);
+  void Start(Slot& slot, long long sequence);
   bool Schedule();
+  Slot* Take();
+  void Wake();
   void Work();
+  void RollBackPast(long long sequence);
 
   ThemeStore& theme_;
   NetworkState& net_;
@@ -97,28 +121,25 @@ class Stretch {
   std::atomic<int>* under_way_;
   const ExampleEnded& ended_;
   std::vector<Slot> slots_;
-  // The rows of each example started and not yet ended, as it found them, in the order
-  // the examples started: [saved_head_, saved_end_), wrapping.
-  using SavedRows = std::array<NetworkState::Vector, 4 * MaxNeurons>;
-  NetworkState::Vector& Saved(long long position) { return (*saved_)[static_cast<std::size_t>(position) % saved_->size()]; }
-  std::unique_ptr<SavedRows> saved_;
-  long long saved_head_ = 0;
-  long long saved_end_ = 0;
 
   std::mutex mutex_;
   std::condition_variable work_;  // an example to learn, or the end
   // Everything below, the network but the rows being learnt, the cursor and what
-  // `ended_` reaches, under the mutex. Sequence numbers of the examples: [head_, started_) started and not yet ended, of
-  // which [taken_, started_) still wait for a thread; decoded_ - started_ is the one
-  // decoded that waits for its inputs to be free.
+  // `ended_` reaches, under the mutex. Sequence numbers of the examples: [head_, decoded_)
+  // decoded and not yet ended, in slots_, each started or not.
   long long head_ = 0;
-  long long taken_ = 0;
-  long long started_ = 0;
   long long decoded_ = 0;
-  InputSet busy_;  // the inputs of the examples being learnt
-  TokenCursor resume_;  // past the last example ended
+  long long ranks_ = 0;   // examples started so far
+  int waiting_ = 0;       // started and not yet handed to a thread
+  int idle_ = 0;          // threads waiting for one
+  // How long examples take, in microseconds (a moving mean); whether threads are woken
+  // whatever it is, as a count set for the tests asks.
+  double mean_ = -1;
+  const bool at_once_ = LearningThreadsSetting() > 0;
+  std::vector<std::thread> workers_;  // started once examples take long enough
+  TokenCursor resume_;    // past the last example ended
   bool table_end_ = false;
-  bool stopping_ = false;  // asked to stop before the next example started
+  bool stopping_ = false;  // asked to stop: no example starts any more
   long long stopped_ = -1;  // the example stopped within, if any
   bool quit_ = false;
 };
@@ -139,6 +160,8 @@ bool Stretch::Decode(Slot& slot) {
   slot.targets = net_.Targets;
   slot.text.Assign(net_.ExampleText.View());
   slot.after = theme_.Cursor;
+  slot.started = false;
+  slot.taken = false;
   slot.done = false;
   return true;
 }
@@ -153,10 +176,21 @@ void Stretch::Leave(const Slot& slot) {
   StoreLearnt(net_, Own(slot), slot.sums.data(), slot.result);
 }
 
+void Stretch::Start(Slot& slot, long long sequence) {
+  slot.saved = sequence != head_;
+  if (slot.saved) {
+    for (int k = 0; k < slot.count; ++k) slot.saved_rows[static_cast<std::size_t>(k)] = net_.WeightRows[slot.active[k]];
+  }
+  slot.started = true;
+  slot.start_rank = ranks_++;
+  ++waiting_;
+}
+
 // Under the lock: ends the examples learnt at the head, in the order of the lists, and
-// starts the next ones as far as their inputs are free; false once the stretch is over.
+// starts every waiting one whose inputs no earlier unended example holds; false once the
+// stretch is over.
 bool Stretch::Schedule() {
-  while (head_ < started_ && At(head_).done) {
+  while (head_ < decoded_ && At(head_).done) {
     const Slot& slot = At(head_);
     if (slot.result.outcome == LearnOutcome::Stopped) {
       stopped_ = head_;
@@ -166,36 +200,60 @@ bool Stretch::Schedule() {
     resume_ = slot.after;
     ended_(slot.result.outcome);
     ++head_;
-    saved_head_ += slot.count;
     // Every later example must now see that weight as one thread would: in the plain loops.
     if (net_.NonFiniteWeights) return false;
   }
-  const long long capacity = static_cast<long long>(slots_.size());
-  while (!stopping_) {
-    if (decoded_ == started_) {
-      if (table_end_ || decoded_ - head_ >= capacity) break;
-      if (!Decode(At(decoded_))) {
-        table_end_ = true;
-        break;
-      }
-      ++decoded_;
-    }
-    if (StopAsked(stop_)) {
-      stopping_ = true;
-      break;
-    }
-    Slot& next = At(started_);
-    if ((next.inputs & busy_).any() || saved_end_ + next.count - saved_head_ > static_cast<long long>(saved_->size())) {
-      break;
-    }
-    next.saved_at = saved_end_;
-    for (int k = 0; k < next.count; ++k) Saved(saved_end_++) = net_.WeightRows[next.active[k]];
-    busy_ |= next.inputs;
-    ++started_;
-    if (under_way_ != nullptr) under_way_->store(next.index + 1, std::memory_order_relaxed);
-    work_.notify_one();
+  // The example under way is the first not yet ended: where a stop would land.
+  if (under_way_ != nullptr && (head_ < decoded_ || !table_end_)) {
+    under_way_->store(net_.ExampleIndex + 1, std::memory_order_relaxed);
   }
-  return !((table_end_ || stopping_) && head_ == started_);
+  const long long capacity = static_cast<long long>(slots_.size());
+  while (!table_end_ && decoded_ - head_ < capacity) {
+    if (!Decode(At(decoded_))) {
+      table_end_ = true;
+      break;
+    }
+    ++decoded_;
+  }
+  if (!stopping_ && StopAsked(stop_)) stopping_ = true;
+  if (!stopping_) {
+    InputSet held;  // the inputs of the earlier examples not yet learnt
+    for (long long s = head_; s < decoded_; ++s) {
+      Slot& slot = At(s);
+      if (slot.done) continue;
+      if (!slot.started && (slot.inputs & held).none() && (s == head_ || slot.count <= SavedRowsPerSlot)) {
+        Start(slot, s);
+      }
+      held |= slot.inputs;
+    }
+  }
+  if (head_ == decoded_) return !table_end_ && !stopping_;
+  return !(stopping_ && !At(head_).started);
+}
+
+// Under the lock: the earliest example started and not yet handed to a thread, if any.
+Slot* Stretch::Take() {
+  if (waiting_ == 0) return nullptr;
+  for (long long s = head_; s < decoded_; ++s) {
+    Slot& slot = At(s);
+    if (slot.started && !slot.taken) {
+      slot.taken = true;
+      --waiting_;
+      return &slot;
+    }
+  }
+  return nullptr;
+}
+
+// Under the lock: this thread takes one of the examples waiting; an idle thread is woken
+// for each other, the threads started the first time, once examples take long enough.
+void Stretch::Wake() {
+  if (waiting_ < 2 || (!at_once_ && mean_ < MinConcurrentMicroseconds)) return;
+  if (workers_.empty()) {
+    for (int t = 1; t < threads_; ++t) workers_.emplace_back([this] { Work(); });
+    return;
+  }
+  for (int woken = 1; woken < waiting_ && woken <= idle_; ++woken) work_.notify_one();
 }
 
 // Each thread's loop: whoever ends an example schedules the next ones, then learns one.
@@ -207,37 +265,51 @@ void Stretch::Work() {
       work_.notify_all();
     }
     if (quit_) return;
-    if (taken_ < started_) {
-      Slot& slot = At(taken_++);
+    Wake();
+    if (Slot* slot = Take()) {
       lock.unlock();
-      Learn(slot);
+      const auto start = std::chrono::steady_clock::now();
+      Learn(*slot);
+      const std::chrono::duration<double, std::micro> took = std::chrono::steady_clock::now() - start;
       lock.lock();
-      slot.done = true;
-      busy_ &= ~slot.inputs;
+      mean_ = mean_ < 0 ? took.count() : mean_ + (took.count() - mean_) / 16;
+      slot->done = true;
       continue;
     }
     // Every example started is being learnt: the thread that ends one schedules.
-    work_.wait(lock, [this] { return quit_ || taken_ < started_; });
+    ++idle_;
+    work_.wait(lock, [this] { return quit_ || waiting_ > 0; });
+    --idle_;
+  }
+}
+
+// Every example started past `sequence` back to the rows it found, the last started
+// first: of two that share a row, the later started found it as the earlier left it.
+void Stretch::RollBackPast(long long sequence) {
+  std::vector<const Slot*> later;
+  for (long long s = sequence + 1; s < decoded_; ++s) {
+    if (At(s).started) later.push_back(&At(s));
+  }
+  std::sort(later.begin(), later.end(), [](const Slot* a, const Slot* b) { return a->start_rank > b->start_rank; });
+  for (const Slot* slot : later) {
+    for (int k = 0; k < slot->count; ++k) net_.WeightRows[slot->active[k]] = slot->saved_rows[static_cast<std::size_t>(k)];
   }
 }
 
 ConcurrentEnd Stretch::Run() {
   resume_ = theme_.Cursor;
-  std::vector<std::thread> workers;
-  for (int t = 1; t < threads_; ++t) workers.emplace_back([this] { Work(); });
   Work();
-  // Every example started has ended before any is rolled back.
-  for (std::thread& worker : workers) worker.join();
-  for (long long s = started_ - 1; s >= head_ + (stopped_ >= 0 ? 1 : 0); --s) {
-    const Slot& later = At(s);
-    for (int k = 0; k < later.count; ++k) net_.WeightRows[later.active[k]] = Saved(later.saved_at + k);
-  }
+  // Every example started has ended before any is rolled back; no thread starts once
+  // the stretch is over.
+  for (std::thread& worker : workers_) worker.join();
   if (stopped_ >= 0) {
+    RollBackPast(stopped_);
     const Slot& slot = At(stopped_);
     Leave(slot);
     theme_.Cursor = slot.after;
     return ConcurrentEnd::StoppedWithin;
   }
+  RollBackPast(head_ - 1);
   theme_.Cursor = resume_;
   return ConcurrentEnd::AfterLast;
 }
@@ -251,10 +323,6 @@ int LearningThreadsSetting() { return Setting().load(std::memory_order_relaxed);
 int LearningThreadsFor(int examples, int size) {
   const int setting = LearningThreadsSetting();
   if (setting > 0) return setting;
-  // Measured: on lists of 4000 short examples over 120 neurons an example takes about
-  // 100 µs and most neighbours are disjoint, and threads pay up to about 8; at 240
-  // examples, or over few neurons, where nearly every example shares an input with the
-  // one before, starting them costs more than they save.
   if (examples < MinConcurrentExamples || size < MinConcurrentNeurons) return 1;
   return std::min(UsableProcessors(), MaxConcurrentThreads);
 }

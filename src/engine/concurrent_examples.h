@@ -17,8 +17,9 @@ class ThemeStore;
 
 // How many threads learning runs may use, process-wide. 0 (the default): the run decides
 // from the processors this process may run on and from the lists (see
-// LearningThreadsFor); n >= 1: exactly n wherever a run's examples allow, 1 being the
-// run on its own thread alone: for the tests and benchmarks, while no learning runs.
+// LearningThreadsFor), and the threads beyond its own are woken only while examples take
+// long enough to pay for it; n >= 1: exactly n wherever a run's examples allow, 1 being
+// the run on its own thread alone: for the tests and benchmarks, while no learning runs.
 void UseLearningThreads(int count);
 int LearningThreadsSetting();
 // The threads a run on these lists uses under the setting.
@@ -42,7 +43,8 @@ using ExampleEnded = std::function<void(LearnOutcome)>;
 
 // Learns the examples of the selected lists from the cursor, the first at ExampleIndex,
 // on `threads` (2 or more) threads, until the table's end or a stop. The weights must be
-// finite. Reports each example's start position into `under_way` (null: nowhere).
+// finite. Reports into `under_way` (null: nowhere) the position of the first example not yet
+// ended, the one a stop would land in or before.
 ConcurrentEnd LearnConcurrently(ThemeStore& theme, NetworkState& net, int size, int threads,
                                 const std::atomic<bool>* stop, std::atomic<int>* under_way,
                                 const ExampleEnded& ended);

@@ -4,9 +4,11 @@
 // example leaves.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstring>
 #include <memory>
 #include <random>
+#include <set>
 #include <string>
 #include <thread>
 #include <tuple>
@@ -42,10 +44,11 @@ class ThreadedEquivalence : public EngineFixture,
     return ref;
   }
 
-  void ExpectWeightsOf(const reference::Network& ref) const {
+  void ExpectWeightsOf(const reference::Network& ref) const { ExpectWeightsOf(net, ref); }
+  void ExpectWeightsOf(const NetworkState& learnt, const reference::Network& ref) const {
     const int n = reference_theme.Size();
     for (int i = 1; i <= n; ++i) {
-      for (int j = 1; j <= n; ++j) ASSERT_EQ(net.Weight(i, j), ref.Weights[i][j]) << i << "," << j;
+      for (int j = 1; j <= n; ++j) ASSERT_EQ(learnt.Weight(i, j), ref.Weights[i][j]) << i << "," << j;
     }
   }
 };
@@ -89,54 +92,117 @@ TEST_P(ThreadedEquivalence, GeneratedThemes_LearnAsTheReferenceOnOneThread) {
   }
 }
 
-// A stop from another thread while examples run ahead of the one it lands in: four
-// disjoint pairs in turn, so that four examples are learnt at once, each to the
-// propagation bound (a tolerance finer than a float's step), so that the stop lands
-// within them. The run keeps what the examples before the stop taught and the
-// propagations of the one stopped, as one thread would, and nothing learnt ahead.
-TEST_P(ThreadedEquivalence, StopFromAnotherThread_LeavesWhatOneThreadStoppedInOneExampleLeaves) {
-  std::vector<std::string> symbols;
-  for (int k = 1; k <= 8; ++k) symbols.push_back("s" + std::to_string(k));
+// Lists for a stop from another thread while examples run ahead of the one it lands in.
+// Every example is learnt to the propagation bound (a tolerance finer than a float's
+// step), so that the stop lands within one.
+struct StopCase {
+  const char* name;
   std::vector<std::vector<std::string>> examples;
-  for (int e = 0; e < 40; ++e) examples.push_back({symbols[2 * (e % 4)], symbols[2 * (e % 4) + 1]});
-  Load({symbols, examples});
-  net.Epsilon = 1e-9f;
-  LearningProgress progress;
-  std::thread stopper([&progress] {
-    while (progress.Example.load() < 4) std::this_thread::yield();
-    progress.StopRequested = true;
-  });
-  const LearningOutcome outcome = RunLearning(theme, net, cycles, &progress);
-  stopper.join();
-  ASSERT_TRUE(outcome.Interrupted);
-  ASSERT_EQ(outcome.StopCycle, 1);
-  const int stop = outcome.StopExample;
-  EXPECT_EQ(progress.Example, stop);
-  EXPECT_EQ(net.ExampleIndex + 1, stop);
+  // The stop is asked once the example at this position is under way, or, with 0, by
+  // the learning itself (see HeldLearning).
+  int under_way;
+};
 
-  const int n = reference_theme.Size();
-  auto ref = Reference(net.Epsilon);
-  for (int e = 0; e + 1 < stop; ++e) {
-    ref->ExampleIndex = e;
-    reference::Encode(*ref, reference_theme, reference_theme.Examples[static_cast<std::size_t>(e)]);
-    reference::LearnExample(*ref, n);
-    if (e < MaxExamples) {
-      ASSERT_EQ(cycles.Cell(1, e), ref->PropagationCount) << e;
+std::vector<std::string> Symbols(const char* prefix, int from, int to) {
+  std::vector<std::string> symbols;
+  for (int k = from; k <= to; ++k) symbols.push_back(prefix + std::to_string(k));
+  return symbols;
+}
+
+constexpr int LongExample = 30;
+
+std::vector<StopCase> StopCases() {
+  const std::vector<std::string> s = Symbols("s", 1, 8);
+  // Four disjoint pairs in turn: four examples learnt at once.
+  StopCase pairs{"four disjoint pairs", {}, 4};
+  for (int e = 0; e < 40; ++e) pairs.examples.push_back({s[2 * (e % 4)], s[2 * (e % 4) + 1]});
+  // A long first example, and behind it two pairs that share a symbol: the second starts
+  // once the first has been learnt, both ahead of the long one, which the stop lands in.
+  // Their rollback must give the shared row back as the long one's stop found it.
+  StopCase chained{"two examples ahead sharing a row", {Symbols("l", 1, LongExample), {"a", "b"}, {"a", "c"}}, 0};
+  return {pairs, chained};
+}
+
+// The chained case's learning, so that the stop lands where it must, however the threads
+// are scheduled: the long example waits for the stop, which the second pair asks as it
+// starts.
+struct HeldLearning {
+  static inline const RowsKernel* build = nullptr;
+  static inline std::atomic<bool>* stop = nullptr;
+  static inline std::atomic<int> pairs{0};
+  static RowsOutcome Learn(const ActiveRows& example, float* sums) {
+    if (example.count == LongExample) {
+      while (!stop->load()) std::this_thread::yield();
+    } else if (++pairs == 2) {
+      stop->store(true);
     }
+    return build->learn(example, sums);
   }
-  for (int e = stop - 1; e < MaxExamples; ++e) ASSERT_EQ(cycles.Cell(1, e), EmptyCell) << e;
-  // Stopped within the example, its propagations before the stop are in the weights.
-  bool within = false;
-  for (int i = 1; i <= n; ++i) {
-    for (int j = 1; j <= n; ++j) within = within || net.Weight(i, j) != ref->Weights[i][j];
+};
+
+// The run keeps what the examples before the stop taught and the propagations of the one
+// stopped, as one thread would, and nothing learnt ahead.
+TEST_P(ThreadedEquivalence, StopFromAnotherThread_LeavesWhatOneThreadStoppedInOneExampleLeaves) {
+  for (const StopCase& stop_case : StopCases()) {
+    SCOPED_TRACE(stop_case.name);
+    std::set<std::string> names;
+    for (const auto& example : stop_case.examples) names.insert(example.begin(), example.end());
+    Load({{names.begin(), names.end()}, stop_case.examples});
+    auto learnt = std::make_unique<NetworkState>();
+    learnt->Epsilon = 1e-9f;
+    CycleTable table;
+    ClearCycleTable(table);
+    LearningProgress progress;
+    LearningOutcome outcome;
+    if (stop_case.under_way > 0) {
+      std::thread stopper([&progress, &stop_case] {
+        while (progress.Example.load() < stop_case.under_way) std::this_thread::yield();
+        progress.StopRequested = true;
+      });
+      outcome = RunLearning(theme, *learnt, table, &progress);
+      stopper.join();
+    } else {
+      // One thread would wait for itself: there is nothing ahead to roll back anyway.
+      if (std::get<1>(GetParam()) == 1) continue;
+      const RowsKernel& build = CurrentRowsKernel();
+      const RowsKernel held{"held", HeldLearning::Learn};
+      HeldLearning::build = &build;
+      HeldLearning::stop = &progress.StopRequested;
+      HeldLearning::pairs = 0;
+      UseRowsKernel(held);
+      outcome = RunLearning(theme, *learnt, table, &progress);
+      UseRowsKernel(build);
+    }
+    ASSERT_TRUE(outcome.Interrupted);
+    ASSERT_EQ(outcome.StopCycle, 1);
+    const int stop = outcome.StopExample;
+    EXPECT_EQ(progress.Example, stop);
+    EXPECT_EQ(learnt->ExampleIndex + 1, stop);
+
+    const int n = reference_theme.Size();
+    auto ref = Reference(learnt->Epsilon);
+    for (int e = 0; e + 1 < stop; ++e) {
+      ref->ExampleIndex = e;
+      reference::Encode(*ref, reference_theme, reference_theme.Examples[static_cast<std::size_t>(e)]);
+      reference::LearnExample(*ref, n);
+      if (e < MaxExamples) {
+        ASSERT_EQ(table.Cell(1, e), ref->PropagationCount) << e;
+      }
+    }
+    for (int e = stop - 1; e < MaxExamples; ++e) ASSERT_EQ(table.Cell(1, e), EmptyCell) << e;
+    // Stopped within the example, its propagations before the stop are in the weights.
+    bool within = false;
+    for (int i = 1; i <= n; ++i) {
+      for (int j = 1; j <= n; ++j) within = within || learnt->Weight(i, j) != ref->Weights[i][j];
+    }
+    if (within) {
+      ref->ExampleIndex = stop - 1;
+      reference::Encode(*ref, reference_theme, reference_theme.Examples[static_cast<std::size_t>(stop - 1)]);
+      reference::LearnPropagations(*ref, n, learnt->PropagationCount);
+      for (int i = 1; i <= n; ++i) ASSERT_EQ(learnt->Activations[i], ref->Activations[i]) << i;
+    }
+    ExpectWeightsOf(*learnt, *ref);
   }
-  if (within) {
-    ref->ExampleIndex = stop - 1;
-    reference::Encode(*ref, reference_theme, reference_theme.Examples[static_cast<std::size_t>(stop - 1)]);
-    reference::LearnPropagations(*ref, n, net.PropagationCount);
-    for (int i = 1; i <= n; ++i) ASSERT_EQ(net.Activations[i], ref->Activations[i]) << i;
-  }
-  ExpectWeightsOf(*ref);
 }
 
 std::string Name(const ::testing::TestParamInfo<std::tuple<const char*, int>>& info) {
