@@ -1,74 +1,39 @@
-// What one active-row x neuron element costs at the least when the learning must give
-// the plain loops' bits: its weight widened to double, the step added, rounded back to
-// float and stored, then (in the second loop) added to its neuron's float sum. Eight
-// rows of 128 lanes in L1, every element independent of the others but for the sums,
-// so the loops run at the processor's throughput. Each figure is in cycles of this core's FMA
-// peak (two 256-bit FMAs a cycle), measured beside the loop; the arithmetic limit's
-// model counts 0.1875 for an element.
+// What one element and one test of the learning cost at the least when the learning
+// must give the plain loops' bits (see exact_floor.h), on 256-bit vectors and on the
+// widest this core has. Each figure is in cycles of this core's FMA peak on those
+// vectors (two FMAs a cycle), measured beside the loop; the arithmetic limit's model
+// counts 0.1875 of them for an element on 256-bit vectors and 0.5 for a test.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-
+#include "exact_floor.h"
 #include "fma_peak.h"
-
-#if defined(__x86_64__)
-#include <immintrin.h>
-#endif
 
 namespace {
 
-#if defined(__x86_64__)
-constexpr int Rows = 8;
-constexpr int Lanes = 128;  // 120 neurons and the block of 8 at their end, rounded up
-alignas(64) float weights[Rows][Lanes + 8];  // the learning's row stride
+enum class Work { Move, MoveAndSum, Test };
 
-// The learning's own order: blocks of 16 lanes, each row of a block moved four lanes at
-// a time, the block's four sums in registers.
-template <bool sum_too>
-__attribute__((target("avx2,fma"), noinline)) double SecondsPerElement(int rounds) {
-  const __m256d one = _mm256_set1_pd(1.0);
-  const __m256d step = _mm256_set1_pd(1e-9);
-  const __m128 one_f = _mm_set1_ps(1.0f);
-  __m128 total = _mm_setzero_ps();
-  const auto start = std::chrono::steady_clock::now();
-  for (int r = 0; r < rounds; ++r) {
-    for (int o = 0; o < Lanes; o += 16) {
-      __m128 sum[4] = {};
-      for (int k = 0; k < Rows; ++k) {
-        for (int q = 0; q < 4; ++q) {
-          float* w = weights[k] + o + 4 * q;
-          const __m128 moved = _mm256_cvtpd_ps(_mm256_fmadd_pd(_mm256_cvtps_pd(_mm_load_ps(w)), one, step));
-          _mm_store_ps(w, moved);
-          if constexpr (sum_too) sum[q] = _mm_fmadd_ps(moved, one_f, sum[q]);
-        }
-      }
-      total = _mm_add_ps(total, _mm_add_ps(_mm_add_ps(sum[0], sum[1]), _mm_add_ps(sum[2], sum[3])));
-    }
-  }
-  const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
-  benchmark::DoNotOptimize(total);
-  return seconds.count() / (static_cast<double>(rounds) * Rows * Lanes);
-}
-
-template <bool sum_too>
-void BM_Element(benchmark::State& state) {
+void BM_Exact(benchmark::State& state, Work work, bool widest) {
   if (!vemo::bench::CanMeasureFmaRate()) return state.SkipWithError("no AVX2 and FMA here");
-  for (auto& row : weights) {
-    for (float& w : row) w = 0.3f;
-  }
+  const int bits = widest ? vemo::bench::WidestFmaBits() : 256;
   double cycles = 0;
   for (auto _ : state) {
-    const double element = SecondsPerElement<sum_too>(20000);
+    const double seconds = work == Work::Test ? vemo::bench::ExactTestSeconds(bits)
+                                              : vemo::bench::ExactElementSeconds(bits, work == Work::MoveAndSum);
     state.PauseTiming();
-    cycles = element * vemo::bench::MeasureFmaRate(256) / 2;
+    cycles = seconds * vemo::bench::MeasureFmaRate(bits) / 2;
     state.ResumeTiming();
   }
-  state.counters["cycles/element"] = cycles;
+  state.counters["bits"] = bits;
+  state.counters[work == Work::Test ? "cycles/test" : "cycles/element"] = cycles;
 }
-BENCHMARK(BM_Element<false>)->Name("Element/move")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Element<true>)->Name("Element/move_and_sum")->Unit(benchmark::kMillisecond);
-#endif
 
 }  // namespace
+
+BENCHMARK_CAPTURE(BM_Exact, element_move_256, Work::Move, false)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK_CAPTURE(BM_Exact, element_move_and_sum_256, Work::MoveAndSum, false)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK_CAPTURE(BM_Exact, test_256, Work::Test, false)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK_CAPTURE(BM_Exact, element_move_widest, Work::Move, true)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK_CAPTURE(BM_Exact, element_move_and_sum_widest, Work::MoveAndSum, true)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK_CAPTURE(BM_Exact, test_widest, Work::Test, true)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 BENCHMARK_MAIN();

@@ -19,6 +19,7 @@
 #include "engine/active_rows.h"
 #include "engine/cycle_table.h"
 #include "engine/learning_run.h"
+#include "exact_floor.h"
 #include "fma_peak.h"
 #include "generated_theme.h"
 #include "reference_engine.h"
@@ -89,6 +90,17 @@ double LimitFmas(const vemo::bench::CountedWork& work, int bits) {
   return work.first_sums / (2 * d) + work.elements * (1 / d + 1 / (2 * d)) + (2 * work.tests + work.steps) / d;
 }
 
+// The least time the work takes in the operations that give the plain loops' bits, on
+// `bits`-bit vectors, measured now (see exact_floor.h).
+double ExactFloorSeconds(const vemo::bench::CountedWork& work, int bits) {
+  return work.elements * vemo::bench::ExactElementSeconds(bits) + work.tests * vemo::bench::ExactTestSeconds(bits);
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
 // What a run left: its cycle table and every weight's bits.
 struct RunResult {
   Table cycles;
@@ -113,6 +125,8 @@ std::map<std::string, Table> tables;       // each run's cycle table, to compare
 std::map<std::string, Counted> counted;    // by theme
 std::map<std::string, double> limit_ratios;   // by "theme/build": the median over the iterations
 std::map<std::string, double> limit_seconds;  // the same, of the limit itself
+std::map<std::string, double> exact_ratios;   // by "theme/build": over the floor of the exact operations
+std::map<std::string, double> exact_seconds;
 std::map<std::string, bool> same_as_counted;
 int fma_bits = 0;
 
@@ -139,6 +153,8 @@ void FastRun(benchmark::State& state, const NamedShape& named, const vemo::RowsK
   vemo::UseRowsKernel(*kernel);
   std::vector<double> ratios;
   std::vector<double> limits;
+  std::vector<double> exact_over;
+  std::vector<double> exacts;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     vemo::RunLearning(theme.store, *net, *cycles);
@@ -149,6 +165,9 @@ void FastRun(benchmark::State& state, const NamedShape& named, const vemo::RowsK
       const double least = LimitFmas(counted[named.name].work, fma_bits) / vemo::bench::MeasureFmaRate(fma_bits);
       ratios.push_back(seconds.count() / least);
       limits.push_back(least);
+      const double exact = ExactFloorSeconds(counted[named.name].work, fma_bits);
+      exact_over.push_back(seconds.count() / exact);
+      exacts.push_back(exact);
       state.ResumeTiming();
     }
   }
@@ -158,10 +177,10 @@ void FastRun(benchmark::State& state, const NamedShape& named, const vemo::RowsK
   const std::string name = FastName(named, *kernel);
   tables[name] = cycles->Cells;
   if (limit) {
-    std::sort(ratios.begin(), ratios.end());
-    limit_ratios[name] = ratios[ratios.size() / 2];
-    std::sort(limits.begin(), limits.end());
-    limit_seconds[name] = limits[limits.size() / 2];
+    limit_ratios[name] = Median(ratios);
+    limit_seconds[name] = Median(limits);
+    exact_ratios[name] = Median(exact_over);
+    exact_seconds[name] = Median(exacts);
     same_as_counted[name] = ResultOf(*net, *cycles) == counted[named.name].result;
     state.counters["engine/limit"] = limit_ratios[name];
   }
@@ -214,10 +233,14 @@ class SpeedUpReporter final : public benchmark::ConsoleReporter {
                 "neuron, a double add and a float add; tests: two double operations per neuron not\n"
                 "yet within; steps: one product per moving neuron) at this core's FMA peak on\n"
                 "%d-bit vectors, measured right after each run; the ratio is the median over the\n"
-                "runs. \"same\": the build left the counting run's cycle table and weights.\n",
+                "runs. Exact floor: the elements and the tests in the operations that give the\n"
+                "plain loops' bits (each weight widened to double and rounded back, each sum\n"
+                "widened), at the speed bench_element_floor measures, right after each run.\n"
+                "\"same\": the build left the counting run's cycle table and weights.\n",
                 fma_bits);
-    std::printf("%-9s %-9s %10s %12s %10s %10s %11s %13s %5s\n", "theme", "build", "sums (M)", "elements (M)",
-                "tests (M)", "steps (M)", "limit (ms)", "engine/limit", "same");
+    std::printf("%-9s %-9s %10s %12s %10s %10s %11s %13s %11s %13s %5s\n", "theme", "build", "sums (M)",
+                "elements (M)", "tests (M)", "steps (M)", "limit (ms)", "engine/limit", "exact (ms)", "engine/exact",
+                "same");
     for (const NamedShape& named : Shapes) {
       const auto count = counted.find(named.name);
       if (count == counted.end()) continue;
@@ -228,9 +251,10 @@ class SpeedUpReporter final : public benchmark::ConsoleReporter {
         if (ratio == limit_ratios.end()) continue;
         const bool same = same_as_counted[name];
         disagree_ = disagree_ || !same;
-        std::printf("%-9s %-9s %10.1f %12.1f %10.1f %10.1f %11.3f %12.2fx %5s\n", named.name, kernel.name,
-                    work.first_sums / 1e6, work.elements / 1e6, work.tests / 1e6, work.steps / 1e6,
-                    1e3 * limit_seconds[name], ratio->second, same ? "yes" : "NO");
+        std::printf("%-9s %-9s %10.1f %12.1f %10.1f %10.1f %11.3f %12.2fx %11.3f %12.2fx %5s\n", named.name,
+                    kernel.name, work.first_sums / 1e6, work.elements / 1e6, work.tests / 1e6, work.steps / 1e6,
+                    1e3 * limit_seconds[name], ratio->second, 1e3 * exact_seconds[name], exact_ratios[name],
+                    same ? "yes" : "NO");
       }
     }
   }
