@@ -38,11 +38,12 @@ int UsableProcessors() {
   return CPU_COUNT(&set);
 }
 
-// Where threads pay. Waking a thread costs tens of microseconds: an example shorter
-// than this is learnt sooner by the thread that has it at hand. Measured on lists of
-// 4500 examples that repeat 40 pairs, each learnt in one propagation after the first
-// cycle: woken threads made the run 4x slower.
-constexpr double MinConcurrentMicroseconds = 20;
+// Where threads pay. Waking a thread costs tens of microseconds, and handing examples
+// over one or two: examples shorter than this on average are learnt sooner by the run's
+// own thread alone. Measured on lists of 4500 examples that repeat 40 pairs, each learnt
+// in one propagation after the first cycle: on threads the run took 1.3x to 1.7x as long.
+constexpr double StartConcurrentMicroseconds = 20;
+constexpr double StayConcurrentMicroseconds = 10;
 // Shorter lists, or lists over fewer neurons (where nearly every example shares an input
 // with the one before), stay on the run's own thread: nothing to gain, and no thread or
 // window of examples to set up.
@@ -83,7 +84,7 @@ struct Slot {
 class Stretch {
  public:
   Stretch(ThemeStore& theme, NetworkState& net, int size, int threads, const std::atomic<bool>* stop,
-          std::atomic<int>* under_way, const ExampleEnded& ended)
+          std::atomic<int>* under_way, ExampleTimes& times, const ExampleEnded& ended)
       : theme_(theme),
         net_(net),
         size_(size),
@@ -92,6 +93,7 @@ class Stretch {
         stop_(stop),
         under_way_(under_way),
         ended_(ended),
+        times_(times),
         slots_(static_cast<std::size_t>(8 * threads)) {}
 
   ConcurrentEnd Run();
@@ -120,6 +122,7 @@ class Stretch {
   const std::atomic<bool>* stop_;
   std::atomic<int>* under_way_;
   const ExampleEnded& ended_;
+  ExampleTimes& times_;  // under the mutex
   std::vector<Slot> slots_;
 
   std::mutex mutex_;
@@ -132,14 +135,10 @@ class Stretch {
   long long ranks_ = 0;   // examples started so far
   int waiting_ = 0;       // started and not yet handed to a thread
   int idle_ = 0;          // threads waiting for one
-  // How long examples take, in microseconds (a moving mean); whether threads are woken
-  // whatever it is, as a count set for the tests asks.
-  double mean_ = -1;
-  const bool at_once_ = LearningThreadsSetting() > 0;
-  std::vector<std::thread> workers_;  // started once examples take long enough
+  std::vector<std::thread> workers_;  // started once two examples wait
   TokenCursor resume_;    // past the last example ended
   bool table_end_ = false;
-  bool stopping_ = false;  // asked to stop: no example starts any more
+  bool closing_ = false;  // asked to stop, or examples too short: no example starts any more
   long long stopped_ = -1;  // the example stopped within, if any
   bool quit_ = false;
 };
@@ -215,8 +214,8 @@ bool Stretch::Schedule() {
     }
     ++decoded_;
   }
-  if (!stopping_ && StopAsked(stop_)) stopping_ = true;
-  if (!stopping_) {
+  if (!closing_ && (StopAsked(stop_) || !times_.Pay(true))) closing_ = true;
+  if (!closing_) {
     InputSet held;  // the inputs of the earlier examples not yet learnt
     for (long long s = head_; s < decoded_; ++s) {
       Slot& slot = At(s);
@@ -227,8 +226,8 @@ bool Stretch::Schedule() {
       held |= slot.inputs;
     }
   }
-  if (head_ == decoded_) return !table_end_ && !stopping_;
-  return !(stopping_ && !At(head_).started);
+  if (head_ == decoded_) return !table_end_ && !closing_;
+  return !(closing_ && !At(head_).started);
 }
 
 // Under the lock: the earliest example started and not yet handed to a thread, if any.
@@ -246,9 +245,9 @@ Slot* Stretch::Take() {
 }
 
 // Under the lock: this thread takes one of the examples waiting; an idle thread is woken
-// for each other, the threads started the first time, once examples take long enough.
+// for each other, the threads started the first time.
 void Stretch::Wake() {
-  if (waiting_ < 2 || (!at_once_ && mean_ < MinConcurrentMicroseconds)) return;
+  if (waiting_ < 2) return;
   if (workers_.empty()) {
     for (int t = 1; t < threads_; ++t) workers_.emplace_back([this] { Work(); });
     return;
@@ -272,7 +271,7 @@ void Stretch::Work() {
       Learn(*slot);
       const std::chrono::duration<double, std::micro> took = std::chrono::steady_clock::now() - start;
       lock.lock();
-      mean_ = mean_ < 0 ? took.count() : mean_ + (took.count() - mean_) / 16;
+      times_.Note(took.count());
       slot->done = true;
       continue;
     }
@@ -327,10 +326,30 @@ int LearningThreadsFor(int examples, int size) {
   return std::min(UsableProcessors(), MaxConcurrentThreads);
 }
 
+void ExampleTimes::Note(double microseconds) {
+  mean_ = mean_ < 0 ? microseconds : mean_ + (microseconds - mean_) / 16;
+}
+
+void ExampleTimes::Tick() {
+  constexpr int Batch = 16;
+  const bool read = !timing_ || ++ticks_ == Batch;
+  if (!read) return;
+  const auto now = std::chrono::steady_clock::now();
+  if (timing_) Note(std::chrono::duration<double, std::micro>(now - since_).count() / Batch);
+  timing_ = true;
+  ticks_ = 0;
+  since_ = now;
+}
+
+bool ExampleTimes::Pay(bool concurrent) const {
+  if (LearningThreadsSetting() > 0) return true;
+  return mean_ >= (concurrent ? StayConcurrentMicroseconds : StartConcurrentMicroseconds);
+}
+
 ConcurrentEnd LearnConcurrently(ThemeStore& theme, NetworkState& net, int size, int threads,
                                 const std::atomic<bool>* stop, std::atomic<int>* under_way,
-                                const ExampleEnded& ended) {
-  Stretch stretch(theme, net, size, threads, stop, under_way, ended);
+                                ExampleTimes& times, const ExampleEnded& ended) {
+  Stretch stretch(theme, net, size, threads, stop, under_way, times, ended);
   return stretch.Run();
 }
 

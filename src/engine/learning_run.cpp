@@ -88,7 +88,8 @@ bool LearningRun::LearnAtOnce() {
     Retire(learnt);
   };
   const ConcurrentEnd end = LearnConcurrently(theme_, net_, size_, threads_, stop_,
-                                              progress_ != nullptr ? &progress_->Example : nullptr, ended);
+                                              progress_ != nullptr ? &progress_->Example : nullptr, times_, ended);
+  times_.Restart();
   if (end == ConcurrentEnd::AfterLast) return false;
   example_ = net_.ExampleIndex + 1;
   if (progress_ != nullptr) progress_->Example.store(example_, std::memory_order_relaxed);
@@ -97,6 +98,7 @@ bool LearningRun::LearnAtOnce() {
 
 bool LearningRun::Learn(std::int32_t first, std::int32_t pause) {
   const LearnOutcome learnt = LearnExample(net_, size_, stop_, {first, pause});
+  if (threads_ > 1) times_.Tick();
   if (learnt == LearnOutcome::Stopped) {
     if (StopAsked(stop_)) Stopped();
     else phase_ = Phase::InExample;
@@ -118,13 +120,14 @@ bool LearningRun::Advance(RunPiece piece) {
         net_.ExampleIndex = 0;
         theme_.SelectTable(ListsTable);
         ++net_.CycleNumber;
+        times_.Restart();  // past the evaluation that ended the cycle before
         outcome_.Unlearnt = 0;
         outcome_.Unrecorded = 0;
         phase_ = Phase::NextExample;
         break;
       case Phase::NextExample: {
         // Whole cycles on several threads, up to where one thread must go on.
-        if (piece != RunPiece::Propagation && piece != RunPiece::Example && threads_ > 1 &&
+        if (piece != RunPiece::Propagation && piece != RunPiece::Example && threads_ > 1 && times_.Pay(false) &&
             !net_.NonFiniteWeights && LearnAtOnce()) {
           return true;
         }

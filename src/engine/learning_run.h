@@ -4,6 +4,7 @@
 
 #include <atomic>
 
+#include "engine/concurrent_examples.h"
 #include "engine/cycle_table.h"
 #include "engine/learning_rule.h"
 #include "engine/network_state.h"
@@ -101,6 +102,7 @@ class LearningRun {
   int size_;
   int examples_;
   int threads_;  // for the examples of a whole cycle
+  ExampleTimes times_;
   int example_ = 0;
   Phase phase_ = Phase::StartCycle;
   LearningOutcome outcome_;
