@@ -29,10 +29,19 @@ std::string WriteGeneratedTheme(const std::string& folder, const std::string& na
   std::vector<int> order(static_cast<std::size_t>(shape.symbols));
   std::iota(order.begin(), order.end(), 1);
   std::string lists;
+  constexpr int Pairs = 40;
   for (int e = 0; e < shape.examples; ++e) {
-    const int largest = std::min({shape.max_example_size, shape.symbols, 2 * (e + 30) - 1});
-    const int size = 1 + Draw(random, largest);
-    for (int k = 0; k < size; ++k) {  // a partial shuffle: `size` distinct symbols
+    if (shape.draws == Draws::Pairs) {
+      const int first = 1 + 2 * (e % Pairs) % shape.symbols;
+      lists += SymbolName(first) + "\r\n" + SymbolName(first % shape.symbols + 1) + "\r\n*\r\n";
+      continue;
+    }
+    // With a shared first symbol, the others are drawn from the rest.
+    const int fixed = shape.draws == Draws::SharedFirst ? 1 : 0;
+    if (fixed == 1) lists += SymbolName(1) + "\r\n";
+    const int largest = std::min({shape.max_example_size, shape.symbols, 2 * (e + 30) - 1}) - fixed;
+    const int size = largest > 0 ? 1 + Draw(random, largest) : 0;
+    for (int k = fixed; k < fixed + size; ++k) {  // a partial shuffle: `size` distinct symbols
       std::swap(order[static_cast<std::size_t>(k)],
                 order[static_cast<std::size_t>(k + Draw(random, shape.symbols - k))]);
       lists += SymbolName(order[static_cast<std::size_t>(k)]) + "\r\n";

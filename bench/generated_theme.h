@@ -7,10 +7,18 @@
 
 namespace vemo::bench {
 
+// How the examples' symbols are drawn.
+enum class Draws {
+  Distinct,     // 1..max_example_size distinct symbols, any of them
+  SharedFirst,  // the first symbol in every example and the others drawn: no two examples are disjoint
+  Pairs,        // the same 40 disjoint pairs in turn (max_example_size ignored)
+};
+
 struct ThemeShape {
   int symbols;           // before "FIN"; at most 119 for a theme the network holds
   int examples;          // in the lists, each closed by "*"
   int max_example_size;  // distinct symbols per example, drawn from 1..max_example_size
+  Draws draws = Draws::Distinct;
 };
 
 // Writes `folder`/`name` (an empty description) and its .SYM, .LST and .EXP files,
