@@ -54,6 +54,9 @@ constexpr int MaxConcurrentThreads = 8;
 
 using InputSet = std::bitset<MaxNeurons + 1>;
 
+// How far ahead of the first unended example examples are decoded, for each thread.
+constexpr int WindowPerThread = 8;
+
 // An example of more symbols than this starts only at the head, where it needs no copy
 // of its rows: short examples are the ones worth learning side by side.
 constexpr int SavedRowsPerSlot = 16;
@@ -77,7 +80,6 @@ struct Slot {
   long long start_rank = 0;
   // Its rows as it found them, when it started behind examples not yet ended (one that
   // starts at the head is never rolled back).
-  bool saved = false;
   std::array<NetworkState::Vector, SavedRowsPerSlot> saved_rows;
 };
 
@@ -94,7 +96,7 @@ class Stretch {
         under_way_(under_way),
         ended_(ended),
         times_(times),
-        slots_(static_cast<std::size_t>(8 * threads)) {}
+        slots_(static_cast<std::size_t>(WindowPerThread * threads)) {}
 
   ConcurrentEnd Run();
 
@@ -176,8 +178,7 @@ void Stretch::Leave(const Slot& slot) {
 }
 
 void Stretch::Start(Slot& slot, long long sequence) {
-  slot.saved = sequence != head_;
-  if (slot.saved) {
+  if (sequence != head_) {
     for (int k = 0; k < slot.count; ++k) slot.saved_rows[static_cast<std::size_t>(k)] = net_.WeightRows[slot.active[k]];
   }
   slot.started = true;

@@ -4,9 +4,12 @@
 
 #include <chrono>
 #include <memory>
+#include <random>
 #include <thread>
 
+#include "engine/concurrent_examples.h"
 #include "engine_fixture.h"
+#include "generated_theme.h"
 
 namespace vemo::test {
 namespace {
@@ -51,6 +54,29 @@ TEST_F(LearningRun, RecalledAfterOneCycle_FillsRowOneAndKeepsLaterRows) {
   EXPECT_GT(cycles.Cell(1, 1), 1);
   EXPECT_EQ(cycles.Cell(1, 2), EmptyCell);
   EXPECT_EQ(cycles.Cell(2, 0), 77);
+}
+
+// Left to choose (no count of threads set), a run on long lists starts on its own thread,
+// goes on several once its examples prove long enough, and back should they get short:
+// two cycles leave what one thread leaves, bit for bit, wherever it switched.
+TEST_F(LearningRun, ThreadsItChoosesItself_LeaveWhatOneThreadLeaves) {
+  std::mt19937 random(20261225);
+  Load(GeneratedTheme(random, 80, 1200));
+  const auto two_cycles = [this](NetworkState& state, CycleTable& table) {
+    vemo::LearningRun run(theme, state, table);
+    run.Advance(RunPiece::Cycle);
+    run.Advance(RunPiece::Cycle);
+  };
+  two_cycles(net, cycles);
+  UseLearningThreads(1);
+  auto one = std::make_unique<NetworkState>();
+  CycleTable one_cycles;
+  ClearCycleTable(one_cycles);
+  two_cycles(*one, one_cycles);
+  UseLearningThreads(0);
+  EXPECT_EQ(cycles.Cells, one_cycles.Cells);
+  EXPECT_EQ(net.WeightRows, one->WeightRows);
+  EXPECT_EQ(net.ExampleIndex, one->ExampleIndex);
 }
 
 TEST_F(LearningRun, TwoRuns_GiveTheSameTableAndWeights) {
