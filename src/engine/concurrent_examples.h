@@ -69,8 +69,9 @@ using ExampleEnded = std::function<void(LearnOutcome)>;
 
 // Learns the examples of the selected lists from the cursor, the first at ExampleIndex,
 // on `threads` (2 or more) threads, until the table's end or a stop, noting in `times`
-// how long they take. The weights must be finite. Reports into `under_way` (null: nowhere) the position of the first example not yet
-// ended, the one a stop would land in or before.
+// how long they take. The weights must be finite. Reports into `under_way` (null:
+// nowhere) the position of the first example not yet ended, the one a stop would land in
+// or before.
 ConcurrentEnd LearnConcurrently(ThemeStore& theme, NetworkState& net, int size, int threads,
                                 const std::atomic<bool>* stop, std::atomic<int>* under_way,
                                 ExampleTimes& times, const ExampleEnded& ended);

@@ -114,6 +114,7 @@ bool LearningRun::Advance(RunPiece piece) {
   // whole examples.
   const bool one = piece == RunPiece::Propagation;
   const std::int32_t whole = MaxPropagations;
+  times_.Restart();  // whatever ran between two pieces is no example's time
   while (phase_ != Phase::Ended) {
     switch (phase_) {
       case Phase::StartCycle:
