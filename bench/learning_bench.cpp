@@ -96,7 +96,18 @@ double ExactFloorSeconds(const vemo::bench::CountedWork& work, int bits) {
   return work.elements * vemo::bench::ExactElementSeconds(bits) + work.tests * vemo::bench::ExactTestSeconds(bits);
 }
 
-double Median(std::vector<double> values) {
+// A build's run on a theme against the work counted there.
+struct AgainstWork {
+  double limit_seconds = 0;  // the arithmetic limit, measured beside the run
+  double limit_ratio = 0;    // the run's time over it
+  double exact_seconds = 0;  // the floor of the exact operations, likewise
+  double exact_ratio = 0;
+};
+
+// The median over the runs of one of their figures.
+double Median(const std::vector<AgainstWork>& runs, double AgainstWork::*figure) {
+  std::vector<double> values;
+  for (const AgainstWork& run : runs) values.push_back(run.*figure);
   std::sort(values.begin(), values.end());
   return values[values.size() / 2];
 }
@@ -123,10 +134,7 @@ struct Counted {
 
 std::map<std::string, Table> tables;       // each run's cycle table, to compare the engines
 std::map<std::string, Counted> counted;    // by theme
-std::map<std::string, double> limit_ratios;   // by "theme/build": the median over the iterations
-std::map<std::string, double> limit_seconds;  // the same, of the limit itself
-std::map<std::string, double> exact_ratios;   // by "theme/build": over the floor of the exact operations
-std::map<std::string, double> exact_seconds;
+std::map<std::string, AgainstWork> against;  // by "theme/build": each figure's median over the iterations
 std::map<std::string, bool> same_as_counted;
 int fma_bits = 0;
 
@@ -151,10 +159,7 @@ void FastRun(benchmark::State& state, const NamedShape& named, const vemo::RowsK
     count.result = ResultOf(*net, *cycles);
   }
   vemo::UseRowsKernel(*kernel);
-  std::vector<double> ratios;
-  std::vector<double> limits;
-  std::vector<double> exact_over;
-  std::vector<double> exacts;
+  std::vector<AgainstWork> runs;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     vemo::RunLearning(theme.store, *net, *cycles);
@@ -162,12 +167,13 @@ void FastRun(benchmark::State& state, const NamedShape& named, const vemo::RowsK
     benchmark::DoNotOptimize(cycles->Cells.data());
     if (limit) {
       state.PauseTiming();
-      const double least = LimitFmas(counted[named.name].work, fma_bits) / vemo::bench::MeasureFmaRate(fma_bits);
-      ratios.push_back(seconds.count() / least);
-      limits.push_back(least);
-      const double exact = ExactFloorSeconds(counted[named.name].work, fma_bits);
-      exact_over.push_back(seconds.count() / exact);
-      exacts.push_back(exact);
+      const vemo::bench::CountedWork& work = counted[named.name].work;
+      AgainstWork run;
+      run.limit_seconds = LimitFmas(work, fma_bits) / vemo::bench::MeasureFmaRate(fma_bits);
+      run.limit_ratio = seconds.count() / run.limit_seconds;
+      run.exact_seconds = ExactFloorSeconds(work, fma_bits);
+      run.exact_ratio = seconds.count() / run.exact_seconds;
+      runs.push_back(run);
       state.ResumeTiming();
     }
   }
@@ -177,12 +183,13 @@ void FastRun(benchmark::State& state, const NamedShape& named, const vemo::RowsK
   const std::string name = FastName(named, *kernel);
   tables[name] = cycles->Cells;
   if (limit) {
-    limit_ratios[name] = Median(ratios);
-    limit_seconds[name] = Median(limits);
-    exact_ratios[name] = Median(exact_over);
-    exact_seconds[name] = Median(exacts);
+    AgainstWork& medians = against[name];
+    for (double AgainstWork::*figure : {&AgainstWork::limit_seconds, &AgainstWork::limit_ratio,
+                                        &AgainstWork::exact_seconds, &AgainstWork::exact_ratio}) {
+      medians.*figure = Median(runs, figure);
+    }
     same_as_counted[name] = ResultOf(*net, *cycles) == counted[named.name].result;
-    state.counters["engine/limit"] = limit_ratios[name];
+    state.counters["engine/limit"] = medians.limit_ratio;
   }
 }
 
@@ -247,13 +254,14 @@ class SpeedUpReporter final : public benchmark::ConsoleReporter {
       const vemo::bench::CountedWork& work = count->second.work;
       for (const vemo::RowsKernel& kernel : vemo::RowsKernels()) {
         const std::string name = FastName(named, kernel);
-        const auto ratio = limit_ratios.find(name);
-        if (ratio == limit_ratios.end()) continue;
+        const auto figures = against.find(name);
+        if (figures == against.end()) continue;
+        const AgainstWork& run = figures->second;
         const bool same = same_as_counted[name];
         disagree_ = disagree_ || !same;
         std::printf("%-9s %-9s %10.1f %12.1f %10.1f %10.1f %11.3f %12.2fx %11.3f %12.2fx %5s\n", named.name,
                     kernel.name, work.first_sums / 1e6, work.elements / 1e6, work.tests / 1e6, work.steps / 1e6,
-                    1e3 * limit_seconds[name], ratio->second, 1e3 * exact_seconds[name], exact_ratios[name],
+                    1e3 * run.limit_seconds, run.limit_ratio, 1e3 * run.exact_seconds, run.exact_ratio,
                     same ? "yes" : "NO");
       }
     }
