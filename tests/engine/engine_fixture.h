@@ -19,6 +19,13 @@
 
 namespace vemo::test {
 
+// The symbol names s1 to sN.
+inline std::vector<std::string> FirstSymbols(int n) {
+  std::vector<std::string> names;
+  for (int k = 1; k <= n; ++k) names.push_back("s" + std::to_string(k));
+  return names;
+}
+
 class EngineFixture : public ::testing::Test {
  protected:
   EngineFixture() { EXPECT_TRUE(theme.AllocateTables()); }

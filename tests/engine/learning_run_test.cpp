@@ -126,12 +126,6 @@ TEST_P(LearningRunUnlearnt, HopelessExample_EndsTheRunAndIsReported) {
   EXPECT_EQ(outcome.Unrecorded, 0);
 }
 
-std::vector<std::string> FirstSymbols(int n) {
-  std::vector<std::string> names;
-  for (int k = 1; k <= n; ++k) names.push_back(std::string("s").append(std::to_string(k)));
-  return names;
-}
-
 std::string Joined(const std::vector<std::string>& tokens) {
   std::string text;
   for (const auto& token : tokens) text += " " + token;

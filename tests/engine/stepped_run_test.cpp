@@ -119,8 +119,7 @@ TEST_P(SteppedRun, GeneratedThemes_EveryCuttingLearnsAsTheWholeRunAndTheReferenc
 }
 
 TEST_P(SteppedRun, UnlearnableExample_IsReportedByEveryCuttingAsByTheWholeRun) {
-  std::vector<std::string> symbols;
-  for (int k = 1; k <= 70; ++k) symbols.push_back("s" + std::to_string(k));
+  const std::vector<std::string> symbols = FirstSymbols(70);
   // The second example holds more symbols than its place allows; the third none.
   std::vector<std::string> too_many(symbols.begin(), symbols.begin() + 62);
   Load({symbols, {{"s1", "s3"}, too_many, {"inconnu"}, {"s2", "s4", "s5"}}});

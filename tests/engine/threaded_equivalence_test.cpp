@@ -103,23 +103,17 @@ struct StopCase {
   int under_way;
 };
 
-std::vector<std::string> Symbols(const char* prefix, int from, int to) {
-  std::vector<std::string> symbols;
-  for (int k = from; k <= to; ++k) symbols.push_back(prefix + std::to_string(k));
-  return symbols;
-}
-
 constexpr int LongExample = 30;
 
 std::vector<StopCase> StopCases() {
-  const std::vector<std::string> s = Symbols("s", 1, 8);
+  const std::vector<std::string> s = FirstSymbols(8);
   // Four disjoint pairs in turn: four examples learnt at once.
   StopCase pairs{"four disjoint pairs", {}, 4};
   for (int e = 0; e < 40; ++e) pairs.examples.push_back({s[2 * (e % 4)], s[2 * (e % 4) + 1]});
   // A long first example, and behind it two pairs that share a symbol: the second starts
   // once the first has been learnt, both ahead of the long one, which the stop lands in.
   // Their rollback must give the shared row back as the long one's stop found it.
-  StopCase chained{"two examples ahead sharing a row", {Symbols("l", 1, LongExample), {"a", "b"}, {"a", "c"}}, 0};
+  StopCase chained{"two examples ahead sharing a row", {FirstSymbols(LongExample), {"a", "b"}, {"a", "c"}}, 0};
   return {pairs, chained};
 }
 
