@@ -2,6 +2,7 @@
 #include "platform/files.h"
 
 #include <cerrno>
+#include <string_view>
 
 namespace vemo {
 namespace {
@@ -24,41 +25,102 @@ std::string FolderOf(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-std::string CopyNameOf(const std::string& path) {
+std::string NameOf(const std::string& path) {
   const std::size_t slash = path.rfind('/');
-  const std::size_t name = slash == std::string::npos ? 0 : slash + 1;
-  return path.substr(0, name) + "." + path.substr(name) + std::string(InterruptedSaveSuffix);
+  return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// Whether the kernel would let this user follow the link `path` (whose status is `link`)
-// were it checking: not in a shared folder unless the link is this user's or the folder
-// owner's. Resolving links ourselves bypasses the kernel's own check.
-int CheckLinkMayBeFollowed(Files& files, const std::string& path, const FileStatus& link) {
-  FileStatus folder;
-  // "/." reaches the folder itself even when its name is a link.
-  if (const int error = files.Status(FolderOf(path) + "/.", folder)) return error;
-  const bool shared = (folder.Mode & SharedFolderBits) == SharedFolderBits;
-  if (shared && link.Owner != files.UserId() && link.Owner != folder.Owner) return UnsafeLink;
+std::string CopyNameOf(const std::string& path) {
+  const std::string name = NameOf(path);
+  return path.substr(0, path.size() - name.size()) + "." + name + std::string(InterruptedSaveSuffix);
+}
+
+// Whether the kernel would let this user follow the link `link_path`, found in the folder
+// `folder` (a path without links), were it checking: not in a shared folder unless the
+// link is this user's or the folder owner's. Resolving links ourselves bypasses the
+// kernel's own check.
+int CheckLinkMayBeFollowed(Files& files, const std::string& folder, const FileStatus& link) {
+  FileStatus status;
+  if (const int error = files.Status(folder, status)) return error;
+  const bool shared = (status.Mode & SharedFolderBits) == SharedFolderBits;
+  if (shared && link.Owner != files.UserId() && link.Owner != status.Owner) return UnsafeLink;
   return 0;
 }
 
-// Follows `path` through symbolic links to the name that holds the file; `exists` is
-// false when that name is free (a new file, or a dangling link's target). On UnsafeLink
-// `path` is the link refused.
-int ResolveLinks(Files& files, std::string& path, FileStatus& status, bool& exists) {
-  for (int hop = 0; hop <= MaxLinkHops; ++hop) {
-    const int error = files.Status(path, status);
-    exists = error == 0;
-    if (error == ENOENT) return 0;
-    if (error != 0 || !status.IsLink) return error;
-    if (const int refused = CheckLinkMayBeFollowed(files, path, status)) return refused;
-    std::string target;
-    if (const int failed = files.ReadLink(path, target)) return failed;
-    const std::size_t slash = path.rfind('/');
-    path = target.starts_with('/') || slash == std::string::npos ? target
-                                                                : path.substr(0, slash + 1) + target;
+// `path`'s names, last first, so that the next one to walk is at the back.
+void PushNames(std::string_view path, std::vector<std::string>& pending) {
+  std::size_t end = path.size();
+  while (end > 0) {
+    const std::size_t slash = path.rfind('/', end - 1);
+    const std::size_t begin = slash == std::string_view::npos ? 0 : slash + 1;
+    if (end > begin) pending.emplace_back(path.substr(begin, end - begin));
+    if (slash == std::string_view::npos) break;
+    end = slash;
   }
-  return ELOOP;
+}
+
+std::string Joined(const std::string& folder, const std::string& name) {
+  std::string joined = folder;
+  if (!joined.empty() && joined != "/") joined += '/';
+  joined += name;
+  return joined;
+}
+
+// Walks `path` one name at a time, never letting the system follow a link: each link met,
+// a folder's name as well as the last one, is checked as the kernel would check it, then
+// read and walked in its turn. `path` becomes the name that holds the file, with no link
+// left in it; `exists` is false when that name is free (a new file, or a dangling link's
+// target). On UnsafeLink `path` is the link refused.
+int ResolveLinks(Files& files, std::string& path, FileStatus& status, bool& exists) {
+  std::vector<std::string> pending;
+  PushNames(path, pending);
+  std::string walked = path.starts_with('/') ? "/" : "";  // "" for the current folder
+  int hops = 0;
+  while (!pending.empty()) {
+    const std::string name = std::move(pending.back());
+    pending.pop_back();
+    if (name == ".") continue;
+    if (name == "..") {
+      // `walked` holds no link: its parent is the one the system would reach.
+      const std::size_t slash = walked.rfind('/');
+      const std::string_view last = slash == std::string::npos ? walked : std::string_view(walked).substr(slash + 1);
+      if (walked.empty() || last == "..") {
+        walked = Joined(walked, name);
+      } else if (walked != "/") {
+        walked = slash == std::string::npos ? "" : slash == 0 ? "/" : walked.substr(0, slash);
+      }
+      continue;
+    }
+    const std::string next = Joined(walked, name);
+    FileStatus found;
+    if (const int error = files.Status(next, found)) {
+      // A free last name is a new file; a missing folder, the failure it is.
+      if (error == ENOENT && pending.empty()) {
+        path = next;
+        exists = false;
+        return 0;
+      }
+      return error;
+    }
+    if (!found.IsLink) {
+      walked = next;
+      continue;
+    }
+    if (++hops > MaxLinkHops) return ELOOP;
+    if (const int refused = CheckLinkMayBeFollowed(files, walked.empty() ? "." : walked, found)) {
+      if (refused == UnsafeLink) path = next;
+      return refused;
+    }
+    std::string target;
+    if (const int error = files.ReadLink(next, target)) return error;
+    if (target.empty()) return ENOENT;
+    PushNames(target, pending);
+    if (target.starts_with('/')) walked.assign(1, '/');
+  }
+  path = walked.empty() ? "." : walked;
+  const int error = files.Status(path, status);
+  exists = error == 0;
+  return error;
 }
 
 // Every byte, or the failure: a write that makes no progress is a full disk.
@@ -279,13 +341,20 @@ std::optional<std::string> ReplaceFile(Files& files, const std::string& path,
 }
 
 int CreateExclusively(Files& files, const std::string& path, std::span<const char> bytes) {
+  // The folder is walked as a replaced file's path is; the new name itself is never
+  // followed.
+  std::string folder = FolderOf(path);
+  FileStatus status;
+  bool exists = false;
+  if (const int error = ResolveLinks(files, folder, status, exists)) return error;
+  if (!exists) return ENOENT;
   std::string temporary;
   bool created = false;
-  if (const int error = WriteTemporary(files, FolderOf(path), bytes, nullptr, temporary, created)) {
+  if (const int error = WriteTemporary(files, folder, bytes, nullptr, temporary, created)) {
     return error;
   }
   // A second name, unlike a rename, is refused when anything has that name already.
-  const int error = files.Link(temporary, path);
+  const int error = files.Link(temporary, Joined(folder, NameOf(path)));
   files.Remove(temporary);
   return error;
 }

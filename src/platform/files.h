@@ -101,9 +101,10 @@ int ReadWholeFile(Files& files, const std::string& path, std::string& bytes,
 // Replaces the contents of `path` with `bytes`, so that its name always holds a whole
 // file, the old or the new one. The new text is written under no name where the file
 // system allows, else under a temporary one, readable by this user alone until it is
-// whole. A symbolic link is followed and its target replaced, except a link in a sticky
-// folder anyone may write that belongs neither to this user nor to the folder's owner
-// (the kernel's protected-symlinks rule), which is refused. The file keeps its mode and,
+// whole. The path is walked one name at a time: a symbolic link met anywhere in it, as a
+// folder's name or as the last name, is followed (the last one's target replaced), except
+// a link in a sticky folder anyone may write that belongs neither to this user nor to
+// the folder's owner (the kernel's protected-symlinks rule), which is refused. The file keeps its mode and,
 // where allowed, its owner. A file that has other names (hard links), or whose folder
 // cannot take a new file, is written in place, its old bytes kept to be put back on
 // failure and, where the folder takes a new file, kept whole beside it (see
@@ -118,7 +119,8 @@ std::optional<std::string> ReplaceFile(Files& files, const std::string& path,
 
 // Writes a new file `path` holding `bytes`, readable by this user alone until it is whole,
 // then with a new file's mode. Never replaces nor follows what already has that name (a
-// symbolic link included): EEXIST then. On failure nothing is left; 0 or the failure.
+// symbolic link included): EEXIST then. The folder's path is walked as ReplaceFile's
+// (UnsafeLink for a link refused there). On failure nothing is left; 0 or the failure.
 int CreateExclusively(Files& files, const std::string& path, std::span<const char> bytes);
 
 // The whole copy of the old bytes of `path` that an in-place write killed midway left

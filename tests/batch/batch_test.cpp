@@ -879,6 +879,37 @@ TEST_F(Batch, StatisticsLinkPlantedByAnotherUserInASharedFolder_IsNotFollowed) {
   EXPECT_EQ(TempDir::Read(victim), "keep me");
 }
 
+// Another user plants class/groupe2 -> a folder of his, and there PROJET.STA -> a file of
+// this user's: the save stops at the folder's link, the first hop the kernel would refuse.
+TEST_F(Batch, FolderLinkPlantedByAnotherUserInASharedFolder_IsNotFollowed) {
+  if (::geteuid() != 0) GTEST_SKIP() << "two users are needed: run as root";
+  ASSERT_EQ(::chmod(folder.path().c_str(), 0755), 0);
+  const std::string shared = folder.File("class");
+  const std::string theirs = folder.File("theirs");
+  std::filesystem::create_directory(shared);
+  ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);  // a class's drop folder
+  std::filesystem::create_directory(theirs);
+  WriteThemeFiles(theirs + "/PROJET", {.symbols = ComponentBytes({"A"}),
+                                       .lists = ComponentBytes(ExampleTokens({{"A"}})),
+                                       .examples = ComponentBytes({})});
+  ASSERT_EQ(::chown(theirs.c_str(), NobodyId, NobodyId), 0);
+  const std::string victim = folder.Write("victim", "keep me");
+  std::string why;
+  const auto planted = AsNobody(
+      [&] {
+        return ::symlink(victim.c_str(), (theirs + "/PROJET.STA").c_str()) == 0 &&
+               ::symlink(theirs.c_str(), (shared + "/groupe2").c_str()) == 0;
+      },
+      why);
+  if (!planted) GTEST_SKIP() << why;
+  ASSERT_TRUE(*planted);
+  const Result result = Run({"learn", shared + "/groupe2/PROJET"});
+  EXPECT_EQ(result.exit_code, 1);
+  EXPECT_NE(result.errors.find("le lien symbolique " + shared + "/groupe2 appartient à un autre utilisateur"),
+            std::string::npos) << result.errors;
+  EXPECT_EQ(TempDir::Read(victim), "keep me");
+}
+
 TEST_F(Batch, UsageErrors_ExitWithTwoAndTheUsage) {
   for (const auto& args : std::vector<std::vector<std::string>>{
            {}, {"learn"}, {"teach", "X"}, {"stimulate", "X"}, {"learn", "X", "--fast"}, {"demo", "X", "Y"},

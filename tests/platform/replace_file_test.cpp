@@ -483,15 +483,22 @@ struct PlantedLink {
   mode_t folder_mode;
   bool link_is_nobodys;
   bool through_own_link;  // reached through a link of this user's first
+  // The link names a folder of nobody's, where nobody's own link (which the rule lets
+  // pass in a folder of his) leads to the victim: the path goes through it.
+  bool at_folder_hop;
   bool refused;
 };
 
 const PlantedLink PlantedLinks[] = {
-    {"OtherUsersLinkInSharedFolder", false, 01777, true, false, true},
-    {"OtherUsersLinkAtTheSecondHop", false, 01777, true, true, true},
-    {"OwnLinkInSharedFolder", false, 01777, false, false, false},
-    {"FolderOwnersLinkInSharedFolder", true, 01777, true, false, false},
-    {"OtherUsersLinkInFolderNotSticky", false, 0777, true, false, false},
+    {"OtherUsersLinkInSharedFolder", false, 01777, true, false, false, true},
+    {"OtherUsersLinkAtTheSecondHop", false, 01777, true, true, false, true},
+    {"OtherUsersLinkAsAFolder", false, 01777, true, false, true, true},
+    {"OtherUsersLinkAsAFolderAtTheSecondHop", false, 01777, true, true, true, true},
+    {"OwnLinkInSharedFolder", false, 01777, false, false, false, false},
+    {"OwnLinkAsAFolder", false, 01777, false, false, true, false},
+    {"FolderOwnersLinkInSharedFolder", true, 01777, true, false, false, false},
+    {"FolderOwnersLinkAsAFolder", true, 01777, true, false, true, false},
+    {"OtherUsersLinkInFolderNotSticky", false, 0777, true, false, false, false},
 };
 
 class ReplaceFileThroughPlantedLink : public testing::TestWithParam<PlantedLink> {};
@@ -508,20 +515,32 @@ TEST_P(ReplaceFileThroughPlantedLink, FollowsItOnlyAsTheKernelWould) {
     ASSERT_EQ(::chown(shared.c_str(), test::NobodyId, test::NobodyId), 0);
   }
   ASSERT_EQ(::chmod(shared.c_str(), c.folder_mode), 0);
-  const std::string link = shared + "/T.STA";
-  const auto plant = [&] { return ::symlink(victim.c_str(), link.c_str()) == 0; };
+  const std::string theirs = dir.File("theirs");
+  const std::string link = shared + (c.at_folder_hop ? "/groupe2" : "/T.STA");
+  const std::string linked = c.at_folder_hop ? theirs : victim;
+  const auto plant = [&] { return ::symlink(linked.c_str(), link.c_str()) == 0; };
+  std::string why;
+  if (c.at_folder_hop) {
+    std::filesystem::create_directory(theirs);
+    ASSERT_EQ(::chown(theirs.c_str(), test::NobodyId, test::NobodyId), 0);
+    const auto planted = test::AsNobody(
+        [&] { return ::symlink(victim.c_str(), (theirs + "/T.STA").c_str()) == 0; }, why);
+    if (!planted) GTEST_SKIP() << why;
+    ASSERT_TRUE(*planted);
+  }
   if (c.link_is_nobodys) {
-    std::string why;
     const auto planted = test::AsNobody(plant, why);
     if (!planted) GTEST_SKIP() << why;
     ASSERT_TRUE(*planted);
   } else {
     ASSERT_TRUE(plant());
   }
-  std::string path = link;
+  std::string path = c.at_folder_hop ? link + "/T.STA" : link;
   if (c.through_own_link) {
-    path = shared + "/OWN.STA";
-    ASSERT_EQ(::symlink("T.STA", path.c_str()), 0);
+    // A link of this user's to the planted one, in the same folder.
+    const std::string own = c.at_folder_hop ? "/groupe1" : "/OWN.STA";
+    ASSERT_EQ(::symlink(link.substr(shared.size() + 1).c_str(), (shared + own).c_str()), 0);
+    path = shared + own + (c.at_folder_hop ? "/T.STA" : "");
   }
   const auto error = ReplaceFile(SystemFiles(), path, Bytes("new"));
   if (c.refused) {
