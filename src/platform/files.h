@@ -25,6 +25,7 @@ std::string FileErrorText(int error);
 struct FileStatus {
   bool IsLink = false;
   bool IsRegular = false;
+  bool IsFolder = false;
   std::uint32_t Mode = 0;  // the permission bits (07777)
   std::uint32_t Owner = 0;
   std::uint32_t Group = 0;

@@ -93,6 +93,7 @@ class PosixFiles final : public Files {
     if (::lstat(path.c_str(), &info) != 0) return errno;
     status.IsLink = S_ISLNK(info.st_mode);
     status.IsRegular = S_ISREG(info.st_mode);
+    status.IsFolder = S_ISDIR(info.st_mode);
     status.Mode = info.st_mode & 07777;
     status.Owner = info.st_uid;
     status.Group = info.st_gid;

@@ -19,6 +19,17 @@ bool Contains(const std::vector<std::string>& names, const std::string& name) {
   return std::find(names.begin(), names.end(), name) != names.end();
 }
 
+// Why the samples may not go into `destination`, or nothing: its name must be no link
+// and, when it is a folder, a folder of this user's, since another user may have planted
+// either in a shared documents folder to read the copies or lead them onto other files.
+std::string RefusedDestination(Files& files, const std::string& destination) {
+  FileStatus status;
+  if (files.Status(destination, status) != 0) return {};
+  if (status.IsLink) return "c'est un lien symbolique, qui n'est pas suivi";
+  if (status.IsFolder && status.Owner != files.UserId()) return "ce dossier appartient à un autre utilisateur";
+  return {};
+}
+
 }  // namespace
 
 int CreateFolderAndParent(Files& files, const std::string& folder) {
@@ -58,6 +69,10 @@ SampleOffer OfferSampleThemes(Files& files, const std::string& samples, const st
   if (themes.empty()) return offer;
   if (const int error = CreateFolderAndParent(files, destination)) {
     offer.Failures = "\n" + destination + " : " + FileErrorText(error);
+    return offer;
+  }
+  if (const std::string refused = RefusedDestination(files, destination); !refused.empty()) {
+    offer.Failures = "\n" + destination + " : " + refused;
     return offer;
   }
   for (const std::string& theme : themes) {

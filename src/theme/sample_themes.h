@@ -24,7 +24,8 @@ struct SampleOffer {
 };
 
 // Copies each theme of `samples` not named in `offered_before` into `destination`,
-// created (with its parent) when missing. Every file is created exclusively: a name
+// created (with its parent) when missing; a `destination` that is a symbolic link, or a
+// folder of another user's, is refused and gets nothing. Every file is created exclusively: a name
 // already taken in `destination`, by a file or a link, keeps what it holds and counts as
 // copied. A theme one of whose files could not be copied stays unoffered, to be tried
 // again on the next call.

@@ -52,18 +52,43 @@ TEST_F(SamplesAtStart, FirstStart_CopiesAndSaysWhere_LaterStartsSayNothing) {
   EXPECT_FALSE(TempDir::Exists(dir.File("Documents/Vemo/PIECES.SYM")));
 }
 
-TEST_F(SamplesAtStart, CopyImpossible_SaysWhyAndWhereTheSamplesLie) {
-  dir.Write("Documents", "un fichier");
+// Where the samples cannot go, and the reason the second line gives.
+struct RefusedDestination {
+  const char* name;
+  void (*arrange)(TempDir&);
+  const char* reason;
+};
+
+const RefusedDestination RefusedDestinations[] = {
+    {"DocumentsIsAFile", [](TempDir& d) { d.Write("Documents", "un fichier"); },
+     "un élément du chemin n'est pas un dossier"},
+    {"VemoIsALink",
+     [](TempDir& d) {
+       std::filesystem::create_directories(d.File("ailleurs"));
+       std::filesystem::create_directories(d.File("Documents"));
+       std::filesystem::create_directory_symlink(d.File("ailleurs"), d.File("Documents/Vemo"));
+     },
+     "c'est un lien symbolique, qui n'est pas suivi"},
+};
+
+class SamplesRefused : public SamplesAtStart, public ::testing::WithParamInterface<RefusedDestination> {};
+
+TEST_P(SamplesRefused, SaysWhyAndWhereTheSamplesLie) {
+  GetParam().arrange(dir);
   CopySamplesAtStart(*program);
   EXPECT_EQ(Lines(program->status),
             "Les thèmes d'exemple n'ont pas pu être copiés dans " + dir.File("Documents/Vemo") + " :|" +
-                dir.File("Documents/Vemo") + " : un élément du chemin n'est pas un dossier|Ils restent dans " +
+                dir.File("Documents/Vemo") + " : " + GetParam().reason + "|Ils restent dans " +
                 dir.File("samples") +
                 " ; copiez-les dans un dossier à vous pour les ouvrir.|La copie sera tentée de nouveau au "
                 "prochain démarrage.|");
   EXPECT_EQ(program->status.ColourOf(1), CLR_RED);
   EXPECT_TRUE(platform.offered_samples.empty());
+  EXPECT_FALSE(TempDir::Exists(dir.File("ailleurs/PIECES")));
 }
+
+INSTANTIATE_TEST_SUITE_P(Destinations, SamplesRefused, ::testing::ValuesIn(RefusedDestinations),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A theme in a folder the user may not write loads, and says that its statistics file
 // cannot be written there and where a copy can go; an existing statistics file the user

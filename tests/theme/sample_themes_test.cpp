@@ -3,12 +3,14 @@
 #include "theme/sample_themes.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 
 #include "platform/files.h"
+#include "support/as_nobody.h"
 #include "support/temp_dir.h"
 #include "support/theme_files.h"
 
@@ -117,6 +119,55 @@ TEST_F(SampleThemes, DestinationUnusable_NamesTheFailureAndOffersNothing) {
       << offer.Failures;
   EXPECT_EQ(TempDir::Read(destination), "un fichier");
 }
+
+// A documents folder shared with other users (sticky, anyone may write), where the name
+// Vemo is already taken by a link or by another user's folder: nothing goes there.
+struct TakenVemoName {
+  const char* name;
+  bool by_nobody;     // made by the other user, else by this one
+  bool as_link;       // a link to a folder of its maker's, else that folder itself
+  const char* reason;
+};
+
+const TakenVemoName TakenVemoNames[] = {
+    {"OtherUsersFolder", true, false, "ce dossier appartient à un autre utilisateur"},
+    {"OtherUsersLink", true, true, "c'est un lien symbolique, qui n'est pas suivi"},
+    {"OwnLink", false, true, "c'est un lien symbolique, qui n'est pas suivi"},
+};
+
+class SampleThemesInASharedFolder : public SampleThemes,
+                                    public ::testing::WithParamInterface<TakenVemoName> {};
+
+TEST_P(SampleThemesInASharedFolder, VemoNameTaken_IsRefusedAndGetsNothing) {
+  if (::geteuid() != 0) GTEST_SKIP() << "two users are needed: run as root";
+  const TakenVemoName& c = GetParam();
+  ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+  const std::string documents = dir.File("home/Documents");
+  std::filesystem::create_directory(documents);
+  ASSERT_EQ(::chmod(documents.c_str(), 01777), 0);
+  const std::string makers = dir.File("makers");
+  std::filesystem::create_directory(makers);
+  if (c.by_nobody) {
+    ASSERT_EQ(::chown(makers.c_str(), test::NobodyId, test::NobodyId), 0);
+  }
+  const auto take = [&] {
+    return c.as_link ? ::symlink(makers.c_str(), destination.c_str()) == 0
+                     : ::mkdir(destination.c_str(), 0777) == 0;
+  };
+  std::string why;
+  const std::optional<bool> taken = c.by_nobody ? test::AsNobody(take, why) : std::optional<bool>(take());
+  if (!taken) GTEST_SKIP() << why;
+  ASSERT_TRUE(*taken);
+
+  const SampleOffer offer = Offer();
+  EXPECT_EQ(offer.Failures, "\n" + destination + " : " + c.reason);
+  EXPECT_TRUE(offer.Offered.empty());
+  EXPECT_TRUE(offer.Copied.empty());
+  EXPECT_TRUE(std::filesystem::is_empty(c.as_link ? makers : destination));
+}
+
+INSTANTIATE_TEST_SUITE_P(Makers, SampleThemesInASharedFolder, ::testing::ValuesIn(TakenVemoNames),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace vemo
