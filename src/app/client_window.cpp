@@ -157,8 +157,14 @@ void ClientWindowProc::LoadDesignatedTheme(const std::string& previous) {
     p.status.Repaint();
     return;
   }
+  std::vector<std::string> unrestorable;
+  std::vector<std::string> copies;
   for (const char* extension : ComponentExtensions) {
-    OfferInterruptedSave(p.platform, p.files, p.theme.ThemePath + extension);
+    const std::string file = p.theme.ThemePath + extension;
+    if (const auto copy = OfferInterruptedSave(p.platform, p.files, file)) {
+      unrestorable.push_back(file);
+      copies.push_back(*copy);
+    }
   }
   if (!LoadThemeOfferingConversion(p)) {
     // The previous theme stays whole: its path, title, tables and cycles go together,
@@ -172,7 +178,7 @@ void ClientWindowProc::LoadDesignatedTheme(const std::string& previous) {
   p.view.FollowReset();
   if (const auto unknown = FirstUnknownToken(p.theme)) {
     ShowUnknownSymbol(p.status, p.theme.ThemePath, *unknown);
-  } else if (!NoteUnwritableFolder(p)) {
+  } else if (!NoteUnrestorableCopies(p, unrestorable, copies) && !NoteUnwritableFolder(p)) {
     Blanks(p.status);
   }
 }

@@ -16,6 +16,12 @@ std::string Joined(const std::vector<std::string>& names) {
   return joined;
 }
 
+std::vector<std::string> NamesOf(const std::vector<std::string>& paths) {
+  std::vector<std::string> names;
+  for (const std::string& path : paths) names.push_back(path.substr(path.rfind('/') + 1));
+  return names;
+}
+
 }  // namespace
 
 void CopySamplesAtStart(Program& p) {
@@ -56,6 +62,22 @@ bool NoteUnwritableFolder(Program& p) {
   p.status.SetStatusLines("Thème chargé, mais son dossier est protégé en écriture :",
                           "le fichier des statistiques " + name + ".STA ne pourra pas y être écrit (Cycles, F11).",
                           copy, "Apprendre, stimuler et la démonstration marchent sans lui.");
+  return true;
+}
+
+bool NoteUnrestorableCopies(Program& p, const std::vector<std::string>& files,
+                            const std::vector<std::string>& copies) {
+  if (files.empty()) return false;
+  const bool one = files.size() == 1;
+  p.status.SetColours(CLR_NEUTRAL, CLR_RED, CLR_NEUTRAL, CLR_NEUTRAL);
+  const std::string kept = Joined(NamesOf(copies));
+  p.status.SetStatusLines(
+      "Thème chargé, mais l'enregistrement de " + Joined(NamesOf(files)) + " a été interrompu :",
+      one ? "ce fichier peut être incomplet ; son ancien contenu, gardé dans " + kept + ","
+          : "ces fichiers peuvent être incomplets ; leur ancien contenu, gardé dans " + kept + ",",
+      one ? "ne peut être remis que par qui peut écrire ce fichier (son propriétaire),"
+          : "ne peut être remis que par qui peut écrire ces fichiers (leur propriétaire),",
+      "en chargeant ce thème : rien ne vous sera demandé.");
   return true;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace vemo {
 
@@ -17,5 +18,11 @@ void CopySamplesAtStart(Program& program);
 // After a load: when the theme's statistics file cannot be written in its folder, says
 // so on the status lines and where a copy of the theme can go. Returns whether it spoke.
 bool NoteUnwritableFolder(Program& program);
+
+// After a load: says on the status lines that the saves of `files` were interrupted and
+// that their old bytes, kept in `copies`, are not this user's to put back (a teacher's
+// beside a theme he reads), instead of asking at every load. Nothing when `files` is empty.
+bool NoteUnrestorableCopies(Program& program, const std::vector<std::string>& files,
+                            const std::vector<std::string>& copies);
 
 }  // namespace vemo

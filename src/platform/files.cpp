@@ -18,6 +18,9 @@ constexpr std::uint32_t SharedFolderBits = 01002;
 constexpr std::string_view InterruptedSaveSuffix = ".vemo-old";
 // That copy is readable by the file's owner alone, whatever the file's own mode.
 constexpr std::uint32_t InterruptedSaveMode = 0600;
+// The in-place write starts as soon as its copy is whole, and its last write comes well
+// within this: a file changed later than this after its copy was saved again since.
+constexpr std::int64_t InterruptedSaveSeconds = 60;
 
 std::string FolderOf(const std::string& path) {
   const std::size_t slash = path.rfind('/');
@@ -232,8 +235,9 @@ int WriteInPlace(Files& files, const std::string& target, const FileStatus& stat
     const int closed = files.Close(handle);
     if (error == 0) error = closed;
   }
-  // A failed restoration leaves the file as the kill did: its copy is still needed.
-  if (copied && whole && (error == 0 || writing == Writing::New)) files.Remove(copy);
+  // A failed restoration leaves the file as the kill did: its copy is still needed. A
+  // completed save outlives any copy, this one's or an earlier kill's.
+  if (error == 0 || (copied && whole && writing == Writing::New)) files.Remove(copy);
   if (error != 0 && backed_up) files.Remove(*backup);
   return error;
 }
@@ -271,7 +275,8 @@ int Replace(Files& files, const std::string& path, std::span<const char> bytes,
   if (error != 0) {
     files.Remove(temporary);
     if (backed_up) files.Remove(*backup);
-  } else if (writing == Writing::FromInterruptedSave) {
+  } else {
+    // The file is whole and newer than any copy an earlier in-place write left.
     files.Remove(CopyNameOf(target));
   }
   return error;
@@ -359,16 +364,28 @@ int CreateExclusively(Files& files, const std::string& path, std::span<const cha
   return error;
 }
 
-std::optional<std::string> InterruptedSave(Files& files, const std::string& path) {
+std::optional<InterruptedCopy> InterruptedSave(Files& files, const std::string& path) {
   std::string target = path;
   FileStatus status;
   bool exists = false;
   if (ResolveLinks(files, target, status, exists) != 0 || !exists) return std::nullopt;
-  const std::string copy = CopyNameOf(target);
+  InterruptedCopy copy{CopyNameOf(target)};
   FileStatus found;
-  if (files.Status(copy, found) != 0 || !found.IsRegular) return std::nullopt;
+  if (files.Status(copy.Path, found) != 0 || !found.IsRegular) return std::nullopt;
   // Another user's file under that name is no copy of ours to put back.
   if (found.Owner != files.UserId() && found.Owner != status.Owner) return std::nullopt;
+  // Seconds apart, then nanoseconds: no product that a far date could overflow.
+  const std::int64_t apart = status.ModifiedSeconds - found.ModifiedSeconds;
+  const bool outlived = apart > InterruptedSaveSeconds ||
+                        (apart == InterruptedSaveSeconds && status.ModifiedNanoseconds > found.ModifiedNanoseconds);
+  int handle = -1;
+  const bool readable = files.OpenForReading(copy.Path.c_str(), handle) == 0;
+  if (readable) files.Close(handle);
+  if (outlived) {
+    copy.State = CopyState::Outlived;
+  } else if (!readable || files.CheckWritable(target) != 0) {
+    copy.State = CopyState::Unrestorable;
+  }
   return copy;
 }
 

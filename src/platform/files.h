@@ -109,7 +109,8 @@ int ReadWholeFile(Files& files, const std::string& path, std::string& bytes,
 // where allowed, its owner. A file that has other names (hard links), or whose folder
 // cannot take a new file, is written in place, its old bytes kept to be put back on
 // failure and, where the folder takes a new file, kept whole beside it (see
-// InterruptedSave) until the new bytes are on the disk. A file this user may not write,
+// InterruptedSave) until the new bytes are on the disk. Any such copy beside the file
+// is removed once a save of it, whole or in place, completes. A file this user may not write,
 // or that is not a regular file, is refused. When `backup` is given, nothing has that
 // name and `path` exists, the previous file is kept under `backup` first where that can
 // be done; a backup that cannot be made is skipped. On failure every file is as it was,
@@ -124,10 +125,23 @@ std::optional<std::string> ReplaceFile(Files& files, const std::string& path,
 // (UnsafeLink for a link refused there). On failure nothing is left; 0 or the failure.
 int CreateExclusively(Files& files, const std::string& path, std::span<const char> bytes);
 
+// What the copy an interrupted save left is to this user now.
+enum class CopyState {
+  Restorable,    // as recent as the file's last change, and both his to read and write
+  Unrestorable,  // as recent, but the file is not his to write or the copy not his to read
+  Outlived,      // the file was saved again since the copy was made: the copy is stale
+};
+
+struct InterruptedCopy {
+  std::string Path;
+  CopyState State = CopyState::Restorable;
+};
+
 // The whole copy of the old bytes of `path` that an in-place write killed midway left
 // beside the file, when there is one that this user or the file's owner made; nullopt
-// otherwise.
-std::optional<std::string> InterruptedSave(Files& files, const std::string& path);
+// otherwise. A save that completes removes that copy; one that remains, older than the
+// file by more than an in-place write takes, outlived a save by another program.
+std::optional<InterruptedCopy> InterruptedSave(Files& files, const std::string& path);
 // Puts the bytes of `copy` (found by InterruptedSave) back as the file `path`, safely as
 // ReplaceFile, then removes the copy; the French reason on failure, the copy then kept.
 std::optional<std::string> RestoreInterruptedSave(Files& files, const std::string& path,

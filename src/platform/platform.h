@@ -16,7 +16,8 @@
 
 namespace vemo {
 
-// Message box styles, by value: a style is one button set | one icon | MB_MOVEABLE.
+// Message box styles, by value: a style is one button set | one icon | MB_MOVEABLE, and
+// MB_DEFBUTTON2 where the second button, not the first, answers Enter.
 inline constexpr std::uint32_t MB_OK = 0x0000;
 inline constexpr std::uint32_t MB_OKCANCEL = 0x0001;
 inline constexpr std::uint32_t MB_YESNO = 0x0004;
@@ -25,6 +26,7 @@ inline constexpr std::uint32_t MB_QUERY = 0x0010;
 inline constexpr std::uint32_t MB_WARNING = 0x0020;
 inline constexpr std::uint32_t MB_INFORMATION = 0x0030;
 inline constexpr std::uint32_t MB_ERROR = 0x0040;
+inline constexpr std::uint32_t MB_DEFBUTTON2 = 0x0100;
 inline constexpr std::uint32_t MB_MOVEABLE = 0x4000;
 inline constexpr std::uint32_t MB_BUTTON_MASK = 0x000F;
 inline constexpr std::uint32_t MB_ICON_MASK = 0x00F0;

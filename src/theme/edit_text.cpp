@@ -131,22 +131,31 @@ bool EncodeEditText(Platform& platform, std::string_view text, const std::string
   return true;
 }
 
-void OfferInterruptedSave(Platform& platform, Files& files, const std::string& path) {
-  const std::optional<std::string> copy = InterruptedSave(files, path);
-  if (!copy) return;
+std::optional<std::string> OfferInterruptedSave(Platform& platform, Files& files, const std::string& path) {
+  const std::optional<InterruptedCopy> copy = InterruptedSave(files, path);
+  if (!copy) return std::nullopt;
+  switch (copy->State) {
+    case CopyState::Outlived:
+      files.Remove(copy->Path);
+      return std::nullopt;
+    case CopyState::Unrestorable: return copy->Path;
+    case CopyState::Restorable: break;
+  }
+  // Non by default: Return must never put an older text over the file.
   const int answer = platform.MessageBox(
       "L'enregistrement de " + path + " a été interrompu : ce fichier peut être incomplet. Son "
-      "ancien contenu est gardé en entier dans " + *copy + ". Remettre l'ancien contenu ? "
+      "ancien contenu est gardé en entier dans " + copy->Path + ". Remettre l'ancien contenu ? "
       "(Non garde le fichier tel qu'il est et supprime la copie.)",
-      "Vemo", MessageBoxId, MB_YESNO | MB_WARNING | MB_MOVEABLE);
+      "Vemo", MessageBoxId, MB_YESNO | MB_WARNING | MB_DEFBUTTON2 | MB_MOVEABLE);
   if (answer != MBID_YES) {
-    files.Remove(*copy);
-    return;
+    files.Remove(copy->Path);
+    return std::nullopt;
   }
-  if (const std::optional<std::string> failure = RestoreInterruptedSave(files, path, *copy)) {
+  if (const std::optional<std::string> failure = RestoreInterruptedSave(files, path, copy->Path)) {
     ShowThemeError(platform, "L'ancien contenu de " + path + " n'a pas été remis : " + *failure +
-                                 ". La copie " + *copy + " est gardée.");
+                                 ". La copie " + copy->Path + " est gardée.");
   }
+  return std::nullopt;
 }
 
 std::optional<EditedFile> OpenForEditing(Platform& platform, Files& files, const std::string& path,

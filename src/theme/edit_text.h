@@ -53,9 +53,11 @@ struct EditedFile {
 };
 
 // When a save of `path` made in place was killed midway and left the old bytes whole
-// beside the file, says so and offers to put them back (Oui); Non keeps the file as it
-// is and removes the copy. A failed restoration is shown, the copy then kept.
-void OfferInterruptedSave(Platform& platform, Files& files, const std::string& path);
+// beside the file, says so and offers to put them back (Oui); Non, the default, keeps the
+// file as it is and removes the copy. A failed restoration is shown, the copy then kept.
+// A copy that a later save outlived is removed without a word. A copy this user cannot
+// put back is left alone without a question, and returned, for the caller to mention.
+std::optional<std::string> OfferInterruptedSave(Platform& platform, Files& files, const std::string& path);
 
 // Writes an editor's file safely (see ReplaceFile). When the file changed since it was
 // opened, asks first whether to replace it; "Non" saves nothing, "Oui" takes the file as
@@ -64,7 +66,8 @@ void OfferInterruptedSave(Platform& platform, Files& files, const std::string& p
 bool SaveEditedFile(Platform& platform, Files& files, EditedFile& file, const std::string& bytes,
                     const std::string* backup = nullptr);
 
-// `path` for an editor, after OfferInterruptedSave, at most `limit` of its bytes; a missing
+// `path` for an editor, after OfferInterruptedSave (a copy it returns is left to the
+// theme's load to mention), at most `limit` of its bytes; a missing
 // file gives none (the editor starts empty). nullopt after a message naming the file when it exists but
 // cannot be read whole: not a regular file, unreadable, or over `limit` bytes.
 std::optional<EditedFile> OpenForEditing(Platform& platform, Files& files, const std::string& path,

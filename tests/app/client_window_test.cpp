@@ -1,5 +1,9 @@
 // The client window's behaviour through the fake platform: creation, every command,
 // the confirmations, menu enabling and the confirmed close.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <filesystem>
@@ -9,6 +13,7 @@
 #include "app/button_row.h"
 #include "app/main_window_paint.h"
 #include "app_fixture.h"
+#include "support/as_nobody.h"
 
 namespace vemo {
 namespace {
@@ -206,10 +211,52 @@ TEST_F(AppFixture, LoadTheme_ComponentLeftTornByAKill_IsOfferedBackWholeBeforeLo
   Load(path);
   ASSERT_EQ(platform.message_boxes.size(), 1u);
   EXPECT_NE(platform.message_boxes[0].text.find(path + ".LST a été interrompu"), std::string::npos);
+  // Enter answers Non: it never puts the older text back by itself.
+  EXPECT_EQ(platform.message_boxes[0].style & (MB_YESNO | MB_DEFBUTTON2), MB_YESNO | MB_DEFBUTTON2);
   EXPECT_EQ(test::TempDir::Read(path + ".LST"), lists);
   EXPECT_FALSE(test::TempDir::Exists(copy));
   EXPECT_EQ(program->theme.NeuronCount, 4);
   EXPECT_EQ(program->window.ThemeLoaded, 1);
+}
+
+// A copy a kill left a week ago, the lists saved by another program since: it is stale,
+// removed without a question, and today's lists are loaded.
+TEST_F(AppFixture, LoadTheme_CopyOutlivedByALaterSave_IsRemovedWithoutAQuestion) {
+  const std::string path = WriteSmallTheme();
+  const std::string lists = test::TempDir::Read(path + ".LST");
+  const std::string copy = dir.Write(".ANIMAUX.LST.vemo-old", "CHAT\r\nFIN\r\n");
+  const timespec week_ago[2] = {{::time(nullptr) - 7 * 24 * 3600, 0}, {::time(nullptr) - 7 * 24 * 3600, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, copy.c_str(), week_ago, 0), 0);
+  Load(path);
+  EXPECT_TRUE(platform.message_boxes.empty());
+  EXPECT_FALSE(test::TempDir::Exists(copy));
+  EXPECT_EQ(test::TempDir::Read(path + ".LST"), lists);
+  EXPECT_EQ(program->window.ThemeLoaded, 1);
+}
+
+// A teacher's theme that students read: the copy beside it is neither theirs to put back
+// nor to remove. The load asks nothing, says it on the status lines, and leaves it.
+TEST_F(AppFixture, LoadTheme_CopyTheUserCannotRestore_IsSaidOnTheStatusLinesNotAsked) {
+  if (::geteuid() != 0) GTEST_SKIP() << "two users are needed: run as root";
+  ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+  const std::string path = WriteSmallTheme();
+  const std::string copy = dir.Write(".ANIMAUX.LST.vemo-old", test::TempDir::Read(path + ".LST"));
+  std::string why;
+  std::string lines;
+  const auto said = test::AsNobody(
+      [&] {
+        Load(path);
+        for (int k = 1; k <= 4; ++k) lines += std::string(program->status.Line(k)) + "|";
+        return platform.message_boxes.empty() && program->window.ThemeLoaded == 1 &&
+               lines == "Thème chargé, mais l'enregistrement de ANIMAUX.LST a été interrompu :|"
+                        "ce fichier peut être incomplet ; son ancien contenu, gardé dans .ANIMAUX.LST.vemo-old,|"
+                        "ne peut être remis que par qui peut écrire ce fichier (son propriétaire),|"
+                        "en chargeant ce thème : rien ne vous sera demandé.|";
+      },
+      why);
+  if (!said) GTEST_SKIP() << why;
+  EXPECT_TRUE(*said);
+  EXPECT_TRUE(test::TempDir::Exists(copy));
 }
 
 TEST_F(AppFixture, LoadTheme_CancelWithAThemeDesignated_ReloadsThatTheme) {

@@ -862,6 +862,18 @@ TEST_F(Batch, UnwritableStatistics_ExitsWithOneNamingTheFile) {
   EXPECT_TRUE(result.errors.starts_with(base + ".STA : ")) << result.errors;
 }
 
+// vemo-batch never offers the copy a killed in-place save left; its own save of that
+// file, once complete, outlives the copy and removes it.
+TEST_F(Batch, StatisticsSaved_RemovesTheCopyAKilledSaveLeft) {
+  const std::string base = Write({{"A"}, {{"A"}}}, {});
+  folder.Write("T.STA", "1 -1 \n");
+  const std::string copy = folder.Write(".T.STA.vemo-old", "2 -1 \n");
+  const Result result = Run({"learn", base});
+  EXPECT_EQ(result.exit_code, 0) << result.errors;
+  EXPECT_FALSE(TempDir::Exists(copy));
+  EXPECT_NE(TempDir::Read(base + ".STA"), "1 -1 \n");
+}
+
 TEST_F(Batch, StatisticsLinkPlantedByAnotherUserInASharedFolder_IsNotFollowed) {
   if (::geteuid() != 0) GTEST_SKIP() << "two users are needed: run as root";
   ASSERT_EQ(::chmod(folder.path().c_str(), 01777), 0);  // as /tmp, or a class's drop folder

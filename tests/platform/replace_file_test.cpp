@@ -213,7 +213,8 @@ TEST_P(ReplaceFileWritePath, KilledAtAnyStep_NeverLosesTheOldTextWhole) {
       if (now == old || now == "new text") continue;
       const auto copy = InterruptedSave(SystemFiles(), path);
       ASSERT_TRUE(copy.has_value()) << "torn without a copy, killed at step " << nth << (in_place ? " in place" : "");
-      EXPECT_EQ(TempDir::Read(*copy), old) << nth;
+      EXPECT_EQ(TempDir::Read(copy->Path), old) << nth;
+      EXPECT_EQ(copy->State, CopyState::Restorable) << nth;
     }
   }
 }
@@ -247,11 +248,12 @@ TEST(ReplaceFile, InPlaceWriteKilledBeforeTheTruncation_LeavesTheOldBytesWholeTo
 
   const auto copy = InterruptedSave(SystemFiles(), dir.File("U.LST"));
   ASSERT_TRUE(copy.has_value());
-  EXPECT_EQ(*copy, dir.File(".T.LST.vemo-old"));
-  EXPECT_EQ(TempDir::Read(*copy), old);
-  EXPECT_EQ(StatOf(*copy).st_mode & 07777, 0600u);
+  EXPECT_EQ(copy->Path, dir.File(".T.LST.vemo-old"));
+  EXPECT_EQ(copy->State, CopyState::Restorable);
+  EXPECT_EQ(TempDir::Read(copy->Path), old);
+  EXPECT_EQ(StatOf(copy->Path).st_mode & 07777, 0600u);
 
-  ASSERT_EQ(RestoreInterruptedSave(SystemFiles(), dir.File("U.LST"), *copy), std::nullopt);
+  ASSERT_EQ(RestoreInterruptedSave(SystemFiles(), dir.File("U.LST"), copy->Path), std::nullopt);
   EXPECT_EQ(TempDir::Read(path), old);
   EXPECT_EQ(StatOf(other).st_ino, StatOf(path).st_ino);
   EXPECT_EQ(dir.Names(), (Names{"OTHER.LST", "T.LST", "U.LST"}));
@@ -273,6 +275,88 @@ TEST(ReplaceFile, InterruptedSave_OnlyAWholeCopyOfOursIsOffered) {
   ASSERT_EQ(::chown(planted.c_str(), test::NobodyId, test::NobodyId), 0);
   EXPECT_EQ(InterruptedSave(SystemFiles(), path), std::nullopt);
 }
+
+// Each way a save completes: whole by a rename, in place for a file of several names, in
+// place in a folder that takes no new file (where no copy of its own can be made).
+const Arrangement CompletedSaves[] = {
+    {"Whole", [](FailingFiles&) {}},
+    {"InPlaceForAHardLink", [](FailingFiles&) {}},
+    {"InPlaceInAFolderTakingNoNewFile", [](FailingFiles& f) { f.fail_create = true; }},
+};
+
+class ReplaceFileCompleted : public testing::TestWithParam<Arrangement> {};
+
+TEST_P(ReplaceFileCompleted, RemovesTheCopyAnEarlierKillLeft) {
+  TempDir dir;
+  const std::string path = dir.Write("T.LST", "today's text");
+  const std::string copy = dir.Write(".T.LST.vemo-old", "last week's text");
+  if (std::string_view(GetParam().name) == "InPlaceForAHardLink") {
+    ASSERT_EQ(::link(path.c_str(), dir.File("OTHER.LST").c_str()), 0);
+  }
+  FailingFiles files;
+  GetParam().arrange(files);
+  ASSERT_EQ(ReplaceFile(files, path, Bytes("new text")), std::nullopt);
+  EXPECT_EQ(TempDir::Read(path), "new text");
+  EXPECT_FALSE(TempDir::Exists(copy));
+  EXPECT_EQ(InterruptedSave(SystemFiles(), path), std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, ReplaceFileCompleted, testing::ValuesIn(CompletedSaves),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A copy beside a file, as a kill leaves it or as it outlives later saves, and what it is
+// to the user nobody, for whom the file is his or another user's (root's, as a teacher's).
+struct CopyCase {
+  const char* name;
+  bool file_is_nobodys;  // and the copy his too; else both root's
+  mode_t copy_mode;
+  std::int64_t copy_age;  // seconds before the file's last change (negative: after it)
+  CopyState expected;
+};
+
+constexpr std::int64_t Week = 7 * 24 * 3600;
+
+const CopyCase CopyCases[] = {
+    {"MadeJustBeforeTheTornWrite", true, 0600, 2, CopyState::Restorable},
+    {"MadeAfterTheFileLastChanged", true, 0600, -2, CopyState::Restorable},
+    {"OutlivedByALaterSave", true, 0600, Week, CopyState::Outlived},
+    {"BesideAnotherUsersFile", false, 0600, 2, CopyState::Unrestorable},
+    {"UnreadableCopy", true, 0000, 2, CopyState::Unrestorable},
+    {"AnotherUsersCopyOutlived", false, 0600, Week, CopyState::Outlived},
+};
+
+class InterruptedSaveCopy : public testing::TestWithParam<CopyCase> {};
+
+TEST_P(InterruptedSaveCopy, IsOfferedOnlyWhenRecentAndTheUsersToRestore) {
+  if (::geteuid() != 0) GTEST_SKIP() << "two users are needed: run as root";
+  const CopyCase& c = GetParam();
+  TempDir dir;
+  ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+  const std::string path = dir.Write("T.LST", "torn text");
+  const std::string copy = dir.Write(".T.LST.vemo-old", "old text");
+  const uid_t owner = c.file_is_nobodys ? test::NobodyId : 0;
+  ASSERT_EQ(::chown(path.c_str(), owner, owner), 0);
+  ASSERT_EQ(::chown(copy.c_str(), owner, owner), 0);
+  ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
+  ASSERT_EQ(::chmod(copy.c_str(), c.copy_mode), 0);
+  const std::int64_t changed = ::time(nullptr) - 3600;
+  const timespec file_times[2] = {{changed, 0}, {changed, 0}};
+  const timespec copy_times[2] = {{changed - c.copy_age, 0}, {changed - c.copy_age, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), file_times, 0), 0);
+  ASSERT_EQ(::utimensat(AT_FDCWD, copy.c_str(), copy_times, 0), 0);
+  std::string why;
+  const auto found = test::AsNobody(
+      [&] {
+        const auto seen = InterruptedSave(SystemFiles(), path);
+        return seen.has_value() && seen->Path == copy && seen->State == c.expected;
+      },
+      why);
+  if (!found) GTEST_SKIP() << why;
+  EXPECT_TRUE(*found);
+}
+
+INSTANTIATE_TEST_SUITE_P(Copies, InterruptedSaveCopy, testing::ValuesIn(CopyCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReplaceFile, WithoutHardLinks_TheBackupIsACopy) {
   TempDir dir;

@@ -1,8 +1,10 @@
 // End to end on the real main window, offscreen: load a theme through the file dialog
 // (F5), learn (F9), stimulate through dialog 100 (F10), run the demonstration and
 // cancel at its second box, reset the network, render the window to a PNG, and quit
-// with No, then Yes.
+// with No, then Yes. A load that finds the old text an interrupted save kept: Enter
+// answers Non.
 #include <QApplication>
+#include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -167,6 +169,36 @@ class MainWindowTest : public QObject {
       QCOMPARE(exit_code, 0);
       QVERIFY(watcher.AllAnswered());
     }
+  }
+
+  // The copy an interrupted save kept beside the lists: the question's Enter keeps the
+  // file as it is and removes the copy, never putting the older text back.
+  void Load_CopyOfAnInterruptedSave_EnterAnswersNon() {
+    QTemporaryDir folder;
+    QVERIFY(CopySampleTheme(folder));
+    const QString lists = folder.filePath(QStringLiteral("PIECES.LST"));
+    const QByteArray today = FileBytes(lists);
+    const QString copy = folder.filePath(QStringLiteral(".PIECES.LST.vemo-old"));
+    {
+      QFile old(copy);
+      QVERIFY(old.open(QIODevice::WriteOnly));
+      old.write("four\r\n*\r\nFIN\r\n");
+    }
+    const CurrentDirectory in_folder(folder.path());
+    WindowSession session;
+    QVERIFY(session.Start());
+    qt::MainFrame& frame = session.Frame();
+    ModalWatcher question;
+    question.Expect<QMessageBox>("the interrupted save's question", [](QMessageBox* box) {
+      QVERIFY(box->text().contains(QStringLiteral("a été interrompu")));
+      QCOMPARE(box->defaultButton(), box->button(QMessageBox::No));
+      QTest::keyClick(box, Qt::Key_Return);
+    });
+    LoadThroughFileDialog(frame, QStringLiteral("PIECES"));
+    VerifyAnswered(question);
+    QCOMPARE(FileBytes(lists), today);
+    QVERIFY(!QFile::exists(copy));
+    QCOMPARE(session.program.window.ThemeLoaded, 1);
   }
 
  private:

@@ -22,17 +22,19 @@ QMessageBox::Icon IconOf(std::uint32_t style) {
 struct ButtonSet {
   QMessageBox::StandardButtons buttons;
   QMessageBox::StandardButton first;   // the default button
+  QMessageBox::StandardButton second;  // the default button under MB_DEFBUTTON2
   QMessageBox::StandardButton escape;  // also the answer of the close box
 };
 
 ButtonSet ButtonsOf(std::uint32_t style) {
   switch (style & MB_BUTTON_MASK) {
     case MB_OKCANCEL:
-      return {QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok, QMessageBox::Cancel};
+      return {QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok, QMessageBox::Cancel, QMessageBox::Cancel};
     case MB_YESNO:
-      return {QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes, QMessageBox::No};
-    case MB_CANCEL: return {QMessageBox::Cancel, QMessageBox::Cancel, QMessageBox::Cancel};
-    default: return {QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok};
+      return {QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes, QMessageBox::No, QMessageBox::No};
+    case MB_CANCEL:
+      return {QMessageBox::Cancel, QMessageBox::Cancel, QMessageBox::Cancel, QMessageBox::Cancel};
+    default: return {QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok};
   }
 }
 
@@ -53,7 +55,7 @@ int RunMessageBox(QWidget* owner, std::string_view text, std::string_view title,
   QMessageBox box(IconOf(style), ToQString(title), ToQString(text), set.buttons, owner);
   box.setTextFormat(Qt::PlainText);
   box.setEscapeButton(set.escape);
-  box.setDefaultButton(set.first);
+  box.setDefaultButton((style & MB_DEFBUTTON2) != 0 ? set.second : set.first);
   return AnswerOf(box.exec());
 }
 
