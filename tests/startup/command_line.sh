@@ -2,7 +2,8 @@
 # vemo's command line, the real program run as a user runs it.
 # Usage: command_line.sh CHECK VEMO THEMES [SHIM], THEMES the bundled themes' folder,
 # VEMO_VERSION in the environment, and CHECK one of
-#   answers  --version, --help and usage errors, answered with no display at all
+#   answers  --version, --help and usage errors, answered with no display at all, and
+#            the start without a display refused in French
 #   opens    THEME (its base name, one of its component files, a relative path) is loaded
 #            at start: the window's title names it; a theme that cannot be loaded leaves
 #            the title of no theme. SHIM, preloaded, prints the titles instead of running.
@@ -15,7 +16,7 @@ trap 'rm -rf "$work"' EXIT
 # run ARGS...: runs vemo from $work; sets out, err and code.
 run() {
   code=0
-  (cd "$work" && env ${shim:+"LD_PRELOAD=$shim"} "$vemo" "$@" >"$work/out" 2>"$work/err") || code=$?
+  (cd "$work" && env ${shim:+"LD_PRELOAD=$shim"} "$vemo" "$@" </dev/null >"$work/out" 2>"$work/err") || code=$?
   out="$(cat "$work/out")" err="$(cat "$work/err")"
 }
 
@@ -41,6 +42,21 @@ case "$check" in
 --bogus|option inconnue : --bogus
 -x PIECES|option inconnue : -x
 PIECES ANIMAUX|un seul thème à la fois
+CASES
+    # Each line: the display the environment names (none, an unusable one, a platform
+    # that needs one); vemo refuses to start, in French, with the usage errors' code.
+    while IFS='|' read -r display; do
+      read -ra assignments <<<"$display"
+      code=0
+      env "${assignments[@]}" "$vemo" </dev/null >"$work/out" 2>"$work/err" || code=$?
+      out="$(cat "$work/out")" err="$(cat "$work/err")"
+      [ "$code" -eq 2 ] && [ -z "$out" ] &&
+        [ "$err" = "vemo : aucun écran n'a été trouvé (la variable DISPLAY ou WAYLAND_DISPLAY est-elle définie ?)" ] ||
+        fail "display '$display': exit $code, printed: $out, errors: $err"
+    done <<'CASES'
+XDG_SESSION_TYPE=x11
+DISPLAY=absent
+QT_QPA_PLATFORM=xcb WAYLAND_DISPLAY=absent
 CASES
     ;;
   opens)
