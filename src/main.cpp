@@ -1,7 +1,6 @@
 // Vemo's entry point: its command line, the Qt platform, the program's state and the
 // main window's behaviour, then the message loop.
 #include <QApplication>
-#include <QSettings>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -11,6 +10,7 @@
 
 #include "app/client_window.h"
 #include "app/program.h"
+#include "app/settings_note.h"
 #include "app/theme_folder_notes.h"
 #include "app/window_commands.h"
 #include "platform/files.h"
@@ -18,7 +18,6 @@
 #include "platform/qt/missing_display.h"
 #include "platform/qt/progress_dialog.h"
 #include "platform/qt/qt_platform.h"
-#include "platform/qt/user_folders.h"
 #include "theme/choose_theme.h"
 
 namespace {
@@ -110,7 +109,7 @@ int main(int argc, char* argv[]) {
   vemo::qt::QtPlatform platform(StartTitle, vemo::MainMenu, vemo::Accelerators);
   // The zoom and the colours chosen in an earlier run; a desktop asking for larger text
   // starts at its zoom until the user chooses one.
-  QSettings settings = vemo::qt::UserSettings();
+  vemo::qt::UserSettings& settings = platform.Settings();
   vemo::qt::AppearanceControl& appearance = platform.Appearances();
   appearance.Set(vemo::qt::StoredAppearance(settings, vemo::qt::ZoomOfFontSize(setup.DesktopFontPoints())));
   appearance.KeepIn(settings);
@@ -122,6 +121,9 @@ int main(int argc, char* argv[]) {
   // Without its tables the program has said why; it ends here, as a failure.
   if (!window.Create()) return EXIT_FAILURE;
   vemo::CopySamplesAtStart(program);
+  // Said once, now if the file is already known to be unusable, else at the first write
+  // that fails.
+  settings.OnFault([&program](const std::string& why) { vemo::NoteSettingsNotKept(program, why); });
   platform.ShowMainWindow();
   if (request.theme) window.OpenTheme(*request.theme);
   QApplication::exec();
