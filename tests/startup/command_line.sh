@@ -10,6 +10,8 @@
 #   settings  a settings file that cannot be read or kept (a FIFO, a folder, a sparse
 #             98 MB file, a read-only file or folder, as nobody when run as root): the
 #             window comes up, the status lines say so once, and the file is left as it was
+#   documents the user's folders file naming a relative or empty documents folder: the
+#             samples go to ~/Documents/Vemo, nothing under the folder vemo starts in
 # SHIM, preloaded, prints the titles and the status lines instead of running.
 # Exits 77 (skipped) where rights cannot be dropped to nobody as root.
 set -euo pipefail
@@ -135,6 +137,25 @@ folder|$conf n'est pas un fichier ordinaire ; il est laissé tel quel.
 huge|$conf fait 102760448 octets, bien trop pour des réglages ; il est laissé tel quel.
 read-only|$conf est protégé en écriture.
 read-only-folder|le dossier $home/.config/Vemo est protégé en écriture.
+CASES
+    ;;
+  documents)
+    home="$work/home"
+    # Each line: the documents folder the user's folders file names, then where the
+    # samples are expected; vemo starts in an empty folder, which stays empty.
+    while IFS='|' read -r named expected; do
+      rm -rf "$home" "$work/start"
+      mkdir -p "$home/.config" "$work/start"
+      printf 'XDG_DOCUMENTS_DIR=%s\n' "$named" >"$home/.config/user-dirs.dirs"
+      start "$work/start" HOME="$home" XDG_CONFIG_HOME="$home/.config"
+      [ "$code" -eq 0 ] && grep -qxF "$StartTitle" <<<"$out" || fail "$named: exit $code, printed: $out, errors: $err"
+      [ -z "$(ls -A "$work/start")" ] || fail "$named: the start folder holds $(ls -A "$work/start")"
+      [ -f "$expected/PIECES.SYM" ] && grep -qxF "état : Thèmes d'exemple copiés dans $expected :" <<<"$out" ||
+        fail "$named: printed: $out"
+    done <<CASES
+"docs-relative"|$home/Documents/Vemo
+""|$home/Documents/Vemo
+"\$HOME/Dokumente"|$home/Dokumente/Vemo
 CASES
     ;;
   *) fail "unknown check: $check" ;;

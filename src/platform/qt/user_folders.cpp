@@ -17,8 +17,12 @@ const QString UserThemeSubfolder = QStringLiteral("Vemo");
 }  // namespace
 
 QString UserThemeFolderPath() {
-  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  return documents.isEmpty() ? QString() : QDir::cleanPath(QDir(documents).filePath(UserThemeSubfolder));
+  QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  // A relative or empty name in the user's folders file would put the themes under
+  // whatever folder the program was started from, a shared one as likely as not.
+  if (!QDir::isAbsolutePath(documents)) documents = QDir::homePath() + QStringLiteral("/Documents");
+  if (!QDir::isAbsolutePath(documents)) return {};
+  return QDir::cleanPath(QDir(documents).filePath(UserThemeSubfolder));
 }
 
 QStringList OfferedSampleNames(const UserSettings& settings) { return settings.Value(OfferedKey).toStringList(); }

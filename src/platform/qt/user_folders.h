@@ -8,7 +8,8 @@ namespace vemo::qt {
 
 class UserSettings;
 
-// "Vemo" in the documents folder the desktop names; empty when it names none.
+// "Vemo" in the documents folder the desktop names when that is an absolute path, else in
+// ~/Documents; empty when not even the home folder is absolute.
 QString UserThemeFolderPath();
 
 // The sample themes offered on earlier starts, and their record.
