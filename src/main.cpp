@@ -1,7 +1,6 @@
 // Vemo's entry point: its command line, the Qt platform, the program's state and the
 // main window's behaviour, then the message loop.
 #include <QApplication>
-#include <QSettings>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -11,19 +10,24 @@
 
 #include "app/client_window.h"
 #include "app/program.h"
+#include "app/settings_note.h"
 #include "app/theme_folder_notes.h"
 #include "app/window_commands.h"
 #include "platform/files.h"
 #include "platform/qt/application_setup.h"
+#include "platform/qt/missing_display.h"
 #include "platform/qt/progress_dialog.h"
 #include "platform/qt/qt_platform.h"
-#include "platform/qt/user_folders.h"
 #include "theme/choose_theme.h"
 
 namespace {
 
 constexpr std::string_view StartTitle = "Vemo v2.2s pour OS/2 - [aucun thème chargé]";
+// A command that cannot be carried out as given: a usage error, or no display to open on.
 constexpr int ExitUsage = 2;
+
+constexpr std::string_view NoDisplay =
+    "vemo : aucun écran n'a été trouvé (la variable DISPLAY ou WAYLAND_DISPLAY est-elle définie ?)";
 
 constexpr std::string_view Usage =
     "Usage :\n"
@@ -45,7 +49,7 @@ constexpr std::string_view Help =
     "  --          la suite est THEME, même s'il commence par un tiret.\n"
     "\n"
     "Code de sortie : 0 quand la fenêtre est fermée, 2 si la commande est mal\n"
-    "formée.\n";
+    "formée ou si aucun écran n'a été trouvé.\n";
 
 int UsageError(std::string_view reason) {
   std::cerr << reason << '\n' << Usage;
@@ -96,12 +100,16 @@ int main(int argc, char* argv[]) {
   if (request.exit_code) return *request.exit_code;
   // The command line is the program's own: Qt is given none of it.
   int qt_argc = 1;
-  QApplication application(qt_argc, argv);
-  const vemo::qt::ApplicationSetup setup(application);
+  std::optional<QApplication> application;
+  {
+    const vemo::qt::MissingDisplayExit without_display(NoDisplay, ExitUsage);
+    application.emplace(qt_argc, argv);
+  }
+  const vemo::qt::ApplicationSetup setup(*application);
   vemo::qt::QtPlatform platform(StartTitle, vemo::MainMenu, vemo::Accelerators);
   // The zoom and the colours chosen in an earlier run; a desktop asking for larger text
   // starts at its zoom until the user chooses one.
-  QSettings settings = vemo::qt::UserSettings();
+  vemo::qt::UserSettings& settings = platform.Settings();
   vemo::qt::AppearanceControl& appearance = platform.Appearances();
   appearance.Set(vemo::qt::StoredAppearance(settings, vemo::qt::ZoomOfFontSize(setup.DesktopFontPoints())));
   appearance.KeepIn(settings);
@@ -113,6 +121,9 @@ int main(int argc, char* argv[]) {
   // Without its tables the program has said why; it ends here, as a failure.
   if (!window.Create()) return EXIT_FAILURE;
   vemo::CopySamplesAtStart(program);
+  // Said once, now if the file is already known to be unusable, else at the first write
+  // that fails.
+  settings.OnFault([&program](const std::string& why) { vemo::NoteSettingsNotKept(program, why); });
   platform.ShowMainWindow();
   if (request.theme) window.OpenTheme(*request.theme);
   QApplication::exec();

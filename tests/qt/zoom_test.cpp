@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTableWidget>
 #include <QTextBrowser>
@@ -19,6 +18,7 @@
 #include "platform/qt/help_window.h"
 #include "platform/qt/network_view_window.h"
 #include "platform/qt/template_dialog.h"
+#include "platform/qt/user_settings.h"
 #include "qt/window_session.h"
 #include "resources/templates.h"
 #include "stats/cycle_chart.h"
@@ -268,19 +268,20 @@ class ZoomTest : public QObject {
 
   void Settings_KeepTheChoicesAndTheDesktopFontGivesTheFirstZoom() {
     QTemporaryDir folder;
-    QSettings settings(folder.filePath("vemo.conf"), QSettings::IniFormat);
+    qt::UserSettings settings(folder.filePath("vemo.conf"));
     // Nothing chosen yet: the desktop's zoom, the standard colours.
     QCOMPARE(qt::StoredAppearance(settings, 150), (Appearance{150, false}));
     qt::AppearanceControl appearance;
     appearance.Set(qt::StoredAppearance(settings, 150));
     appearance.KeepIn(settings);
-    QVERIFY(settings.allKeys().isEmpty());  // starting at the desktop's zoom is no choice
+    // Starting at the desktop's zoom is no choice.
+    QVERIFY(!settings.Value(QStringLiteral("affichage/zoom")).isValid());
     appearance.Set({150, true});
     QCOMPARE(qt::StoredAppearance(settings, 150), (Appearance{150, true}));
     appearance.Set({100, true});
     // Chosen, the zoom stays whatever the desktop's font becomes.
     QCOMPARE(qt::StoredAppearance(settings, 200), (Appearance{100, true}));
-    settings.setValue(QStringLiteral("affichage/zoom"), 900);
+    settings.SetValue(QStringLiteral("affichage/zoom"), 900);
     QCOMPARE(qt::StoredAppearance(settings, 100).zoom_percent, LargestZoom);
 
     const std::pair<double, int> fonts[] = {{10, 100}, {9, 100}, {12, 120}, {15, 150}, {20, 200}, {40, 300}};

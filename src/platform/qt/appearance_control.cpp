@@ -2,10 +2,11 @@
 #include "platform/qt/appearance_control.h"
 
 #include <QKeySequence>
-#include <QSettings>
 #include <QShortcut>
 #include <QWidget>
 #include <cmath>
+
+#include "platform/qt/user_settings.h"
 
 namespace vemo::qt {
 namespace {
@@ -29,18 +30,18 @@ QFont ZoomedFont(const QFont& font, double factor) {
   return zoomed;
 }
 
-Appearance StoredAppearance(const QSettings& settings, int desktop_zoom) {
+Appearance StoredAppearance(const UserSettings& settings, int desktop_zoom) {
   // A zoom is stored only once the user chose one: until then the desktop's font decides.
-  return {.zoom_percent = BoundedZoom(settings.value(ZoomKey, desktop_zoom).toInt()),
-          .high_contrast = settings.value(HighContrastKey, false).toBool()};
+  return {.zoom_percent = BoundedZoom(settings.Value(ZoomKey, desktop_zoom).toInt()),
+          .high_contrast = settings.Value(HighContrastKey, false).toBool()};
 }
 
 void AppearanceControl::Set(const Appearance& appearance) {
   const Appearance next{BoundedZoom(appearance.zoom_percent), appearance.high_contrast};
   if (next == current_) return;
   if (settings_ != nullptr) {
-    if (next.zoom_percent != current_.zoom_percent) settings_->setValue(ZoomKey, next.zoom_percent);
-    if (next.high_contrast != current_.high_contrast) settings_->setValue(HighContrastKey, next.high_contrast);
+    if (next.zoom_percent != current_.zoom_percent) settings_->SetValue(ZoomKey, next.zoom_percent);
+    if (next.high_contrast != current_.high_contrast) settings_->SetValue(HighContrastKey, next.high_contrast);
   }
   current_ = next;
   Q_EMIT Changed();

@@ -8,10 +8,11 @@
 
 #include "platform/appearance.h"
 
-class QSettings;
 class QWidget;
 
 namespace vemo::qt {
+
+class UserSettings;
 
 // The point size of the program's own font, which the windows' layout is made for.
 inline constexpr double ProgramFontPoints = 10.0;
@@ -24,7 +25,7 @@ QFont ZoomedFont(const QFont& font, double factor);
 
 // What `settings` kept; the zoom of the desktop's font (`desktop_zoom`) while the user
 // never chose one.
-Appearance StoredAppearance(const QSettings& settings, int desktop_zoom);
+Appearance StoredAppearance(const UserSettings& settings, int desktop_zoom);
 
 class AppearanceControl final : public QObject {
   Q_OBJECT
@@ -39,7 +40,7 @@ class AppearanceControl final : public QObject {
   // differs is written to the settings given to KeepIn.
   void Set(const Appearance& appearance);
   // From now on each change is kept in `settings`, which must outlive this object.
-  void KeepIn(QSettings& settings) { settings_ = &settings; }
+  void KeepIn(UserSettings& settings) { settings_ = &settings; }
   // Ctrl+plus (Ctrl+= too), Ctrl+minus and Ctrl+0 anywhere in `window` zoom in, out and
   // back to the windows' own size.
   void AddZoomKeys(QWidget& window);
@@ -51,7 +52,7 @@ class AppearanceControl final : public QObject {
   void SetZoom(int percent);
 
   Appearance current_;
-  QSettings* settings_ = nullptr;
+  UserSettings* settings_ = nullptr;
 };
 
 }  // namespace vemo::qt

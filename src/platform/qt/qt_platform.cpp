@@ -67,10 +67,10 @@ void QtPlatform::RunDialog(const DialogTemplate& dialog, DialogProc& procedure) 
 
 std::optional<std::string> QtPlatform::ChooseFile(std::string_view title, std::string_view mask) {
   const std::optional<QString> chosen =
-      ChooseFileName(frame_.get(), ToQString(title), ToQString(mask), ThemeDialogFolder());
+      ChooseFileName(frame_.get(), ToQString(title), ToQString(mask), ThemeDialogFolder(settings_));
   ReactivateFrame();
   if (!chosen) return std::nullopt;
-  RememberThemeFolder(*chosen);
+  RememberThemeFolder(settings_, *chosen);
   return ToUtf8(*chosen);
 }
 
@@ -80,14 +80,14 @@ std::string QtPlatform::UserThemeFolder() { return ToUtf8(UserThemeFolderPath())
 
 std::vector<std::string> QtPlatform::OfferedSamples() {
   std::vector<std::string> names;
-  for (const QString& name : OfferedSampleNames()) names.push_back(ToUtf8(name));
+  for (const QString& name : OfferedSampleNames(settings_)) names.push_back(ToUtf8(name));
   return names;
 }
 
 void QtPlatform::SetOfferedSamples(const std::vector<std::string>& names) {
   QStringList list;
   for (const std::string& name : names) list << ToQString(name);
-  SetOfferedSampleNames(list);
+  SetOfferedSampleNames(settings_, list);
 }
 
 std::optional<std::string> QtPlatform::ChooseSaveFile(std::string_view title, std::string_view suggested,

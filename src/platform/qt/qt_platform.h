@@ -13,7 +13,8 @@
 //  - help instances showing the HTML help library in a text browser;
 //  - the save-file dialog (Qt's own), the network view window beside the frame, and
 //    PNG pictures over a QImage;
-//  - the windows' zoom and high-contrast colours, which every window follows.
+//  - the windows' zoom and high-contrast colours, which every window follows;
+//  - what is remembered between runs, in the user's settings file.
 #pragma once
 
 #include <QPointer>
@@ -24,6 +25,7 @@
 #include "platform/qt/appearance_control.h"
 #include "platform/qt/closed_commands.h"
 #include "platform/qt/main_frame.h"
+#include "platform/qt/user_settings.h"
 
 namespace vemo {
 class ClientEvents;
@@ -51,6 +53,8 @@ class QtPlatform final : public Platform {
   MainFrame& Frame() { return *frame_; }
   // What every window is drawn with; main sets where it is kept between runs.
   AppearanceControl& Appearances() { return appearance_; }
+  // What is remembered between runs, from the user's settings file.
+  UserSettings& Settings() { return settings_; }
 
   int MessageBox(std::string_view text, std::string_view title, int window_id,
                  std::uint32_t style) override;
@@ -93,7 +97,8 @@ class QtPlatform final : public Platform {
   // manager (Xvfb) nobody else would, and the function keys would go nowhere.
   void ReactivateFrame();
 
-  // Declared first: the windows that follow it go before it.
+  // Declared first: the windows and the appearance that follow it go before it.
+  UserSettings settings_{UserSettings::DefaultPath()};
   AppearanceControl appearance_;
   std::unique_ptr<MainFrame> frame_;
   ClientEvents* events_ = nullptr;
