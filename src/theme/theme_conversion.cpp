@@ -4,17 +4,32 @@
 #include <cerrno>
 
 #include "theme/load_theme.h"
-#include "theme/theme_store.h"
 
 namespace vemo {
 namespace {
 
-// More than any component the loader reads whole, even at four bytes a character: a
-// longer file is not a theme's.
-constexpr std::size_t MaxConvertedBytes = 4 * TokenSlots * (TokenFileBytes + 2);
-
 // The most unconvertible characters a report lists, so that a box stays on the screen.
 constexpr std::size_t MaxListedCharacters = 10;
+
+// What another editor left in a file, recognised only while the file stays within what
+// a conversion can make a component: past that, it shows nothing and needs no more bytes.
+class BoundedRecognition {
+ public:
+  // False once past the bounds.
+  bool Feed(unsigned char byte) {
+    line_ = byte == '\r' || byte == '\n' ? 0 : line_ + 1;
+    within_ = within_ && line_ <= MaxForeignLineBytes && ++total_ <= MaxForeignComponentBytes;
+    recogniser_.Feed(byte);
+    return within_;
+  }
+  ForeignText Result() const { return within_ ? recogniser_.Result() : ForeignText{}; }
+
+ private:
+  ForeignTextRecogniser recogniser_;
+  std::size_t total_ = 0;
+  std::size_t line_ = 0;  // the bytes since the last line end
+  bool within_ = true;
+};
 
 }  // namespace
 
@@ -35,14 +50,18 @@ ThemeConversion PrepareThemeConversion(Files& files, const std::string& path) {
   for (int t = 0; t < 3; ++t) {
     const std::string name = path + ComponentExtensions[t];
     std::string bytes;
-    const int error = ReadWholeFile(files, name, bytes, MaxConvertedBytes);
+    const int error = ReadWholeFile(files, name, bytes, MaxForeignComponentBytes);
     if (error != 0) {
       conversion.ReadFailure = "le fichier " + name + " ne peut être lu : " +
                                (error == ENOENT ? std::string("il n'existe pas") : FileErrorText(error));
       conversion.Components.clear();
       return conversion;
     }
-    const ForeignText found = RecogniseForeignText(bytes);
+    BoundedRecognition recognition;
+    for (const char byte : bytes) {
+      if (!recognition.Feed(static_cast<unsigned char>(byte))) break;
+    }
+    const ForeignText found = recognition.Result();
     if (!found.Any()) continue;
     conversion.Components.push_back({name, path + BackupExtensions[t], found, ConvertForeignText(bytes, found)});
   }
@@ -84,13 +103,14 @@ bool RecogniseTheme(Files& files, const char* const (&names)[3], char* buffer, s
   for (int t = 0; t < 3; ++t) {
     int fd = -1;
     if (files.OpenForReading(names[t], fd) != 0) continue;
-    ForeignTextRecogniser recogniser;
+    BoundedRecognition recognition;
+    bool within = true;
     std::size_t done = 0;
-    while (files.Read(fd, buffer, size, done) == 0 && done > 0) {
-      for (std::size_t i = 0; i < done; ++i) recogniser.Feed(static_cast<unsigned char>(buffer[i]));
+    while (within && files.Read(fd, buffer, size, done) == 0 && done > 0) {
+      for (std::size_t i = 0; i < done && within; ++i) within = recognition.Feed(static_cast<unsigned char>(buffer[i]));
     }
     files.Close(fd);
-    found.Components[t] = recogniser.Result();
+    found.Components[t] = recognition.Result();
   }
   return found.Any();
 }

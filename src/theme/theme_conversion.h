@@ -10,6 +10,7 @@
 
 #include "platform/files.h"
 #include "theme/foreign_text.h"
+#include "theme/theme_store.h"
 
 namespace vemo {
 
@@ -19,9 +20,18 @@ struct ForeignTheme {
   bool Any() const { return Components[0].Any() || Components[1].Any() || Components[2].Any(); }
 };
 
+// The most bytes of a component a conversion reads: more than any component the loader
+// reads whole, even at four bytes a character. A longer file is not a theme's.
+inline constexpr std::size_t MaxForeignComponentBytes = 4 * TokenSlots * (TokenFileBytes + 2);
+// The longest line a conversion could still bring within a token's bytes (four bytes a
+// character); the loader refuses a longer one in any reading.
+inline constexpr std::size_t MaxForeignLineBytes = 4 * TokenFileBytes;
+
 // Recognises in each of the three files `names` what another editor leaves, reading them
-// through `buffer` (`size` bytes) and allocating nothing; a file that cannot be read shows
-// nothing. True when any does.
+// through `buffer` (`size` bytes) and allocating nothing. A file that cannot be read
+// shows nothing; nor does one that no conversion could make a component (over
+// MaxForeignComponentBytes, or a line over MaxForeignLineBytes), read no further than
+// that, so that the loader refuses it at once. True when any shows something.
 bool RecogniseTheme(Files& files, const char* const (&names)[3], char* buffer, std::size_t size,
                     ForeignTheme& found);
 
@@ -44,7 +54,8 @@ struct ThemeConversion {
 };
 
 // Reads the three component files of the theme `path` whole and converts those that
-// another editor wrote. A file that cannot be read stops it, with the reason.
+// another editor wrote, as RecogniseTheme recognises them. A file that cannot be read
+// stops it, with the reason.
 ThemeConversion PrepareThemeConversion(Files& files, const std::string& path);
 
 // The question the window asks: each file, what was recognised in it, the replacements.

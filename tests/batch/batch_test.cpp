@@ -717,6 +717,62 @@ TEST_F(Batch, Convert_CharacterWithoutCp850Form_IsNamedWithItsLineAndNothingWrit
   EXPECT_FALSE(TempDir::Exists(base + ".SAK"));
 }
 
+// vemo-batch run to its end with `args`, its standard error in `errors`, and the reads it
+// made: the exited process's count, taken from /proc before it is reaped.
+struct CountedRun {
+  int exit_code = -1;
+  std::uint64_t reads = 0;
+};
+CountedRun RunCountingReads(const std::vector<std::string>& args, const std::string& errors) {
+  std::vector<char*> argv{const_cast<char*>(VEMO_BATCH)};
+  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+  argv.push_back(nullptr);
+  const pid_t child = fork();
+  if (child == 0) {
+    const int err_fd = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int null_fd = open("/dev/null", O_WRONLY);
+    if (err_fd < 0 || null_fd < 0 || dup2(err_fd, STDERR_FILENO) < 0 || dup2(null_fd, STDOUT_FILENO) < 0) _exit(127);
+    execv(VEMO_BATCH, argv.data());
+    _exit(127);
+  }
+  CountedRun run;
+  siginfo_t info{};
+  if (child < 0 || waitid(P_PID, static_cast<id_t>(child), &info, WEXITED | WNOWAIT) != 0) return run;
+  std::ifstream io("/proc/" + std::to_string(child) + "/io");
+  for (std::string field; io >> field;) {
+    if (field == "syscr:") io >> run.reads;
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+// A component whose line never ends, 4 GiB of NULs in a sparse file, beside a lists file
+// another editor wrote: refused at once, the recognition of such files included; the
+// conversion reads no more of it than of the largest file it converts.
+TEST_F(Batch, ComponentWithAnEndlessLine_IsRefusedWithoutReadingItThrough) {
+  const std::string base = WriteThemeFiles(folder.File("HUGE"), {.symbols = "", .lists = "élève\n*\nFIN\n",
+                                                                 .examples = "FIN\r\n"});
+  std::filesystem::resize_file(base + ".SYM", std::uintmax_t{4} << 30);
+  // A few hundred reads at most: the program's own start, then a buffer or a hundred.
+  constexpr std::uint64_t MostReads = 2000;
+  const std::pair<const char*, std::string> cases[] = {
+      {"learn", "la ligne 1 de " + base + ".SYM dépasse 24 octets."},
+      {"demo", "la ligne 1 de " + base + ".SYM dépasse 24 octets."},
+      {"convert", "Rien n'a été converti : le fichier " + base + ".SYM ne peut être lu : le fichier est trop grand."},
+  };
+  for (const auto& [command, message] : cases) {
+    SCOPED_TRACE(command);
+    const CountedRun run = RunCountingReads({command, base}, folder.File("err"));
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_GT(run.reads, 0u);
+    EXPECT_LE(run.reads, MostReads);
+    const std::string errors = TempDir::Read(folder.File("err"));
+    EXPECT_NE(errors.find(message), std::string::npos) << errors;
+  }
+}
+
 // Valid in both readings: read as code page 850, as the format says, and named.
 TEST_F(Batch, Utf8ThemeWithCrLf_IsLearntAsCp850WithTheWayToConvertIt) {
   const std::string base = WriteThemeFiles(folder.File("U"), {.symbols = "é\r\nFIN\r\n",
