@@ -278,10 +278,11 @@ std::optional<std::string> ReplaceFile(Files& files, const std::string& path,
   return ReplaceText(files, path, bytes, backup, Writing::New);
 }
 
-int CreateExclusively(Files& files, const std::string& path, std::span<const char> bytes) {
+int CreateExclusively(Files& files, const std::string& path, std::span<const char> bytes,
+                      const FileStatus* kept) {
   std::string temporary;
   bool created = false;
-  if (const int error = WriteTemporary(files, FolderOf(path), bytes, nullptr, temporary, created)) {
+  if (const int error = WriteTemporary(files, FolderOf(path), bytes, kept, temporary, created)) {
     return error;
   }
   // A second name, unlike a rename, is refused when anything has that name already.

@@ -3,6 +3,7 @@
 
 #include <cerrno>
 
+#include "theme/edit_text.h"
 #include "theme/load_theme.h"
 
 namespace vemo {
@@ -10,6 +11,12 @@ namespace {
 
 // The most unconvertible characters a report lists, so that a box stays on the screen.
 constexpr std::size_t MaxListedCharacters = 10;
+
+// An original is kept as NAME + this, or + this and "-2", "-3", ... up to this many names
+// when the first ones are taken: not the editors' backups (.SAK, .LAK, .EAK), nor a file
+// anyone left there, nor a link planted under it.
+constexpr std::string_view OriginalSuffix = ".orig";
+constexpr int OriginalNames = 100;
 
 // What another editor left in a file, recognised only while the file stays within what
 // a conversion can make a component: past that, it shows nothing and needs no more bytes.
@@ -31,6 +38,40 @@ class BoundedRecognition {
   bool within_ = true;
 };
 
+// Whether the component's file is no longer the one read: as the editors tell it, its
+// name's size, modification time or inode, or its bytes; a file that cannot be read
+// whole now has changed too.
+bool ChangedSinceRead(Files& files, const ThemeConversion::Component& component) {
+  FileStatus now;
+  if (files.Status(component.Name, now) != 0 || !SameVersion(now, component.Status)) return true;
+  std::string bytes;
+  return ReadWholeFile(files, component.Name, bytes, MaxForeignComponentBytes) != 0 ||
+         bytes != component.Bytes;
+}
+
+// Keeps the bytes read under the first free name of its originals; 0 or the failure.
+int KeepOriginal(Files& files, ThemeConversion::Component& component) {
+  // A link's own mode says nothing of the file: the copy then gets a new file's.
+  const FileStatus* kept = component.Status.IsLink ? nullptr : &component.Status;
+  for (int k = 1; k <= OriginalNames; ++k) {
+    std::string name = component.Name + std::string(OriginalSuffix);
+    if (k > 1) name.append("-").append(std::to_string(k));
+    const int error = CreateExclusively(files, name, component.Bytes, kept);
+    if (error == 0) component.Original = name;
+    if (error != EEXIST) return error;
+  }
+  return EEXIST;
+}
+
+// The components from `first` on lose the copies of their originals: they stay as they are.
+void DropOriginals(Files& files, ThemeConversion& conversion, std::size_t first) {
+  for (std::size_t c = first; c < conversion.Components.size(); ++c) {
+    std::string& original = conversion.Components[c].Original;
+    if (!original.empty()) files.Remove(original);
+    original.clear();
+  }
+}
+
 }  // namespace
 
 std::string ForeignDescription(const ForeignText& found) {
@@ -49,8 +90,10 @@ ThemeConversion PrepareThemeConversion(Files& files, const std::string& path) {
   ThemeConversion conversion;
   for (int t = 0; t < 3; ++t) {
     const std::string name = path + ComponentExtensions[t];
+    FileStatus status;
     std::string bytes;
-    const int error = ReadWholeFile(files, name, bytes, MaxForeignComponentBytes);
+    int error = files.Status(name, status);
+    if (error == 0) error = ReadWholeFile(files, name, bytes, MaxForeignComponentBytes);
     if (error != 0) {
       conversion.ReadFailure = "le fichier " + name + " ne peut être lu : " +
                                (error == ENOENT ? std::string("il n'existe pas") : FileErrorText(error));
@@ -63,7 +106,8 @@ ThemeConversion PrepareThemeConversion(Files& files, const std::string& path) {
     }
     const ForeignText found = recognition.Result();
     if (!found.Any()) continue;
-    conversion.Components.push_back({name, path + BackupExtensions[t], found, ConvertForeignText(bytes, found)});
+    ConvertedText converted = ConvertForeignText(bytes, found);
+    conversion.Components.push_back({name, status, std::move(bytes), found, std::move(converted), {}});
   }
   return conversion;
 }
@@ -115,13 +159,32 @@ bool RecogniseTheme(Files& files, const char* const (&names)[3], char* buffer, s
   return found.Any();
 }
 
-std::optional<std::string> WriteThemeConversion(Files& files, const ThemeConversion& conversion,
-                                                bool backups) {
+std::optional<ConversionFailure> WriteThemeConversion(Files& files, ThemeConversion& conversion) {
+  ConversionFailure failure;
   for (const ThemeConversion::Component& component : conversion.Components) {
-    if (const std::optional<std::string> failure = ReplaceFile(
-            files, component.Name, component.Converted.Bytes, backups ? &component.Backup : nullptr)) {
-      return "le fichier " + component.Name + " n'a pas été converti : " + *failure;
+    if (ChangedSinceRead(files, component)) failure.Changed.push_back(component.Name);
+  }
+  if (!failure.Changed.empty()) return failure;
+  for (ThemeConversion::Component& component : conversion.Components) {
+    if (const int error = KeepOriginal(files, component)) {
+      DropOriginals(files, conversion, 0);
+      failure.Reason = "l'original de " + component.Name + " ne peut être gardé à côté : " +
+                       (error == EEXIST ? "aucun nom libre" : FileErrorText(error)) +
+                       " ; rien n'a été converti";
+      return failure;
     }
+  }
+  for (std::size_t c = 0; c < conversion.Components.size(); ++c) {
+    const ThemeConversion::Component& component = conversion.Components[c];
+    const std::optional<std::string> refused = ReplaceFile(files, component.Name, component.Converted.Bytes);
+    if (!refused) continue;
+    DropOriginals(files, conversion, c);
+    failure.Reason = "le fichier " + component.Name + " n'a pas été converti : " + *refused;
+    for (std::size_t done = 0; done < c; ++done) {
+      failure.Reason += " ; " + conversion.Components[done].Name + " l'a été, son original est gardé dans " +
+                        conversion.Components[done].Original;
+    }
+    return failure;
   }
   return std::nullopt;
 }

@@ -42,9 +42,11 @@ std::string ForeignDescription(const ForeignText& found);
 struct ThemeConversion {
   struct Component {
     std::string Name;    // the component file
-    std::string Backup;  // its backup's name
+    FileStatus Status;   // of its name, taken before its bytes were read
+    std::string Bytes;   // the file as it was read
     ForeignText Found;
     ConvertedText Converted;
+    std::string Original;  // where WriteThemeConversion kept Bytes; empty until then
   };
   std::vector<Component> Components;  // the recognised ones only, in file order
   std::string ReadFailure;            // why a component could not be read; empty if none
@@ -53,9 +55,9 @@ struct ThemeConversion {
   bool Convertible() const;
 };
 
-// Reads the three component files of the theme `path` whole and converts those that
-// another editor wrote, as RecogniseTheme recognises them. A file that cannot be read
-// stops it, with the reason.
+// Takes the status of each of the three component files of the theme `path`, then reads
+// it whole, and converts those that another editor wrote, as RecogniseTheme recognises
+// them. A file that cannot be read stops it, with the reason.
 ThemeConversion PrepareThemeConversion(Files& files, const std::string& path);
 
 // The question the window asks: each file, what was recognised in it, the replacements.
@@ -63,11 +65,21 @@ std::string ConversionQuestion(const ThemeConversion& conversion);
 // The characters that stop a conversion, each with its file and line.
 std::string UnconvertibleReport(const ThemeConversion& conversion);
 
-// Writes every converted component with ReplaceFile, keeping the previous file under its
-// backup name when `backups` is set (as the editors' backups: only when none is there).
-// Stops at the first failure and returns its French reason, naming the file; the files
-// written before it stay converted.
-std::optional<std::string> WriteThemeConversion(Files& files, const ThemeConversion& conversion,
-                                                bool backups);
+// What WriteThemeConversion did when it did not convert everything.
+struct ConversionFailure {
+  // The components whose file changed since it was read (size, modification time, inode
+  // or bytes), someone having saved it meanwhile: then nothing was written at all.
+  std::vector<std::string> Changed;
+  // Otherwise the French reason, naming the file, and those already converted.
+  std::string Reason;
+};
+
+// Writes every converted component, unless one of them changed since it was read. First
+// keeps each original whole, never over an existing name, under the first free one of
+// NAME.orig, NAME.orig-2, ... (`Original`), with the file's mode when its name is no
+// link; a conversion whose originals cannot all be kept writes nothing. Then replaces
+// each file with ReplaceFile, stopping at the first failure: the files written before it
+// stay converted, their originals kept; the others' copies are removed.
+std::optional<ConversionFailure> WriteThemeConversion(Files& files, ThemeConversion& conversion);
 
 }  // namespace vemo

@@ -675,7 +675,7 @@ TEST_F(Batch, TokenNamingNoSymbol_IsReportedOnStderrAndTheRunGoesOn) {
 }
 
 // gedit's and nano's way of saving: UTF-8, lines ended by LF alone.
-TEST_F(Batch, Convert_EditorTheme_IsConvertedWithBackupsThenLearnt) {
+TEST_F(Batch, Convert_EditorTheme_IsConvertedKeepingTheOriginalsThenLearnt) {
   const std::string base = WriteThemeFiles(folder.File("CLASSE"), {.symbols = "élève\nmaître\ncœur\nFIN\n",
                                                                    .lists = "élève\nmaître\n*\ncœur\n*\nFIN\n",
                                                                    .examples = "FIN\r\n"});
@@ -686,15 +686,21 @@ TEST_F(Batch, Convert_EditorTheme_IsConvertedWithBackupsThenLearnt) {
             std::string::npos) << refused.errors;
   EXPECT_NE(refused.errors.find("vemo-batch convert " + base), std::string::npos) << refused.errors;
 
+  // The originals kept beside the files, never over a name already taken.
+  WriteBytes(base + ".LST.orig", "déjà là");
   const Result converted = Run({"convert", base});
   EXPECT_EQ(converted.exit_code, 0) << converted.errors;
-  EXPECT_NE(converted.out.find(base + ".SYM : converti"), std::string::npos) << converted.out;
-  EXPECT_NE(converted.out.find("gardé dans " + base + ".SAK"), std::string::npos) << converted.out;
-  EXPECT_EQ(converted.out.find(".EXP"), std::string::npos) << converted.out;
-  EXPECT_NE(converted.out.find("« œ » par « oe »"), std::string::npos) << converted.out;
+  EXPECT_EQ(converted.out,
+            base + ".SYM : converti en page de code 850, aux lignes terminées par CR LF (il était écrit en UTF-8, "
+            "aux lignes terminées par LF seul) ; l'original est gardé tel quel dans " + base + ".SYM.orig.\n" +
+            base + ".LST : converti en page de code 850, aux lignes terminées par CR LF (il était écrit en UTF-8, "
+            "aux lignes terminées par LF seul) ; l'original est gardé tel quel dans " + base + ".LST.orig-2.\n"
+            "Remplacés : « œ » par « oe ».\n");
   EXPECT_EQ(TempDir::Read(base + ".SYM"), "\x82l\x8Ave\r\nma\x8Ctre\r\ncoeur\r\nFIN\r\n");
-  EXPECT_EQ(TempDir::Read(base + ".LAK"), "élève\nmaître\n*\ncœur\n*\nFIN\n");
-  EXPECT_FALSE(TempDir::Exists(base + ".EAK"));
+  EXPECT_EQ(TempDir::Read(base + ".SYM.orig"), "élève\nmaître\ncœur\nFIN\n");
+  EXPECT_EQ(TempDir::Read(base + ".LST.orig-2"), "élève\nmaître\n*\ncœur\n*\nFIN\n");
+  EXPECT_EQ(TempDir::Read(base + ".LST.orig"), "déjà là");
+  for (const char* untouched : {".SAK", ".LAK", ".EAK", ".EXP.orig"}) EXPECT_FALSE(TempDir::Exists(base + untouched));
 
   const Result stimulated = Run({"stimulate", base, "élève;"});
   EXPECT_EQ(stimulated.exit_code, 0) << stimulated.errors;
