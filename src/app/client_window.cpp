@@ -166,7 +166,8 @@ void ClientWindowProc::LoadDesignatedTheme(const std::string& previous) {
       copies.push_back(*copy);
     }
   }
-  if (!LoadThemeOfferingConversion(p)) {
+  const OfferedLoad load = LoadThemeOfferingConversion(p);
+  if (load == OfferedLoad::Refused) {
     // The previous theme stays whole: its path, title, tables and cycles go together,
     // so that learning and the statistics file still concern one theme.
     p.theme.ThemePath = previous;
@@ -176,6 +177,9 @@ void ClientWindowProc::LoadDesignatedTheme(const std::string& previous) {
   p.window.ThemeLoaded = 1;
   ClearCycleTable(p.cycles);
   p.view.FollowReset();
+  // Where the originals of a conversion went is said this once; the notes below come
+  // again at every load.
+  if (load == OfferedLoad::Converted) return;
   if (const auto unknown = FirstUnknownToken(p.theme)) {
     ShowUnknownSymbol(p.status, p.theme.ThemePath, *unknown);
   } else if (!NoteUnrestorableCopies(p, unrestorable, copies) && !NoteUnwritableFolder(p)) {

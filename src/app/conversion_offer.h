@@ -6,12 +6,19 @@ namespace vemo {
 
 struct Program;
 
+// How LoadThemeOfferingConversion ended.
+enum class OfferedLoad {
+  Refused,    // nothing was loaded; the status lines say why
+  Loaded,     // the theme was loaded as it is
+  Converted,  // converted, then loaded; the status lines name the files and their originals
+};
+
 // Loads the theme at ThemePath as LoadTheme does. When a component looks written by
 // another editor, first lists the characters that stop a conversion (and loads nothing),
-// or asks whether to convert: Oui converts through the safe save, keeping backups when
-// the options ask for them, then loads; Non loads the files as they are, which refuses
-// lines ended by LF alone and names the cause. False when nothing was loaded, the status
-// lines then saying why.
-bool LoadThemeOfferingConversion(Program& p);
+// or asks whether to convert: Oui converts through the safe save, keeping each original
+// beside its file, then loads; but when a file changed while the question was shown,
+// converts and loads nothing and says which. Non loads the files as they are, which
+// refuses lines ended by LF alone and names the cause.
+OfferedLoad LoadThemeOfferingConversion(Program& p);
 
 }  // namespace vemo

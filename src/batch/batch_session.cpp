@@ -2,11 +2,9 @@
 #include "batch/batch_session.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <optional>
 #include <span>
 #include <system_error>
-#include <vector>
 
 #include "app/demonstration.h"
 #include "app/learning_command.h"
@@ -81,7 +79,7 @@ void BatchSession::SuggestConversion(const std::string& theme_path, const Foreig
 
 int BatchSession::Convert(const std::string& theme_path) {
   Files& files = SystemFiles();
-  const ThemeConversion conversion = PrepareThemeConversion(files, theme_path);
+  ThemeConversion conversion = PrepareThemeConversion(files, theme_path);
   if (!conversion.ReadFailure.empty()) {
     errors_ << "Rien n'a été converti : " << conversion.ReadFailure << ".\n";
     return ExitFailure;
@@ -95,25 +93,18 @@ int BatchSession::Convert(const std::string& theme_path) {
     errors_ << UnconvertibleReport(conversion) << '\n';
     return ExitFailure;
   }
-  // A backup is made only where none is there yet, as the editors make theirs.
-  std::vector<bool> backed_up;
-  FileStatus status;
-  for (const ThemeConversion::Component& component : conversion.Components) {
-    backed_up.push_back(files.Status(component.Backup, status) == ENOENT);
-  }
-  if (const std::optional<std::string> failure = WriteThemeConversion(files, conversion, true)) {
-    errors_ << "La conversion a échoué : " << *failure << ".\n";
+  if (const std::optional<ConversionFailure> failure = WriteThemeConversion(files, conversion)) {
+    for (const std::string& changed : failure->Changed) {
+      errors_ << "Rien n'a été converti : le fichier " << changed << " a changé depuis sa lecture.\n";
+    }
+    if (failure->Changed.empty()) errors_ << "La conversion a échoué : " << failure->Reason << ".\n";
     return ExitFailure;
   }
   ReplacementsMet replaced(PlainReplacementCount);
-  for (std::size_t c = 0; c < conversion.Components.size(); ++c) {
-    const ThemeConversion::Component& component = conversion.Components[c];
+  for (const ThemeConversion::Component& component : conversion.Components) {
     out_ << component.Name << " : converti en page de code 850, aux lignes terminées par CR LF (il était "
-         << ForeignDescription(component.Found) << ")";
-    if (backed_up[c] && files.Status(component.Backup, status) == 0) {
-      out_ << " ; l'ancien fichier est gardé dans " << component.Backup;
-    }
-    out_ << ".\n";
+         << ForeignDescription(component.Found) << ") ; l'original est gardé tel quel dans "
+         << component.Original << ".\n";
     for (std::size_t k = 0; k < PlainReplacementCount; ++k) {
       replaced[k] = replaced[k] || component.Converted.Replaced[k];
     }

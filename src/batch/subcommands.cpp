@@ -31,8 +31,9 @@ constexpr Subcommand Table[] = {
      "convertit en page de code 850, aux lignes terminées par CR LF,\n"
      "ceux des fichiers du thème qu'un autre éditeur a écrits en UTF-8\n"
      "ou aux lignes terminées par LF seul (œ, ’, … et les tirets\n"
-     "deviennent oe, ', ... et -) ; l'ancien fichier est gardé dans\n"
-     "THEME.SAK, .LAK ou .EAK quand ce nom est libre.",
+     "deviennent oe, ', ... et -) ; l'original de chacun est gardé tel\n"
+     "quel à côté, dans THEME.SYM.orig par exemple (.orig-2, .orig-3...\n"
+     "quand ce nom est pris).",
      false, false, [](BatchSession& session, std::span<const std::string> args, const OptionValues&) { return session.Convert(args[0]); }},
     {"learn", "THEME", Epsilon,
      "apprend les listes du thème, écrit THEME.STA comme l'examen des\n"

@@ -345,7 +345,8 @@ std::optional<std::string> ReplaceFile(Files& files, const std::string& path,
   return ReplaceText(files, path, bytes, backup, Writing::New);
 }
 
-int CreateExclusively(Files& files, const std::string& path, std::span<const char> bytes) {
+int CreateExclusively(Files& files, const std::string& path, std::span<const char> bytes,
+                      const FileStatus* kept) {
   // The folder is walked as a replaced file's path is; the new name itself is never
   // followed.
   std::string folder = FolderOf(path);
@@ -355,7 +356,7 @@ int CreateExclusively(Files& files, const std::string& path, std::span<const cha
   if (!exists) return ENOENT;
   std::string temporary;
   bool created = false;
-  if (const int error = WriteTemporary(files, folder, bytes, nullptr, temporary, created)) {
+  if (const int error = WriteTemporary(files, folder, bytes, kept, temporary, created)) {
     return error;
   }
   // A second name, unlike a rename, is refused when anything has that name already.

@@ -120,10 +120,12 @@ std::optional<std::string> ReplaceFile(Files& files, const std::string& path,
                                        const std::string* backup = nullptr);
 
 // Writes a new file `path` holding `bytes`, readable by this user alone until it is whole,
-// then with a new file's mode. Never replaces nor follows what already has that name (a
-// symbolic link included): EEXIST then. The folder's path is walked as ReplaceFile's
-// (UnsafeLink for a link refused there). On failure nothing is left; 0 or the failure.
-int CreateExclusively(Files& files, const std::string& path, std::span<const char> bytes);
+// then with a new file's mode, or with the mode (and, where allowed, the owner) of `kept`.
+// Never replaces nor follows what already has that name (a symbolic link included):
+// EEXIST then. The folder's path is walked as ReplaceFile's (UnsafeLink for a link refused
+// there). On failure nothing is left; 0 or the failure.
+int CreateExclusively(Files& files, const std::string& path, std::span<const char> bytes,
+                      const FileStatus* kept = nullptr);
 
 // What the copy an interrupted save left is to this user now.
 enum class CopyState {

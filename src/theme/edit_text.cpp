@@ -40,14 +40,15 @@ bool ChangedSince(Files& files, const EditedFile& opened) {
   if (error != 0 && error != ENOENT) return false;
   if (now.Exists != opened.Exists) return true;
   if (!now.Exists) return false;
-  const FileStatus& a = opened.Status;
-  const FileStatus& b = now.Status;
-  return a.Size != b.Size || a.ModifiedSeconds != b.ModifiedSeconds ||
-         a.ModifiedNanoseconds != b.ModifiedNanoseconds || a.Inode != b.Inode ||
-         now.Bytes != opened.Bytes;
+  return !SameVersion(opened.Status, now.Status) || now.Bytes != opened.Bytes;
 }
 
 }  // namespace
+
+bool SameVersion(const FileStatus& a, const FileStatus& b) {
+  return a.Size == b.Size && a.ModifiedSeconds == b.ModifiedSeconds &&
+         a.ModifiedNanoseconds == b.ModifiedNanoseconds && a.Inode == b.Inode;
+}
 
 bool SaveEditedFile(Platform& platform, Files& files, EditedFile& file, const std::string& bytes,
                     const std::string* backup) {

@@ -52,6 +52,10 @@ struct EditedFile {
   std::string Bytes;   // the whole file, which also tells a link's target changed
 };
 
+// Whether two statuses of one name show the same version of the file: the same size,
+// modification time and inode.
+bool SameVersion(const FileStatus& a, const FileStatus& b);
+
 // When a save of `path` made in place was killed midway and left the old bytes whole
 // beside the file, says so and offers to put them back (Oui); Non, the default, keeps the
 // file as it is and removes the copy. A failed restoration is shown, the copy then kept.

@@ -15,7 +15,7 @@ struct ForeignTheme;
 // The three component files of a theme: its path followed by these, symbols, lists and
 // examples, in the order of their tables.
 inline constexpr const char* ComponentExtensions[3] = {".SYM", ".LST", ".EXP"};
-// Their backups, which the editors and a conversion make.
+// Their backups, which the editors make.
 inline constexpr const char* BackupExtensions[3] = {".SAK", ".LAK", ".EAK"};
 
 // Reads the theme's three component files into the tables, through `files`. On failure

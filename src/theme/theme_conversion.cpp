@@ -3,18 +3,74 @@
 
 #include <cerrno>
 
+#include "theme/edit_text.h"
 #include "theme/load_theme.h"
-#include "theme/theme_store.h"
 
 namespace vemo {
 namespace {
 
-// More than any component the loader reads whole, even at four bytes a character: a
-// longer file is not a theme's.
-constexpr std::size_t MaxConvertedBytes = 4 * TokenSlots * (TokenFileBytes + 2);
-
 // The most unconvertible characters a report lists, so that a box stays on the screen.
 constexpr std::size_t MaxListedCharacters = 10;
+
+// An original is kept as NAME + this, or + this and "-2", "-3", ... up to this many names
+// when the first ones are taken: not the editors' backups (.SAK, .LAK, .EAK), nor a file
+// anyone left there, nor a link planted under it.
+constexpr std::string_view OriginalSuffix = ".orig";
+constexpr int OriginalNames = 100;
+
+// What another editor left in a file, recognised only while the file stays within what
+// a conversion can make a component: past that, it shows nothing and needs no more bytes.
+class BoundedRecognition {
+ public:
+  // False once past the bounds.
+  bool Feed(unsigned char byte) {
+    line_ = byte == '\r' || byte == '\n' ? 0 : line_ + 1;
+    within_ = within_ && line_ <= MaxForeignLineBytes && ++total_ <= MaxForeignComponentBytes;
+    recogniser_.Feed(byte);
+    return within_;
+  }
+  ForeignText Result() const { return within_ ? recogniser_.Result() : ForeignText{}; }
+
+ private:
+  ForeignTextRecogniser recogniser_;
+  std::size_t total_ = 0;
+  std::size_t line_ = 0;  // the bytes since the last line end
+  bool within_ = true;
+};
+
+// Whether the component's file is no longer the one read: as the editors tell it, its
+// name's size, modification time or inode, or its bytes; a file that cannot be read
+// whole now has changed too.
+bool ChangedSinceRead(Files& files, const ThemeConversion::Component& component) {
+  FileStatus now;
+  if (files.Status(component.Name, now) != 0 || !SameVersion(now, component.Status)) return true;
+  std::string bytes;
+  return ReadWholeFile(files, component.Name, bytes, MaxForeignComponentBytes) != 0 ||
+         bytes != component.Bytes;
+}
+
+// Keeps the bytes read under the first free name of its originals; 0 or the failure.
+int KeepOriginal(Files& files, ThemeConversion::Component& component) {
+  // A link's own mode says nothing of the file: the copy then gets a new file's.
+  const FileStatus* kept = component.Status.IsLink ? nullptr : &component.Status;
+  for (int k = 1; k <= OriginalNames; ++k) {
+    std::string name = component.Name + std::string(OriginalSuffix);
+    if (k > 1) name.append("-").append(std::to_string(k));
+    const int error = CreateExclusively(files, name, component.Bytes, kept);
+    if (error == 0) component.Original = name;
+    if (error != EEXIST) return error;
+  }
+  return EEXIST;
+}
+
+// The components from `first` on lose the copies of their originals: they stay as they are.
+void DropOriginals(Files& files, ThemeConversion& conversion, std::size_t first) {
+  for (std::size_t c = first; c < conversion.Components.size(); ++c) {
+    std::string& original = conversion.Components[c].Original;
+    if (!original.empty()) files.Remove(original);
+    original.clear();
+  }
+}
 
 }  // namespace
 
@@ -34,17 +90,24 @@ ThemeConversion PrepareThemeConversion(Files& files, const std::string& path) {
   ThemeConversion conversion;
   for (int t = 0; t < 3; ++t) {
     const std::string name = path + ComponentExtensions[t];
+    FileStatus status;
     std::string bytes;
-    const int error = ReadWholeFile(files, name, bytes, MaxConvertedBytes);
+    int error = files.Status(name, status);
+    if (error == 0) error = ReadWholeFile(files, name, bytes, MaxForeignComponentBytes);
     if (error != 0) {
       conversion.ReadFailure = "le fichier " + name + " ne peut être lu : " +
                                (error == ENOENT ? std::string("il n'existe pas") : FileErrorText(error));
       conversion.Components.clear();
       return conversion;
     }
-    const ForeignText found = RecogniseForeignText(bytes);
+    BoundedRecognition recognition;
+    for (const char byte : bytes) {
+      if (!recognition.Feed(static_cast<unsigned char>(byte))) break;
+    }
+    const ForeignText found = recognition.Result();
     if (!found.Any()) continue;
-    conversion.Components.push_back({name, path + BackupExtensions[t], found, ConvertForeignText(bytes, found)});
+    ConvertedText converted = ConvertForeignText(bytes, found);
+    conversion.Components.push_back({name, status, std::move(bytes), found, std::move(converted), {}});
   }
   return conversion;
 }
@@ -84,24 +147,44 @@ bool RecogniseTheme(Files& files, const char* const (&names)[3], char* buffer, s
   for (int t = 0; t < 3; ++t) {
     int fd = -1;
     if (files.OpenForReading(names[t], fd) != 0) continue;
-    ForeignTextRecogniser recogniser;
+    BoundedRecognition recognition;
+    bool within = true;
     std::size_t done = 0;
-    while (files.Read(fd, buffer, size, done) == 0 && done > 0) {
-      for (std::size_t i = 0; i < done; ++i) recogniser.Feed(static_cast<unsigned char>(buffer[i]));
+    while (within && files.Read(fd, buffer, size, done) == 0 && done > 0) {
+      for (std::size_t i = 0; i < done && within; ++i) within = recognition.Feed(static_cast<unsigned char>(buffer[i]));
     }
     files.Close(fd);
-    found.Components[t] = recogniser.Result();
+    found.Components[t] = recognition.Result();
   }
   return found.Any();
 }
 
-std::optional<std::string> WriteThemeConversion(Files& files, const ThemeConversion& conversion,
-                                                bool backups) {
+std::optional<ConversionFailure> WriteThemeConversion(Files& files, ThemeConversion& conversion) {
+  ConversionFailure failure;
   for (const ThemeConversion::Component& component : conversion.Components) {
-    if (const std::optional<std::string> failure = ReplaceFile(
-            files, component.Name, component.Converted.Bytes, backups ? &component.Backup : nullptr)) {
-      return "le fichier " + component.Name + " n'a pas été converti : " + *failure;
+    if (ChangedSinceRead(files, component)) failure.Changed.push_back(component.Name);
+  }
+  if (!failure.Changed.empty()) return failure;
+  for (ThemeConversion::Component& component : conversion.Components) {
+    if (const int error = KeepOriginal(files, component)) {
+      DropOriginals(files, conversion, 0);
+      failure.Reason = "l'original de " + component.Name + " ne peut être gardé à côté : " +
+                       (error == EEXIST ? "aucun nom libre" : FileErrorText(error)) +
+                       " ; rien n'a été converti";
+      return failure;
     }
+  }
+  for (std::size_t c = 0; c < conversion.Components.size(); ++c) {
+    const ThemeConversion::Component& component = conversion.Components[c];
+    const std::optional<std::string> refused = ReplaceFile(files, component.Name, component.Converted.Bytes);
+    if (!refused) continue;
+    DropOriginals(files, conversion, c);
+    failure.Reason = "le fichier " + component.Name + " n'a pas été converti : " + *refused;
+    for (std::size_t done = 0; done < c; ++done) {
+      failure.Reason += " ; " + conversion.Components[done].Name + " l'a été, son original est gardé dans " +
+                        conversion.Components[done].Original;
+    }
+    return failure;
   }
   return std::nullopt;
 }

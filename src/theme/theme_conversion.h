@@ -10,6 +10,7 @@
 
 #include "platform/files.h"
 #include "theme/foreign_text.h"
+#include "theme/theme_store.h"
 
 namespace vemo {
 
@@ -19,9 +20,18 @@ struct ForeignTheme {
   bool Any() const { return Components[0].Any() || Components[1].Any() || Components[2].Any(); }
 };
 
+// The most bytes of a component a conversion reads: more than any component the loader
+// reads whole, even at four bytes a character. A longer file is not a theme's.
+inline constexpr std::size_t MaxForeignComponentBytes = 4 * TokenSlots * (TokenFileBytes + 2);
+// The longest line a conversion could still bring within a token's bytes (four bytes a
+// character); the loader refuses a longer one in any reading.
+inline constexpr std::size_t MaxForeignLineBytes = 4 * TokenFileBytes;
+
 // Recognises in each of the three files `names` what another editor leaves, reading them
-// through `buffer` (`size` bytes) and allocating nothing; a file that cannot be read shows
-// nothing. True when any does.
+// through `buffer` (`size` bytes) and allocating nothing. A file that cannot be read
+// shows nothing; nor does one that no conversion could make a component (over
+// MaxForeignComponentBytes, or a line over MaxForeignLineBytes), read no further than
+// that, so that the loader refuses it at once. True when any shows something.
 bool RecogniseTheme(Files& files, const char* const (&names)[3], char* buffer, std::size_t size,
                     ForeignTheme& found);
 
@@ -32,9 +42,11 @@ std::string ForeignDescription(const ForeignText& found);
 struct ThemeConversion {
   struct Component {
     std::string Name;    // the component file
-    std::string Backup;  // its backup's name
+    FileStatus Status;   // of its name, taken before its bytes were read
+    std::string Bytes;   // the file as it was read
     ForeignText Found;
     ConvertedText Converted;
+    std::string Original;  // where WriteThemeConversion kept Bytes; empty until then
   };
   std::vector<Component> Components;  // the recognised ones only, in file order
   std::string ReadFailure;            // why a component could not be read; empty if none
@@ -43,8 +55,9 @@ struct ThemeConversion {
   bool Convertible() const;
 };
 
-// Reads the three component files of the theme `path` whole and converts those that
-// another editor wrote. A file that cannot be read stops it, with the reason.
+// Takes the status of each of the three component files of the theme `path`, then reads
+// it whole, and converts those that another editor wrote, as RecogniseTheme recognises
+// them. A file that cannot be read stops it, with the reason.
 ThemeConversion PrepareThemeConversion(Files& files, const std::string& path);
 
 // The question the window asks: each file, what was recognised in it, the replacements.
@@ -52,11 +65,21 @@ std::string ConversionQuestion(const ThemeConversion& conversion);
 // The characters that stop a conversion, each with its file and line.
 std::string UnconvertibleReport(const ThemeConversion& conversion);
 
-// Writes every converted component with ReplaceFile, keeping the previous file under its
-// backup name when `backups` is set (as the editors' backups: only when none is there).
-// Stops at the first failure and returns its French reason, naming the file; the files
-// written before it stay converted.
-std::optional<std::string> WriteThemeConversion(Files& files, const ThemeConversion& conversion,
-                                                bool backups);
+// What WriteThemeConversion did when it did not convert everything.
+struct ConversionFailure {
+  // The components whose file changed since it was read (size, modification time, inode
+  // or bytes), someone having saved it meanwhile: then nothing was written at all.
+  std::vector<std::string> Changed;
+  // Otherwise the French reason, naming the file, and those already converted.
+  std::string Reason;
+};
+
+// Writes every converted component, unless one of them changed since it was read. First
+// keeps each original whole, never over an existing name, under the first free one of
+// NAME.orig, NAME.orig-2, ... (`Original`), with the file's mode when its name is no
+// link; a conversion whose originals cannot all be kept writes nothing. Then replaces
+// each file with ReplaceFile, stopping at the first failure: the files written before it
+// stay converted, their originals kept; the others' copies are removed.
+std::optional<ConversionFailure> WriteThemeConversion(Files& files, ThemeConversion& conversion);
 
 }  // namespace vemo

@@ -675,7 +675,7 @@ TEST_F(Batch, TokenNamingNoSymbol_IsReportedOnStderrAndTheRunGoesOn) {
 }
 
 // gedit's and nano's way of saving: UTF-8, lines ended by LF alone.
-TEST_F(Batch, Convert_EditorTheme_IsConvertedWithBackupsThenLearnt) {
+TEST_F(Batch, Convert_EditorTheme_IsConvertedKeepingTheOriginalsThenLearnt) {
   const std::string base = WriteThemeFiles(folder.File("CLASSE"), {.symbols = "élève\nmaître\ncœur\nFIN\n",
                                                                    .lists = "élève\nmaître\n*\ncœur\n*\nFIN\n",
                                                                    .examples = "FIN\r\n"});
@@ -686,15 +686,21 @@ TEST_F(Batch, Convert_EditorTheme_IsConvertedWithBackupsThenLearnt) {
             std::string::npos) << refused.errors;
   EXPECT_NE(refused.errors.find("vemo-batch convert " + base), std::string::npos) << refused.errors;
 
+  // The originals kept beside the files, never over a name already taken.
+  WriteBytes(base + ".LST.orig", "déjà là");
   const Result converted = Run({"convert", base});
   EXPECT_EQ(converted.exit_code, 0) << converted.errors;
-  EXPECT_NE(converted.out.find(base + ".SYM : converti"), std::string::npos) << converted.out;
-  EXPECT_NE(converted.out.find("gardé dans " + base + ".SAK"), std::string::npos) << converted.out;
-  EXPECT_EQ(converted.out.find(".EXP"), std::string::npos) << converted.out;
-  EXPECT_NE(converted.out.find("« œ » par « oe »"), std::string::npos) << converted.out;
+  EXPECT_EQ(converted.out,
+            base + ".SYM : converti en page de code 850, aux lignes terminées par CR LF (il était écrit en UTF-8, "
+            "aux lignes terminées par LF seul) ; l'original est gardé tel quel dans " + base + ".SYM.orig.\n" +
+            base + ".LST : converti en page de code 850, aux lignes terminées par CR LF (il était écrit en UTF-8, "
+            "aux lignes terminées par LF seul) ; l'original est gardé tel quel dans " + base + ".LST.orig-2.\n"
+            "Remplacés : « œ » par « oe ».\n");
   EXPECT_EQ(TempDir::Read(base + ".SYM"), "\x82l\x8Ave\r\nma\x8Ctre\r\ncoeur\r\nFIN\r\n");
-  EXPECT_EQ(TempDir::Read(base + ".LAK"), "élève\nmaître\n*\ncœur\n*\nFIN\n");
-  EXPECT_FALSE(TempDir::Exists(base + ".EAK"));
+  EXPECT_EQ(TempDir::Read(base + ".SYM.orig"), "élève\nmaître\ncœur\nFIN\n");
+  EXPECT_EQ(TempDir::Read(base + ".LST.orig-2"), "élève\nmaître\n*\ncœur\n*\nFIN\n");
+  EXPECT_EQ(TempDir::Read(base + ".LST.orig"), "déjà là");
+  for (const char* untouched : {".SAK", ".LAK", ".EAK", ".EXP.orig"}) EXPECT_FALSE(TempDir::Exists(base + untouched));
 
   const Result stimulated = Run({"stimulate", base, "élève;"});
   EXPECT_EQ(stimulated.exit_code, 0) << stimulated.errors;
@@ -715,6 +721,62 @@ TEST_F(Batch, Convert_CharacterWithoutCp850Form_IsNamedWithItsLineAndNothingWrit
   EXPECT_EQ(TempDir::Read(base + ".SYM"), "A\nB → C\nFIN\n");
   EXPECT_EQ(TempDir::Read(base + ".LST"), "A\n*\nFIN\n");
   EXPECT_FALSE(TempDir::Exists(base + ".SAK"));
+}
+
+// vemo-batch run to its end with `args`, its standard error in `errors`, and the reads it
+// made: the exited process's count, taken from /proc before it is reaped.
+struct CountedRun {
+  int exit_code = -1;
+  std::uint64_t reads = 0;
+};
+CountedRun RunCountingReads(const std::vector<std::string>& args, const std::string& errors) {
+  std::vector<char*> argv{const_cast<char*>(VEMO_BATCH)};
+  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+  argv.push_back(nullptr);
+  const pid_t child = fork();
+  if (child == 0) {
+    const int err_fd = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int null_fd = open("/dev/null", O_WRONLY);
+    if (err_fd < 0 || null_fd < 0 || dup2(err_fd, STDERR_FILENO) < 0 || dup2(null_fd, STDOUT_FILENO) < 0) _exit(127);
+    execv(VEMO_BATCH, argv.data());
+    _exit(127);
+  }
+  CountedRun run;
+  siginfo_t info{};
+  if (child < 0 || waitid(P_PID, static_cast<id_t>(child), &info, WEXITED | WNOWAIT) != 0) return run;
+  std::ifstream io("/proc/" + std::to_string(child) + "/io");
+  for (std::string field; io >> field;) {
+    if (field == "syscr:") io >> run.reads;
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+// A component whose line never ends, 4 GiB of NULs in a sparse file, beside a lists file
+// another editor wrote: refused at once, the recognition of such files included; the
+// conversion reads no more of it than of the largest file it converts.
+TEST_F(Batch, ComponentWithAnEndlessLine_IsRefusedWithoutReadingItThrough) {
+  const std::string base = WriteThemeFiles(folder.File("HUGE"), {.symbols = "", .lists = "élève\n*\nFIN\n",
+                                                                 .examples = "FIN\r\n"});
+  std::filesystem::resize_file(base + ".SYM", std::uintmax_t{4} << 30);
+  // A few hundred reads at most: the program's own start, then a buffer or a hundred.
+  constexpr std::uint64_t MostReads = 2000;
+  const std::pair<const char*, std::string> cases[] = {
+      {"learn", "la ligne 1 de " + base + ".SYM dépasse 24 octets."},
+      {"demo", "la ligne 1 de " + base + ".SYM dépasse 24 octets."},
+      {"convert", "Rien n'a été converti : le fichier " + base + ".SYM ne peut être lu : le fichier est trop grand."},
+  };
+  for (const auto& [command, message] : cases) {
+    SCOPED_TRACE(command);
+    const CountedRun run = RunCountingReads({command, base}, folder.File("err"));
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_GT(run.reads, 0u);
+    EXPECT_LE(run.reads, MostReads);
+    const std::string errors = TempDir::Read(folder.File("err"));
+    EXPECT_NE(errors.find(message), std::string::npos) << errors;
+  }
 }
 
 // Valid in both readings: read as code page 850, as the format says, and named.

@@ -20,9 +20,9 @@
 
 namespace vemo::qt::test {
 
-WindowSession::WindowSession()
+WindowSession::WindowSession(Files& files)
     : platform("Vemo v2.2s pour OS/2 - [aucun thème chargé]", MainMenu, Accelerators),
-      program(platform, SystemFiles()),
+      program(platform, files),
       progress(platform.Frame()),
       window(program) {
   program.progress_window = &progress;
@@ -140,8 +140,7 @@ void VerifyAnswered(const ModalWatcher& watcher) {
   QVERIFY(watcher.AllAnswered());
 }
 
-void LoadThroughFileDialog(MainFrame& frame, const QString& name) {
-  ModalWatcher watcher;
+void ExpectThemeChoice(ModalWatcher& watcher, const QString& name) {
   watcher.Expect<QFileDialog>("the file dialog", [name](QFileDialog* dialog) {
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Chargement d'un thème"));
     // The dialog opens in the last folder a theme was chosen in: `name` is the current
@@ -151,6 +150,11 @@ void LoadThroughFileDialog(MainFrame& frame, const QString& name) {
     QTest::keyClicks(field, name);
     QTest::keyClick(field, Qt::Key_Return);
   });
+}
+
+void LoadThroughFileDialog(MainFrame& frame, const QString& name) {
+  ModalWatcher watcher;
+  ExpectThemeChoice(watcher, name);
   Press(frame, Qt::Key_F5);
   VerifyAnswered(watcher);
 }

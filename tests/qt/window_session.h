@@ -28,9 +28,9 @@ namespace vemo::qt::test {
 
 class ModalWatcher;
 
-// A fresh program on the system's files in a real, shown frame window.
+// A fresh program on the system's files, or on `files`, in a real, shown frame window.
 struct WindowSession {
-  WindowSession();
+  explicit WindowSession(Files& files = SystemFiles());
   // Creates the client window and shows the frame; false when either failed.
   bool Start();
 
@@ -85,6 +85,8 @@ void ExpectBox(ModalWatcher& watcher, const QString& text_start, Qt::Key key);
 // Fails the calling test when the watcher gave up or left a step unanswered.
 void VerifyAnswered(const ModalWatcher& watcher);
 
+// Expects the theme dialog and chooses in it the theme `name` of the current folder.
+void ExpectThemeChoice(ModalWatcher& watcher, const QString& name);
 // F5, then the theme `name` of the current folder typed in the file dialog.
 void LoadThroughFileDialog(MainFrame& frame, const QString& name);
 

@@ -42,6 +42,7 @@ FakeDialog::Item& FakeDialog::Find(int id, std::initializer_list<ItemClass> kind
 int FakePlatform::MessageBox(std::string_view text, std::string_view title, int window_id,
                              std::uint32_t style) {
   message_boxes.push_back({std::string(text), std::string(title), window_id, style});
+  if (while_message_box_shown) while_message_box_shown(message_boxes.back());
   if (message_box_answers.empty()) return default_message_box_answer;
   const int answer = message_box_answers.front();
   message_box_answers.pop_front();

@@ -101,6 +101,8 @@ class FakePlatform final : public Platform {
   // Scripts, consumed in order. A request with no script left fails the running test.
   std::deque<int> message_box_answers;
   int default_message_box_answer = MBID_OK;  // used when the queue above is empty
+  // Called with each message box while it is shown, before it is answered.
+  std::function<void(const ShownMessageBox&)> while_message_box_shown;
   std::deque<DialogScript> dialog_scripts;
   std::deque<std::optional<std::string>> file_choices;
   std::deque<std::optional<std::string>> save_choices;  // answers of the save-file dialog

@@ -294,20 +294,32 @@ TEST_F(PreviousTheme, LoadTheme_ReadFailure_NamesTheFileAndKeepsPreviousTheme) {
 }
 
 // A component whose line never ends (4 GiB of NULs, a sparse file) is refused at the
-// line's 25th byte, not read to its end.
+// line's 25th byte, not read to its end, and neither is it by the recognition of other
+// editors' files that comes first, even when the theme's other files are such files.
 TEST_F(PreviousTheme, LoadTheme_LineWithNoEndInAHugeFile_IsRefusedWithoutReadingOn) {
   LoadPrevious();
   constexpr std::uintmax_t Huge = std::uintmax_t{4} << 30;
   struct Case {
     std::string symbols, lists;  // the lists file grows to 4 GiB when the symbols do not
+    std::string examples;
     std::string line;
+    bool foreign;  // what the recognition finds in the other files
   };
-  for (const Case& c : {Case{"", "FIN", "ligne 1 de "}, Case{"X\r\nFIN", "X\r\n*\r\n", "ligne 3 de "}}) {
-    const std::string base = WriteTheme("HUGE", c.symbols, c.lists, "FIN");
+  for (const Case& c : {Case{"", "FIN", "FIN", "ligne 1 de ", false},
+                        Case{"X\r\nFIN", "X\r\n*\r\n", "FIN", "ligne 3 de ", false},
+                        Case{"X\r\nFIN", "X\r\n*\r\n", "élève\n*\nFIN\n", "ligne 3 de ", true}}) {
+    const std::string base = WriteTheme("HUGE", c.symbols, c.lists, c.examples);
     const std::string grown = base + (c.symbols.empty() ? ".SYM" : ".LST");
     std::filesystem::resize_file(grown, Huge);
     test::FailingFiles files;
-    EXPECT_FALSE(LoadTheme(store, status, base, files));
+    ForeignTheme foreign;
+    EXPECT_FALSE(LoadTheme(store, status, base, files, &foreign));
+    EXPECT_FALSE(foreign.Components[c.symbols.empty() ? SymbolsTable : ListsTable].Any());
+    EXPECT_EQ(foreign.Any(), c.foreign);
+    // Loaded as it is, as after a Non, or when nothing was recognised.
+    if (c.foreign) {
+      EXPECT_FALSE(LoadTheme(store, status, base, files));
+    }
     EXPECT_EQ(status.Line(2), "la " + c.line + grown + " dépasse 24 octets.");
     EXPECT_LE(files.bytes_read, 64u * 1024u);
     ExpectPreviousTheme();
