@@ -1,5 +1,5 @@
-// Loading a theme whose files another editor wrote (UTF-8, LF line ends): the window
-// offers to convert them before it loads.
+// Loading a theme whose files another editor wrote (UTF-8, line ends other than CR LF):
+// the window offers to convert them before it loads.
 #pragma once
 
 namespace vemo {
@@ -7,8 +7,9 @@ namespace vemo {
 struct Program;
 
 // Loads the theme at ThemePath as LoadTheme does. When a component looks written by
-// another editor, first lists the characters that stop a conversion (and loads nothing),
-// or asks whether to convert: Oui converts through the safe save, keeping backups when
+// another editor, converts it in memory first: what stops the conversion (characters
+// without a code page 850 form, lines too long once converted) is listed and nothing is
+// loaded; otherwise the question says what the conversion will change, and Oui converts through the safe save, keeping backups when
 // the options ask for them, then loads; Non loads the files as they are, which refuses
 // lines ended by LF alone and names the cause. False when nothing was loaded, the status
 // lines then saying why.

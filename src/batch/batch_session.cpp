@@ -88,7 +88,7 @@ int BatchSession::Convert(const std::string& theme_path) {
   }
   if (conversion.Components.empty()) {
     out_ << "Rien à convertir : aucun fichier de " << theme_path
-         << " n'est écrit en UTF-8 ni aux lignes terminées par LF seul.\n";
+         << " n'est écrit en UTF-8 ni aux lignes terminées autrement que par CR LF.\n";
     return ExitSuccess;
   }
   if (!conversion.Convertible()) {
@@ -114,6 +114,7 @@ int BatchSession::Convert(const std::string& theme_path) {
       out_ << " ; l'ancien fichier est gardé dans " << component.Backup;
     }
     out_ << ".\n";
+    for (const std::string& note : ConversionNotes(component.Converted)) out_ << "  " << note << '\n';
     for (std::size_t k = 0; k < PlainReplacementCount; ++k) {
       replaced[k] = replaced[k] || component.Converted.Replaced[k];
     }
