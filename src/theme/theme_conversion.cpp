@@ -25,13 +25,17 @@ constexpr std::size_t MaxListedLines = 5;
 
 std::string ForeignDescription(const ForeignText& found) {
   std::string text = found.Utf8 ? "écrit en UTF-8" : "";
-  std::string ends;
+  std::vector<const char*> ends;
   for (const auto& [present, name] : {std::pair{found.LineFeedsAlone, "LF seul"},
                                       std::pair{found.CarriageReturnsAlone, "CR seul"},
                                       std::pair{found.DoubledCarriageReturns, "CR CR LF"}}) {
-    if (present) ends.append(ends.empty() ? "" : " ou ").append(name);
+    if (present) ends.push_back(name);
   }
-  if (!ends.empty()) text.append(text.empty() ? "" : ", ").append("aux lignes terminées par ").append(ends);
+  if (ends.empty()) return text;
+  text.append(text.empty() ? "" : ", ").append("aux lignes terminées par ");
+  for (std::size_t k = 0; k < ends.size(); ++k) {
+    text.append(k == 0 ? "" : k + 1 == ends.size() ? " ou " : ", ").append(ends[k]);
+  }
   return text;
 }
 

@@ -16,6 +16,8 @@ TEST(ConversionTexts, DescriptionNamesEachLineEndFound) {
       {{.Utf8 = true, .LineFeedsAlone = true}, "écrit en UTF-8, aux lignes terminées par LF seul"},
       {{.LineFeedsAlone = true, .CarriageReturnsAlone = true}, "aux lignes terminées par LF seul ou CR seul"},
       {{.Utf8 = true, .DoubledCarriageReturns = true}, "écrit en UTF-8, aux lignes terminées par CR CR LF"},
+      {{.LineFeedsAlone = true, .CarriageReturnsAlone = true, .DoubledCarriageReturns = true},
+       "aux lignes terminées par LF seul, CR seul ou CR CR LF"},
   };
   for (const auto& [found, text] : cases) EXPECT_EQ(ForeignDescription(found), text);
 }
