@@ -1,7 +1,8 @@
 // Files from other editors and text shown from a theme: the recogniser fed byte by byte
 // agrees with the whole-text one, a conversion it allows gives code page 850 with CR LF
-// line ends that is recognised as nothing foreign any more; visible text holds no
-// control character and fits its buffer.
+// line ends that is recognised as nothing foreign any more, and refuses only what UTF-8
+// cannot give code page 850 or a NUL; visible text holds no control character and fits
+// its buffer.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -39,15 +40,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   vemo::ForeignTextRecogniser recogniser;
   for (const char c : input) recogniser.Feed(static_cast<unsigned char>(c));
   const vemo::ForeignText found = vemo::RecogniseForeignText(input);
-  FUZZ_REQUIRE(recogniser.Result().Utf8 == found.Utf8);
-  FUZZ_REQUIRE(recogniser.Result().LineFeedsAlone == found.LineFeedsAlone);
+  const vemo::ForeignText fed = recogniser.Result();
+  FUZZ_REQUIRE(fed.Utf8 == found.Utf8);
+  FUZZ_REQUIRE(fed.LineFeedsAlone == found.LineFeedsAlone);
+  FUZZ_REQUIRE(fed.CarriageReturnsAlone == found.CarriageReturnsAlone);
+  FUZZ_REQUIRE(fed.DoubledCarriageReturns == found.DoubledCarriageReturns);
 
   const vemo::ConvertedText converted = vemo::ConvertForeignText(input, found);
   if (converted.Refused.empty()) {
     FUZZ_REQUIRE(EveryLineFeedAfterCr(converted.Bytes));
-    FUZZ_REQUIRE(!vemo::RecogniseForeignText(converted.Bytes).LineFeedsAlone);
+    const vemo::ForeignText again = vemo::RecogniseForeignText(converted.Bytes);
+    FUZZ_REQUIRE(!again.LineFeedsAlone && !again.CarriageReturnsAlone && !again.DoubledCarriageReturns);
   } else {
-    FUZZ_REQUIRE(found.Utf8);
+    FUZZ_REQUIRE(found.Utf8 || input.find('\0') != std::string_view::npos);
   }
 
   const std::string shown = vemo::VisibleText(input);

@@ -67,8 +67,7 @@ OfferedLoad LoadThemeOfferingConversion(Program& p) {
   if (!conversion.ReadFailure.empty() || conversion.Components.empty()) return loaded();
   if (!conversion.Convertible()) {
     ShowThemeError(p.platform, UnconvertibleReport(conversion));
-    return refuse("des caractères de ses fichiers n'existent pas en page de code 850.",
-                  "Rien n'a été converti ; ces caractères sont listés dans le message.");
+    return refuse(UnconvertibleReason(conversion), "Rien n'a été converti ; le message dit où.");
   }
   if (p.platform.MessageBox(ConversionQuestion(conversion), "Vemo", MessageBoxId,
                             MB_YESNO | MB_QUERY | MB_MOVEABLE) != MBID_YES) {

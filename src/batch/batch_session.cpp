@@ -86,7 +86,7 @@ int BatchSession::Convert(const std::string& theme_path) {
   }
   if (conversion.Components.empty()) {
     out_ << "Rien à convertir : aucun fichier de " << theme_path
-         << " n'est écrit en UTF-8 ni aux lignes terminées par LF seul.\n";
+         << " n'est écrit en UTF-8 ni aux lignes terminées autrement que par CR LF.\n";
     return ExitSuccess;
   }
   if (!conversion.Convertible()) {
@@ -105,6 +105,7 @@ int BatchSession::Convert(const std::string& theme_path) {
     out_ << component.Name << " : converti en page de code 850, aux lignes terminées par CR LF (il était "
          << ForeignDescription(component.Found) << ") ; l'original est gardé tel quel dans "
          << component.Original << ".\n";
+    for (const std::string& note : ConversionNotes(component.Converted)) out_ << "  " << note << '\n';
     for (std::size_t k = 0; k < PlainReplacementCount; ++k) {
       replaced[k] = replaced[k] || component.Converted.Replaced[k];
     }

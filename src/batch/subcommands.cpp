@@ -30,10 +30,15 @@ constexpr Subcommand Table[] = {
     {"convert", "THEME", "",
      "convertit en page de code 850, aux lignes terminées par CR LF,\n"
      "ceux des fichiers du thème qu'un autre éditeur a écrits en UTF-8\n"
-     "ou aux lignes terminées par LF seul (œ, ’, … et les tirets\n"
-     "deviennent oe, ', ... et -) ; l'original de chacun est gardé tel\n"
-     "quel à côté, dans THEME.SYM.orig par exemple (.orig-2, .orig-3...\n"
-     "quand ce nom est pris).",
+     "ou aux lignes terminées par LF seul, CR seul ou CR CR LF, les\n"
+     "lignes restant celles que l'éditeur montrait (œ, ’, … et les\n"
+     "tirets deviennent oe, ', ... et -, et l'espace fine insécable\n"
+     "l'espace insécable) ; dit ce qui a changé ; un caractère sans\n"
+     "forme en page de code 850, ou une ligne qui dépasserait 24\n"
+     "octets, est nommé avec sa ligne et rien n'est converti.\n"
+     "L'original de chacun est gardé tel quel à côté, dans\n"
+     "THEME.SYM.orig par exemple (.orig-2, .orig-3... quand ce nom\n"
+     "est pris).",
      false, false, [](BatchSession& session, std::span<const std::string> args, const OptionValues&) { return session.Convert(args[0]); }},
     {"learn", "THEME", Epsilon,
      "apprend les listes du thème, écrit THEME.STA comme l'examen des\n"
@@ -118,15 +123,15 @@ constexpr std::string_view HelpEnd =
     "Les erreurs et les avertissements vont sur la sortie d'erreur : le fichier\n"
     "en cause, un élément des listes ou des exemples qui ne nomme aucun symbole,\n"
     "les exemples qui n'ont pas pu être appris, un fichier écrit en UTF-8 ou aux\n"
-    "lignes terminées par LF seul (lu tel quel, en page de code 850 ; convert le\n"
-    "convertit). Quand c'est un terminal, un apprentissage long y affiche sa\n"
+    "lignes terminées autrement que par CR LF (lu tel quel, en page de code 850 ;\n"
+    "convert le convertit). Quand c'est un terminal, un apprentissage long y affiche sa\n"
     "progression sur une ligne.\n"
     "\n"
     "Code de sortie : 0 en cas de succès, 1 si le thème ne peut être chargé ou\n"
-    "converti (un caractère sans forme en page de code 850 est nommé), si\n"
-    "THEME.STA ou FICHIER.png ne peut être écrit, si LISTE est refusée (vide,\n"
-    "sans point-virgule final) ou si le module qui dessine les images manque,\n"
-    "2 si la commande est mal formée.\n";
+    "converti (un caractère sans forme en page de code 850 ou une ligne trop\n"
+    "longue une fois convertie est nommé), si THEME.STA ou FICHIER.png ne peut\n"
+    "être écrit, si LISTE est refusée (vide, sans point-virgule final) ou si le\n"
+    "module qui dessine les images manque, 2 si la commande est mal formée.\n";
 
 // Calls `each` with every word of `words`, words separated by one space.
 template <typename Each>

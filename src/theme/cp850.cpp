@@ -28,21 +28,11 @@ constexpr std::array<char32_t, 128> UpperHalf = {
     0x00B0, 0x00A8, 0x00B7, 0x00B9, 0x00B3, 0x00B2, 0x25A0, 0x00A0,
 };
 
-std::size_t EncodeUtf8(char32_t cp, char* out) {
-  if (cp < 0x80) {
-    out[0] = static_cast<char>(cp);
-    return 1;
-  }
-  if (cp < 0x800) {
-    out[0] = static_cast<char>(0xC0 | (cp >> 6));
-    out[1] = static_cast<char>(0x80 | (cp & 0x3F));
-    return 2;
-  }
-  out[0] = static_cast<char>(0xE0 | (cp >> 12));
-  out[1] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-  out[2] = static_cast<char>(0x80 | (cp & 0x3F));
-  return 3;
+char32_t Cp850ToUnicode(unsigned char byte) {
+  return byte < 0x80 ? char32_t{byte} : UpperHalf[byte - 0x80];
 }
+
+}  // namespace
 
 int Cp850Byte(char32_t cp) {
   if (cp < 0x80) return static_cast<int>(cp);
@@ -52,18 +42,12 @@ int Cp850Byte(char32_t cp) {
   return -1;
 }
 
-char32_t Cp850ToUnicode(unsigned char byte) {
-  return byte < 0x80 ? char32_t{byte} : UpperHalf[byte - 0x80];
-}
-
-}  // namespace
-
 std::size_t Cp850ToUtf8(unsigned char byte, char* out) { return EncodeUtf8(Cp850ToUnicode(byte), out); }
 
 std::string Cp850ToUtf8(std::string_view bytes) {
   std::string text;
   text.reserve(bytes.size());
-  char buffer[3];
+  char buffer[4];
   for (const char c : bytes) text.append(buffer, Cp850ToUtf8(static_cast<unsigned char>(c), buffer));
   return text;
 }

@@ -14,6 +14,9 @@ namespace vemo {
 std::size_t Cp850ToUtf8(unsigned char byte, char* out);
 std::string Cp850ToUtf8(std::string_view bytes);
 
+// The byte that stands for `cp` in code page 850, or -1 when none does.
+int Cp850Byte(char32_t cp);
+
 // Converts UTF-8 `text` into `bytes`. Returns nothing on success; otherwise the first
 // character (as UTF-8) that code page 850 cannot hold, and `bytes` is incomplete.
 std::optional<std::string> Utf8ToCp850(std::string_view text, std::string& bytes);

@@ -5,6 +5,7 @@
 
 #include "platform/files.h"
 #include "platform/platform.h"
+#include "theme/character_names.h"
 #include "theme/cp850.h"
 #include "theme/foreign_text.h"
 
@@ -110,8 +111,8 @@ bool EncodeEditText(Platform& platform, std::string_view text, const std::string
   ReplacementsMet replaced;
   const std::string plain = WithPlainCharacters(lines, replaced);
   if (const std::optional<std::string> refused = Utf8ToCp850(plain, bytes)) {
-    ShowThemeError(platform, "Le caractère « " + *refused +
-                                 " » n'existe pas dans la page de code 850 des fichiers : " +
+    ShowThemeError(platform, "Le caractère " + QuotedOrNamed(*refused) +
+                                 " n'existe pas dans la page de code 850 des fichiers : " +
                                  file_name + " n'a pas été enregistré.");
     return false;
   }

@@ -60,31 +60,42 @@ class ComponentReader {
 
 enum class LineResult { Token, LineTooLong, ReadError };
 
+// What ReadToken saw of a line besides its token.
+struct LineRead {
+  // A line feed stood inside the line, the mark of a file whose lines end with LF alone.
+  bool BareLineFeed = false;
+  bool StartsWithLineFeed = false;
+  // Its carriage return was followed by another, where CR CR LF ends a line.
+  bool TwoCarriageReturns = false;
+  // The file had no byte left for this line.
+  bool PastEnd = true;
+};
+
 // Reads one line: the bytes before the carriage return, which is followed by one byte
 // that is discarded whatever it is. The end of the file ends a line too. The token is
-// stored as UTF-8 up to its first NUL. `bare_line_feed` tells whether a line feed stood
-// inside the line, the mark of a file whose lines end with LF alone. A line is refused
-// at its 25th byte, so that a line with no end (a huge file without CR) is not read on:
-// only the bytes already read are searched for a line feed. `past_end` tells that the
-// file had no byte left for this line.
-LineResult ReadToken(ComponentReader& reader, char* slot, bool& bare_line_feed, bool& past_end) {
+// stored as UTF-8 up to its first NUL. A line is refused at its 25th byte, so that a
+// line with no end (a huge file without CR) is not read on: only the bytes already read
+// are searched for a line feed.
+LineResult ReadToken(ComponentReader& reader, char* slot, LineRead& read) {
   unsigned char line[TokenFileBytes];
   std::size_t length = 0;
   bool too_long = false;
-  bare_line_feed = false;
-  past_end = true;
+  read = {};
   for (;;) {
     const int byte = reader.Next();
     if (byte < 0) break;
-    past_end = false;
+    if (byte == '\n') {
+      read.StartsWithLineFeed = read.PastEnd;
+      read.BareLineFeed = true;
+    }
+    read.PastEnd = false;
     if (byte == '\r') {
-      reader.Next();
+      read.TwoCarriageReturns = reader.Next() == '\r';
       break;
     }
-    if (byte == '\n') bare_line_feed = true;
     if (length == TokenFileBytes) {
       too_long = true;
-      bare_line_feed = bare_line_feed || reader.LineFeedAhead();
+      read.BareLineFeed = read.BareLineFeed || reader.LineFeedAhead();
       break;
     }
     line[length++] = static_cast<unsigned char>(byte);
@@ -97,37 +108,51 @@ LineResult ReadToken(ComponentReader& reader, char* slot, bool& bare_line_feed, 
   return LineResult::Token;
 }
 
-void LineFeedsAlone(Refusal& refusal, int line, const char* name) {
-  std::snprintf(refusal.Reason, MessageBytes,
-                "la ligne %d de %s se termine par LF seul, là où CR LF est attendu.", line, name);
-  std::snprintf(refusal.Hint, MessageBytes,
-                "Enregistrez ce fichier avec des fins de ligne CR LF (format DOS).");
-}
-
 // What reading one table found besides its tokens.
 struct TableRead {
   bool Closed = false;        // a line "FIN" ended it
   int FirstBareLineFeed = 0;  // the first line holding a lone LF, 0 for none
+  // That LF is the one of a CR CR LF ending the line before.
+  bool AfterTwoCarriageReturns = false;
   int FileLines = 0;          // the slots filled from the file's bytes, not past its end
 };
+
+void LineFeedsAlone(Refusal& refusal, const TableRead& read, const char* name) {
+  if (read.AfterTwoCarriageReturns) {
+    std::snprintf(refusal.Reason, MessageBytes,
+                  "la ligne %d de %s se termine par CR CR LF, là où CR LF est attendu.",
+                  read.FirstBareLineFeed - 1, name);
+    std::snprintf(refusal.Hint, MessageBytes,
+                  "Acceptez sa conversion au chargement, ou enregistrez-le avec un seul CR avant chaque LF.");
+    return;
+  }
+  std::snprintf(refusal.Reason, MessageBytes,
+                "la ligne %d de %s se termine par LF seul, là où CR LF est attendu.", read.FirstBareLineFeed, name);
+  std::snprintf(refusal.Hint, MessageBytes,
+                "Enregistrez ce fichier avec des fins de ligne CR LF (format DOS).");
+}
 
 // Fills one table from its file, `written` slots up to its "FIN"; false with the
 // reason in `refusal`.
 bool ReadTable(ComponentReader& reader, char* table, int& written, const char* name, Refusal& refusal,
                TableRead& read) {
   read = {};
+  bool two_carriage_returns = false;  // the line before ended so
   for (int k = 1; k <= TokenSlots; ++k) {
     written = k;
     char* slot = Slot(table, k);
-    bool bare_line_feed = false;
-    bool past_end = false;
-    const LineResult result = ReadToken(reader, slot, bare_line_feed, past_end);
-    if (bare_line_feed && read.FirstBareLineFeed == 0) read.FirstBareLineFeed = k;
-    if (!past_end) read.FileLines = k;
+    LineRead line;
+    const LineResult result = ReadToken(reader, slot, line);
+    if (line.BareLineFeed && read.FirstBareLineFeed == 0) {
+      read.FirstBareLineFeed = k;
+      read.AfterTwoCarriageReturns = two_carriage_returns && line.StartsWithLineFeed;
+    }
+    two_carriage_returns = line.TwoCarriageReturns;
+    if (!line.PastEnd) read.FileLines = k;
     switch (result) {
       case LineResult::LineTooLong:
         if (read.FirstBareLineFeed != 0) {
-          LineFeedsAlone(refusal, read.FirstBareLineFeed, name);
+          LineFeedsAlone(refusal, read, name);
         } else {
           std::snprintf(refusal.Reason, MessageBytes, "la ligne %d de %s dépasse %zu octets.", k,
                         name, TokenFileBytes);
@@ -221,7 +246,7 @@ bool LoadTheme(ThemeStore& store, StatusPanel& status, const std::string& path, 
   // SymbolNames: the symbols up to and including "FIN", which the network must hold.
   if (!symbols.Closed) {
     if (symbols.FirstBareLineFeed != 0) {
-      LineFeedsAlone(refusal, symbols.FirstBareLineFeed, names[SymbolsTable]);
+      LineFeedsAlone(refusal, symbols, names[SymbolsTable]);
     } else {
       std::snprintf(refusal.Reason, MessageBytes,
                     "%s ne contient pas la ligne FIN qui termine les symboles.", names[SymbolsTable]);

@@ -1,16 +1,21 @@
 // A theme's foreign component files converted through the safe save.
 #include "theme/theme_conversion.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <utility>
 
+#include "theme/character_names.h"
 #include "theme/edit_text.h"
 #include "theme/load_theme.h"
 
 namespace vemo {
 namespace {
 
-// The most unconvertible characters a report lists, so that a box stays on the screen.
+// The most unconvertible characters, and the most long lines, a report lists, so that a
+// box stays on the screen; and the most lines a note names.
 constexpr std::size_t MaxListedCharacters = 10;
+constexpr std::size_t MaxListedLines = 5;
 
 // An original is kept as NAME + this, or + this and "-2", "-3", ... up to this many names
 // when the first ones are taken: not the editors' backups (.SAK, .LAK, .EAK), nor a file
@@ -75,13 +80,44 @@ void DropOriginals(Files& files, ThemeConversion& conversion, std::size_t first)
 }  // namespace
 
 std::string ForeignDescription(const ForeignText& found) {
-  if (found.Utf8 && found.LineFeedsAlone) return "écrit en UTF-8, aux lignes terminées par LF seul";
-  return found.Utf8 ? "écrit en UTF-8" : "aux lignes terminées par LF seul";
+  std::string text = found.Utf8 ? "écrit en UTF-8" : "";
+  std::vector<const char*> ends;
+  for (const auto& [present, name] : {std::pair{found.LineFeedsAlone, "LF seul"},
+                                      std::pair{found.CarriageReturnsAlone, "CR seul"},
+                                      std::pair{found.DoubledCarriageReturns, "CR CR LF"}}) {
+    if (present) ends.push_back(name);
+  }
+  if (ends.empty()) return text;
+  text.append(text.empty() ? "" : ", ").append("aux lignes terminées par ");
+  for (std::size_t k = 0; k < ends.size(); ++k) {
+    text.append(k == 0 ? "" : k + 1 == ends.size() ? " ou " : ", ").append(ends[k]);
+  }
+  return text;
+}
+
+std::vector<std::string> ConversionNotes(const ConvertedText& converted) {
+  std::vector<std::string> notes;
+  if (const std::vector<int>& lines = converted.EndedByCarriageReturn; !lines.empty()) {
+    std::string listed = lines.size() == 1 ? "la ligne " : "les lignes ";
+    const std::size_t shown = std::min(lines.size(), MaxListedLines);
+    for (std::size_t k = 0; k < shown; ++k) {
+      if (k > 0) listed += k + 1 == lines.size() ? " et " : ", ";
+      listed += std::to_string(lines[k]);
+    }
+    if (lines.size() > shown) listed += " et " + std::to_string(lines.size() - shown) + " autres";
+    notes.push_back("Un CR seul termine " + listed + (lines.size() == 1 ? " : il devient" : " : chacun devient") +
+                    " CR LF, et la ligne qui le suit reste à part, comme votre éditeur l'affiche.");
+  }
+  if (converted.ByteOrderMarkDropped) {
+    notes.push_back("L'indicateur d'ordre des octets (U+FEFF) qui ouvre le fichier est retiré : "
+                    "invisible, il n'a pas de forme en page de code 850.");
+  }
+  return notes;
 }
 
 bool ThemeConversion::Convertible() const {
   for (const Component& component : Components) {
-    if (!component.Converted.Refused.empty()) return false;
+    if (!component.Converted.Writable()) return false;
   }
   return true;
 }
@@ -117,28 +153,64 @@ std::string ConversionQuestion(const ThemeConversion& conversion) {
   ReplacementsMet replaced(PlainReplacementCount);
   for (const ThemeConversion::Component& component : conversion.Components) {
     text += "Le fichier " + component.Name + " est " + ForeignDescription(component.Found) + ".\n";
+    for (const std::string& note : ConversionNotes(component.Converted)) text += note + "\n";
     for (std::size_t k = 0; k < PlainReplacementCount; ++k) {
       replaced[k] = replaced[k] || component.Converted.Replaced[k];
     }
   }
+  if (const std::string phrase = ReplacementPhrase(replaced); !phrase.empty()) {
+    text += "Seront remplacés, faute d'exister en page de code 850 : " + phrase + ".\n";
+  }
   text += "Les fichiers d'un thème sont en page de code 850, aux lignes terminées par CR LF. ";
   text += conversion.Components.size() == 1 ? "Le convertir ?" : "Les convertir ?";
-  const std::string phrase = ReplacementPhrase(replaced);
-  if (!phrase.empty()) text += " Seront remplacés, faute d'exister en page de code 850 : " + phrase + ".";
   return text + " (Non : les fichiers sont lus tels qu'ils sont.)";
 }
 
 std::string UnconvertibleReport(const ThemeConversion& conversion) {
-  std::string text = "Ces caractères n'existent pas dans la page de code 850 des fichiers de thème :";
-  std::size_t listed = 0;
+  std::string characters;
+  std::string lines;
+  std::size_t refused = 0;
+  std::size_t long_lines = 0;
   for (const ThemeConversion::Component& component : conversion.Components) {
-    for (const Unconvertible& refused : component.Converted.Refused) {
-      text += ++listed > MaxListedCharacters ? std::string() :
-              "\n« " + refused.Character + " », ligne " + std::to_string(refused.Line) + " de " + component.Name;
+    for (const Unconvertible& character : component.Converted.Refused) {
+      if (++refused > MaxListedCharacters) continue;
+      characters.append("\n").append(CharacterName(character.CodePoint)).append(", ligne ");
+      characters.append(std::to_string(character.Line)).append(" de ").append(component.Name);
+    }
+    for (const LongLine& line : component.Converted.TooLong) {
+      if (++long_lines > MaxListedCharacters) continue;
+      lines.append("\nligne ").append(std::to_string(line.Line)).append(" de ").append(component.Name);
+      lines.append(" : ").append(std::to_string(line.Bytes)).append(" octets");
     }
   }
-  if (listed > MaxListedCharacters) text += "\n… et " + std::to_string(listed - MaxListedCharacters) + " autres";
-  return text + "\nRien n'a été converti : remplacez-les, puis chargez le thème à nouveau.";
+  std::string text;
+  const auto list = [&text](const char* heading, const std::string& listed, std::size_t count) {
+    if (count == 0) return;
+    text.append(heading).append(listed);
+    if (count > MaxListedCharacters) text.append("\n… et ").append(std::to_string(count - MaxListedCharacters)).append(" autres");
+    text.append("\n");
+  };
+  list("Ces caractères n'existent pas dans la page de code 850 des fichiers de thème :", characters, refused);
+  const std::string heading = std::string("Ces lignes dépasseraient, une fois converties, les ")
+                                  .append(std::to_string(TokenFileBytes))
+                                  .append(" octets d'un élément :");
+  list(heading.c_str(), lines, long_lines);
+  return text + "Rien n'a été converti : corrigez-les dans votre éditeur, puis chargez le thème à nouveau.";
+}
+
+std::string UnconvertibleReason(const ThemeConversion& conversion) {
+  bool characters = false;
+  bool lines = false;
+  for (const ThemeConversion::Component& component : conversion.Components) {
+    characters = characters || !component.Converted.Refused.empty();
+    lines = lines || !component.Converted.TooLong.empty();
+  }
+  const std::string too_long =
+      std::string(" dépasseraient ").append(std::to_string(TokenFileBytes)).append(" octets une fois converties.");
+  if (!characters) return std::string("des lignes de ses fichiers").append(too_long);
+  return lines ? std::string("des caractères de ses fichiers n'existent pas en page de code 850, des lignes")
+                     .append(too_long)
+               : std::string("des caractères de ses fichiers n'existent pas en page de code 850.");
 }
 
 bool RecogniseTheme(Files& files, const char* const (&names)[3], char* buffer, std::size_t size,

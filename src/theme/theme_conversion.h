@@ -1,5 +1,5 @@
-// Converting a theme's component files that another editor wrote (UTF-8, LF line ends)
-// to code page 850 with CR LF, through the safe save; and the French texts that ask for
+// Converting a theme's component files that another editor wrote (UTF-8, line ends other
+// than CR LF) to code page 850 with CR LF, through the safe save; and the French texts that ask for
 // it and report it, shared by the window and vemo-batch.
 #pragma once
 
@@ -35,8 +35,12 @@ inline constexpr std::size_t MaxForeignLineBytes = 4 * TokenFileBytes;
 bool RecogniseTheme(Files& files, const char* const (&names)[3], char* buffer, std::size_t size,
                     ForeignTheme& found);
 
-// "écrit en UTF-8", "aux lignes terminées par LF seul", or both joined.
+// "écrit en UTF-8", "aux lignes terminées par LF seul ou CR seul", or both joined.
 std::string ForeignDescription(const ForeignText& found);
+
+// What a conversion changes besides the encoding and the replacements, one French
+// sentence each: the lines a CR alone ends, the byte-order mark dropped.
+std::vector<std::string> ConversionNotes(const ConvertedText& converted);
 
 // The theme's components read and converted in memory; nothing is written yet.
 struct ThemeConversion {
@@ -51,7 +55,8 @@ struct ThemeConversion {
   std::vector<Component> Components;  // the recognised ones only, in file order
   std::string ReadFailure;            // why a component could not be read; empty if none
 
-  // No component holds a character without a code page 850 form.
+  // Every component can be written: no character without a code page 850 form, no line
+  // that the loader would refuse once converted.
   bool Convertible() const;
 };
 
@@ -60,10 +65,14 @@ struct ThemeConversion {
 // them. A file that cannot be read stops it, with the reason.
 ThemeConversion PrepareThemeConversion(Files& files, const std::string& path);
 
-// The question the window asks: each file, what was recognised in it, the replacements.
+// The question the window asks: each file, what was recognised in it and what its
+// conversion changes, the replacements.
 std::string ConversionQuestion(const ThemeConversion& conversion);
-// The characters that stop a conversion, each with its file and line.
+// What stops a conversion: each character by code point and name, each line too long,
+// with its file and line.
 std::string UnconvertibleReport(const ThemeConversion& conversion);
+// The same in a few words, for a status line.
+std::string UnconvertibleReason(const ThemeConversion& conversion);
 
 // What WriteThemeConversion did when it did not convert everything.
 struct ConversionFailure {

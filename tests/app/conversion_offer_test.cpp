@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app_fixture.h"
 
@@ -115,18 +116,78 @@ TEST_F(ForeignThemeLoad, NonOnUtf8WithCrLf_LoadsTheBytesAsCp850) {
   EXPECT_EQ(program->theme.SymbolName(1), "├®");
 }
 
-TEST_F(ForeignThemeLoad, CharacterWithoutCp850Form_IsListedAndNothingConverted) {
-  const std::string path = WriteTheme("FLECHE", "A\nB → C\nFIN\n", "A\n*\nFIN\n", "FIN\n");
-  Load(path);
-  ASSERT_EQ(platform.message_boxes.size(), 1u);
-  EXPECT_EQ(platform.message_boxes[0].style, MB_OK | MB_ERROR | MB_MOVEABLE);
-  EXPECT_NE(platform.message_boxes[0].text.find("« → », ligne 2 de " + path + ".SYM"), std::string::npos)
-      << platform.message_boxes[0].text;
-  EXPECT_EQ(TempDir::Read(path + ".SYM"), "A\nB → C\nFIN\n");
-  EXPECT_EQ(TempDir::Read(path + ".LST"), "A\n*\nFIN\n");
-  EXPECT_EQ(program->window.ThemeLoaded, 0);
-  EXPECT_EQ(program->status.Line(1), "Le thème n'a pas été chargé :");
-  EXPECT_NE(program->status.Line(2).find("page de code 850"), std::string::npos);
+struct ShownChangeCase {
+  const char* name;
+  std::string symbols;
+  std::string said;       // in the question, before it
+  std::string converted;  // the symbols file then
+  std::vector<std::string> symbol_names;
+};
+
+// The question says what the conversion changes, and the load then reads the lines the
+// user's editor showed.
+TEST_F(ForeignThemeLoad, Oui_ReadsTheLinesTheEditorShowed) {
+  const ShownChangeCase cases[] = {
+      {"LoneCrInsideALine", "a\rb\nFIN\n", "Un CR seul termine la ligne 1 : il devient CR LF", "a\r\nb\r\nFIN\r\n",
+       {"a", "b", "FIN"}},
+      {"CrCrLf", "évier\r\r\nFIN\r\r\n", "est écrit en UTF-8, aux lignes terminées par CR CR LF.\n",
+       "\x82vier\r\nFIN\r\n", {"évier", "FIN"}},
+      {"ByteOrderMark", "\xEF\xBB\xBF" "A\nFIN\n", "L'indicateur d'ordre des octets (U+FEFF) qui ouvre le fichier est retiré",
+       "A\r\nFIN\r\n", {"A", "FIN"}},
+      {"DecomposedAccent", "e\xCC\x81t\xC3\xA9\nFIN\n", "est écrit en UTF-8", "\x82t\x82\r\nFIN\r\n", {"été", "FIN"}},
+      {"NarrowNoBreakSpace", "«\u202Foui\u202F»\nFIN\n", "U+202F espace fine insécable par U+00A0 espace insécable",
+       "\xAE\xFF" "oui\xFF\xAF\r\nFIN\r\n", {"«\u00A0oui\u00A0»", "FIN"}},
+  };
+  for (const ShownChangeCase& c : cases) {
+    const std::string path = WriteTheme(c.name, c.symbols, "FIN\r\n", "FIN\r\n");
+    platform.message_boxes.clear();
+    platform.message_box_answers.push_back(MBID_YES);
+    Load(path);
+    ASSERT_EQ(platform.message_boxes.size(), 1u) << c.name;
+    const std::string& question = platform.message_boxes[0].text;
+    EXPECT_LT(question.find(c.said), question.find("Le convertir ?")) << c.name << "\n" << question;
+    EXPECT_EQ(TempDir::Read(path + ".SYM"), c.converted) << c.name;
+    ASSERT_EQ(program->theme.NeuronCount, static_cast<int>(c.symbol_names.size())) << c.name;
+    for (std::size_t k = 0; k < c.symbol_names.size(); ++k) {
+      EXPECT_EQ(program->theme.SymbolName(static_cast<int>(k + 1)), c.symbol_names[k]) << c.name;
+    }
+  }
+}
+
+struct StopCase {
+  const char* name;
+  std::string symbols;
+  std::string listed;  // in the report, after the theme's folder
+  std::string reason;  // on status line 2
+};
+
+// What cannot be written is known before any question: listed, and nothing converted.
+TEST_F(ForeignThemeLoad, WhatCannotBeWritten_IsListedWithoutAQuestionAndNothingConverted) {
+  const StopCase cases[] = {
+      {"Arrow", "A\nB → C\nFIN\n", "U+2192 flèche vers la droite « → », ligne 2 de {}.SYM",
+       "des caractères de ses fichiers n'existent pas en page de code 850."},
+      {"ThinSpace", "A\u2009B\nFIN\n", "U+2009 espace fine, ligne 1 de {}.SYM",
+       "des caractères de ses fichiers n'existent pas en page de code 850."},
+      {"NulBeforeLineFeeds", std::string("a\0b\nFIN\n", 8), "U+0000 caractère nul, ligne 1 de {}.SYM",
+       "des caractères de ses fichiers n'existent pas en page de code 850."},
+      {"LongerOnceConverted", "A\nabcdefghijklmnopqrstuv…\nFIN\n", "ligne 2 de {}.SYM : 25 octets",
+       "des lignes de ses fichiers dépasseraient 24 octets une fois converties."},
+  };
+  for (const StopCase& c : cases) {
+    const std::string path = WriteTheme(c.name, c.symbols, "A\n*\nFIN\n", "FIN\n");
+    platform.message_boxes.clear();
+    Load(path);
+    ASSERT_EQ(platform.message_boxes.size(), 1u) << c.name;
+    EXPECT_EQ(platform.message_boxes[0].style, MB_OK | MB_ERROR | MB_MOVEABLE) << c.name;
+    std::string listed = c.listed;
+    listed.replace(listed.find("{}"), 2, path);
+    EXPECT_NE(platform.message_boxes[0].text.find(listed), std::string::npos) << platform.message_boxes[0].text;
+    EXPECT_EQ(TempDir::Read(path + ".SYM"), c.symbols) << c.name;
+    EXPECT_EQ(TempDir::Read(path + ".LST"), "A\n*\nFIN\n") << c.name;
+    EXPECT_EQ(program->window.ThemeLoaded, 0) << c.name;
+    EXPECT_EQ(program->status.Line(1), "Le thème n'a pas été chargé :") << c.name;
+    EXPECT_EQ(program->status.Line(2), c.reason) << c.name;
+  }
 }
 
 TEST_F(ForeignThemeLoad, Cp850ThemeWithCrLf_IsLoadedWithoutAQuestion) {

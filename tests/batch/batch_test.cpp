@@ -712,15 +712,59 @@ TEST_F(Batch, Convert_EditorTheme_IsConvertedKeepingTheOriginalsThenLearnt) {
   EXPECT_TRUE(again.out.starts_with("Rien à convertir")) << again.out;
 }
 
-TEST_F(Batch, Convert_CharacterWithoutCp850Form_IsNamedWithItsLineAndNothingWritten) {
-  const std::string base = WriteThemeFiles(folder.File("FLECHE"), {.symbols = "A\nB → C\nFIN\n",
+struct BatchConvertCase {
+  const char* name;
+  std::string symbols;
+  std::string said;       // on the standard output
+  std::string converted;  // the symbols file then
+};
+
+// Every line end becomes CR LF, the lines staying those the user's editor showed, which
+// the next command then reads without a word.
+TEST_F(Batch, Convert_EveryLineEndAsTheEditorShowedIt) {
+  const BatchConvertCase cases[] = {
+      {"LONECR", "a\rb\nFIN\n", "Un CR seul termine la ligne 1 : il devient CR LF", "a\r\nb\r\nFIN\r\n"},
+      {"CRALONE", "A\rB\rFIN\r", "aux lignes terminées par CR seul)", "A\r\nB\r\nFIN\r\n"},
+      {"CRCRLF", "évier\r\r\nFIN\r\r\n", "(il était écrit en UTF-8, aux lignes terminées par CR CR LF)",
+       "\x82vier\r\nFIN\r\n"},
+      {"BOM", "\xEF\xBB\xBF" "été\nFIN\n", "L'indicateur d'ordre des octets (U+FEFF) qui ouvre le fichier est retiré",
+       "\x82t\x82\r\nFIN\r\n"},
+  };
+  for (const BatchConvertCase& c : cases) {
+    const std::string base = WriteThemeFiles(folder.File(c.name), {.symbols = c.symbols, .lists = "FIN\r\n",
+                                                                   .examples = "FIN\r\n"});
+    const Result converted = Run({"convert", base});
+    EXPECT_EQ(converted.exit_code, 0) << c.name << converted.errors;
+    EXPECT_NE(converted.out.find(c.said), std::string::npos) << c.name << "\n" << converted.out;
+    EXPECT_EQ(TempDir::Read(base + ".SYM"), c.converted) << c.name;
+    const Result learnt = Run({"learn", base});
+    EXPECT_EQ(learnt.exit_code, 0) << c.name;
+    EXPECT_EQ(learnt.errors, "") << c.name;
+  }
+}
+
+// What a theme file cannot hold stops the conversion, named with its line, and nothing
+// is written.
+TEST_F(Batch, Convert_WhatCannotBeWritten_IsNamedWithItsLineAndNothingWritten) {
+  const BatchConvertCase cases[] = {
+      {"FLECHE", "A\nB → C\nFIN\n", "U+2192 flèche vers la droite « → », ligne 2 de {}.SYM\n", ""},
+      {"FINE", "A\nB\u202FC\u2009D\nFIN\n", "U+2009 espace fine, ligne 2 de {}.SYM\n", ""},
+      {"NUL", std::string("a\0b\nFIN\n", 8), "U+0000 caractère nul, ligne 1 de {}.SYM\n", ""},
+      {"LONGUE", "A\nabcdefghijklmnopqrstuv…\nFIN\n", "ligne 2 de {}.SYM : 25 octets\n", ""},
+  };
+  for (const BatchConvertCase& c : cases) {
+    const std::string base = WriteThemeFiles(folder.File(c.name), {.symbols = c.symbols,
                                                                    .lists = "A\n*\nFIN\n", .examples = "FIN"});
-  const Result result = Run({"convert", base});
-  EXPECT_EQ(result.exit_code, 1);
-  EXPECT_NE(result.errors.find("« → », ligne 2 de " + base + ".SYM"), std::string::npos) << result.errors;
-  EXPECT_EQ(TempDir::Read(base + ".SYM"), "A\nB → C\nFIN\n");
-  EXPECT_EQ(TempDir::Read(base + ".LST"), "A\n*\nFIN\n");
-  EXPECT_FALSE(TempDir::Exists(base + ".SAK"));
+    const Result result = Run({"convert", base});
+    EXPECT_EQ(result.exit_code, 1) << c.name;
+    std::string said = c.said;
+    said.replace(said.find("{}"), 2, base);
+    EXPECT_NE(result.errors.find(said), std::string::npos) << c.name << "\n" << result.errors;
+    EXPECT_NE(result.errors.find("Rien n'a été converti"), std::string::npos) << c.name;
+    EXPECT_EQ(TempDir::Read(base + ".SYM"), c.symbols) << c.name;
+    EXPECT_EQ(TempDir::Read(base + ".LST"), "A\n*\nFIN\n") << c.name;
+    EXPECT_FALSE(TempDir::Exists(base + ".SAK")) << c.name;
+  }
 }
 
 // vemo-batch run to its end with `args`, its standard error in `errors`, and the reads it

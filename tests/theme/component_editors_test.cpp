@@ -384,21 +384,29 @@ TEST_F(ComponentEditor, EditLists_TextWhoseFileWouldNotOpenAgain_IsRefusedAndDia
 }
 
 TEST_F(ComponentEditor, EditExamples_CharacterOutsideCp850_IsNamedAndNothingWritten) {
+  // Beside a curly quote, which has a plain form: an arrow, shown, and a thin space,
+  // invisible, named.
+  const std::pair<const char*, const char*> cases[] = {
+      {"A\r\n\xE2\x80\x9C \xE2\x86\x92\r\nFIN", "Le caractère « \xE2\x86\x92 » n'existe pas"},
+      {"A\r\n\xE2\x80\x9C 1\u20092\r\nFIN", "Le caractère U+2009 espace fine n'existe pas"},
+  };
   options.CreateBackups = true;
-  dir.Write("T.EXP", "FIN");
-  platform.dialog_scripts.push_back({900, [](FakeDialog& d) {
-                                       // An arrow, which has no plain form, beside a curly quote, which has one.
-                                       d.Type(768, "A\r\n\xE2\x80\x9C \xE2\x86\x92\r\nFIN");
-                                       d.Press(DID_OK);
-                                       EXPECT_FALSE(d.dismissed());
-                                       d.Press(DID_CANCEL);
-                                     }});
-  EditExamples(platform, SystemFiles(), store, options);
-  ASSERT_EQ(platform.message_boxes.size(), 1u);
-  EXPECT_NE(platform.message_boxes[0].text.find("« \xE2\x86\x92 »"), std::string::npos);
-  EXPECT_EQ(platform.message_boxes[0].style, MB_OK | MB_ERROR | MB_MOVEABLE);
-  EXPECT_EQ(TempDir::Read(dir.File("T.EXP")), "FIN");
-  EXPECT_FALSE(TempDir::Exists(dir.File("T.EAK")));
+  for (const auto& [typed, named] : cases) {
+    dir.Write("T.EXP", "FIN");
+    platform.message_boxes.clear();
+    platform.dialog_scripts.push_back({900, [typed](FakeDialog& d) {
+                                         d.Type(768, typed);
+                                         d.Press(DID_OK);
+                                         EXPECT_FALSE(d.dismissed());
+                                         d.Press(DID_CANCEL);
+                                       }});
+    EditExamples(platform, SystemFiles(), store, options);
+    ASSERT_EQ(platform.message_boxes.size(), 1u);
+    EXPECT_NE(platform.message_boxes[0].text.find(named), std::string::npos) << platform.message_boxes[0].text;
+    EXPECT_EQ(platform.message_boxes[0].style, MB_OK | MB_ERROR | MB_MOVEABLE);
+    EXPECT_EQ(TempDir::Read(dir.File("T.EXP")), "FIN");
+    EXPECT_FALSE(TempDir::Exists(dir.File("T.EAK")));
+  }
 }
 
 // What French text is full of and code page 850 lacks: one question names each.

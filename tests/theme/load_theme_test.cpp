@@ -235,6 +235,14 @@ TEST_F(PreviousTheme, LoadTheme_PathOverTheBytesItsFilesHold_IsRefusedNotCut) {
   EXPECT_EQ(store.SymbolName(1), "Z");
 }
 
+// A line ended by CR CR LF is not a line ended by LF alone: the advice names what is there.
+TEST_F(ThemeFixture, LoadTheme_LinesEndedByCrCrLf_AreNamedSoWithAdviceThatFits) {
+  const std::string base = WriteTheme("NEW", "X\r\r\nY\r\r\nFIN\r\r\n", "FIN", "FIN");
+  EXPECT_FALSE(LoadTheme(store, status, base));
+  EXPECT_EQ(status.Line(2), "la ligne 1 de " + base + ".SYM se termine par CR CR LF, là où CR LF est attendu.");
+  EXPECT_EQ(status.Line(3), "Acceptez sa conversion au chargement, ou enregistrez-le avec un seul CR avant chaque LF.");
+}
+
 // Asked to, the loader stops before a theme another editor wrote and says what it saw;
 // its caller then asks the user.
 TEST_F(PreviousTheme, LoadTheme_ForeignComponentWhenAsked_SaysWhatAndChangesNothing) {
