@@ -246,6 +246,8 @@ int BatchSession::Trace(int cycle, int example) {
   std::optional<PropagationPlace> pending;
   out_ << TraceCsvHeader();
   while (!run.Ended()) {
+    // Once a write is refused nothing more reaches the output: learning on is no use.
+    if (!out_) return ExitFailure;
     const bool resumes = run.Paused();
     if (resumes) *before = net_->WeightRows;
     run.Advance(RunPiece::Propagation);

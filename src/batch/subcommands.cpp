@@ -124,9 +124,9 @@ constexpr std::string_view HelpEnd =
     "\n"
     "Code de sortie : 0 en cas de succès, 1 si le thème ne peut être chargé ou\n"
     "converti (un caractère sans forme en page de code 850 est nommé), si\n"
-    "THEME.STA ou FICHIER.png ne peut être écrit, si LISTE est refusée (vide,\n"
-    "sans point-virgule final) ou si le module qui dessine les images manque,\n"
-    "2 si la commande est mal formée.\n";
+    "THEME.STA, FICHIER.png ou la sortie standard ne peut être écrit (un disque\n"
+    "plein), si LISTE est refusée (vide, sans point-virgule final) ou si le\n"
+    "module qui dessine les images manque, 2 si la commande est mal formée.\n";
 
 // Calls `each` with every word of `words`, words separated by one space.
 template <typename Each>

@@ -45,15 +45,26 @@ std::string Quoted(const std::string& arg) {
 
 class Batch : public ::testing::Test {
  protected:
-  // Runs `program` (vemo-batch as built) with `args`, `environment` its variables' settings.
+  // Runs `program` (vemo-batch as built) with `args`, `environment` its variables' settings
+  // (or a command that runs the rest), its standard output into `output` (empty: a file
+  // read back as the result's).
   Result Run(const std::vector<std::string>& args, const std::string& program = VEMO_BATCH,
-             const std::string& environment = "") {
+             const std::string& environment = "", const std::string& output = "") {
     std::string command = environment + " " + Quoted(program);
     for (const std::string& arg : args) command.append(" ").append(Quoted(arg));
-    command.append(" >").append(Quoted(folder.File("out"))).append(" 2>").append(Quoted(folder.File("err")));
+    command.append(" >").append(Quoted(output.empty() ? folder.File("out") : output));
+    command.append(" 2>").append(Quoted(folder.File("err")));
     const int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, TempDir::Read(folder.File("out")),
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output.empty() ? TempDir::Read(folder.File("out")) : "",
             TempDir::Read(folder.File("err"))};
+  }
+
+  // Copies the sample theme PIECES into the folder; returns its base name.
+  std::string CopySampleTheme() const {
+    for (const char* suffix : {"", ".SYM", ".LST", ".EXP"}) {
+      std::filesystem::copy_file(std::string(VEMO_SOURCE_DIR) + "/themes/PIECES" + suffix, folder.File("PIECES") + suffix);
+    }
+    return folder.File("PIECES");
   }
 
   // Writes a theme as component files; returns its base name.
@@ -88,9 +99,7 @@ std::string Recall(reference::Network& net, const reference::Theme& theme, const
 }
 
 TEST_F(Batch, SampleTheme_IsLearntAndItsStatisticsWritten) {
-  for (const char* suffix : {"", ".SYM", ".LST", ".EXP"}) {
-    std::filesystem::copy_file(std::string(VEMO_SOURCE_DIR) + "/themes/PIECES" + suffix, folder.File("PIECES") + suffix);
-  }
+  CopySampleTheme();
   const Result learnt = Run({"learn", folder.File("PIECES")});
   EXPECT_EQ(learnt.exit_code, 0) << learnt.errors;
   EXPECT_EQ(learnt.out,
@@ -299,9 +308,7 @@ TEST_F(Batch, ControlCharactersOfATheme_AreShownAsMarksInMessages_AndKeptInTheCs
 }
 
 TEST_F(Batch, SampleTheme_CyclesAndTheNeuronsOfAnEmptyAnswer) {
-  for (const char* suffix : {"", ".SYM", ".LST", ".EXP"}) {
-    std::filesystem::copy_file(std::string(VEMO_SOURCE_DIR) + "/themes/PIECES" + suffix, folder.File("PIECES") + suffix);
-  }
+  CopySampleTheme();
   const Result cycles = Run({"cycles", folder.File("PIECES")});
   EXPECT_EQ(cycles.exit_code, 0) << cycles.errors;
   EXPECT_TRUE(cycles.out.starts_with("position,exemple,cycle 1,cycle 2\r\n"
@@ -389,9 +396,7 @@ void ExpectTraceOfTheCycleTable(const std::vector<TraceRow>& rows, const referen
 }
 
 TEST_F(Batch, Trace_EveryPropagationOfTheRunAsTheCycleTableCountsThem) {
-  for (const char* suffix : {"", ".SYM", ".LST", ".EXP"}) {
-    std::filesystem::copy_file(std::string(VEMO_SOURCE_DIR) + "/themes/PIECES" + suffix, folder.File("PIECES") + suffix);
-  }
+  CopySampleTheme();
   const Result trace = Run({"trace", folder.File("PIECES")});
   ASSERT_EQ(trace.exit_code, 0) << trace.errors;
   EXPECT_TRUE(trace.errors.empty()) << trace.errors;
@@ -1014,27 +1019,83 @@ TEST_F(Batch, Help_ExplainsEveryCommandInFrenchBeforeOrAfterTheCommand) {
   }
 }
 
+// A command line of `command` on theme `base`, the arguments its row names given values
+// (pictures into `folder`).
+std::vector<std::string> CommandLine(const Subcommand& command, const std::string& base, const TempDir& folder) {
+  std::vector<std::string> args = {std::string(command.name)};
+  std::istringstream names{std::string(command.arguments)};
+  for (std::string name; names >> name;) {
+    if (name == "THEME") {
+      args.push_back(base);
+    } else if (name == "LISTE") {
+      args.push_back("A;");
+    } else if (name == "FICHIER.png") {
+      args.push_back(folder.File(args[0] + ".png"));
+    } else {
+      ADD_FAILURE() << command.name << " : no value for " << name;
+    }
+  }
+  return args;
+}
+
 TEST_F(Batch, EveryRowOfTheTable_RunsWithTheArgumentsItNames) {
   const std::string base = Write({{"A", "B"}, {{"A", "B"}}}, {});
   for (const Subcommand& command : Subcommands()) {
-    std::vector<std::string> args = {std::string(command.name)};
-    std::istringstream names{std::string(command.arguments)};
-    for (std::string name; names >> name;) {
-      if (name == "THEME") {
-        args.push_back(base);
-      } else if (name == "LISTE") {
-        args.push_back("A;");
-      } else if (name == "FICHIER.png") {
-        args.push_back(folder.File(args[0] + ".png"));
-      } else {
-        ADD_FAILURE() << command.name << " : no value for " << name;
-      }
-    }
+    std::vector<std::string> args = CommandLine(command, base, folder);
     const Result result = Run(args);
     EXPECT_EQ(result.exit_code, 0) << command.name << result.errors;
     args.push_back("extra");
     EXPECT_EQ(Run(args).exit_code, 2) << command.name;
   }
+}
+
+// Every command, --help and --version, with its standard output on a device that refuses
+// every write: those that print fail with the reason on stderr, their results lost; those
+// that print nothing succeed as they would anywhere.
+TEST_F(Batch, StandardOutputRefusingWrites_FailsEveryCommandThatPrints) {
+  const std::string base = Write({{"A", "B"}, {{"A", "B"}}}, {{"A"}});
+  std::vector<std::vector<std::string>> commands = {{"--help"}, {"--version"}};
+  for (const Subcommand& command : Subcommands()) commands.push_back(CommandLine(command, base, folder));
+  for (const std::vector<std::string>& args : commands) {
+    const Result printed = Run(args);
+    ASSERT_EQ(printed.exit_code, 0) << args[0] << printed.errors;
+    const Result lost = Run(args, VEMO_BATCH, "", "/dev/full");
+    if (printed.out.empty()) {
+      EXPECT_EQ(lost.exit_code, 0) << args[0] << lost.errors;
+      EXPECT_EQ(lost.errors, printed.errors) << args[0];
+    } else {
+      EXPECT_EQ(lost.exit_code, 1) << args[0];
+      EXPECT_EQ(lost.errors, printed.errors + "la sortie standard n'a pas pu être écrite : le disque est plein\n")
+          << args[0];
+    }
+  }
+}
+
+// A trace larger than the file system it is written to: what fits is the start of the
+// trace, then the reason and exit code 1.
+TEST_F(Batch, TraceOntoAFullFileSystem_FailsWithTheReasonAfterWhatFits) {
+  if (::geteuid() != 0) GTEST_SKIP() << "mounting a small file system needs root";
+  const std::string base = CopySampleTheme();
+  const Result whole = Run({"trace", base});
+  ASSERT_EQ(whole.exit_code, 0) << whole.errors;
+  // Mounts a 64 KiB file system on $1 in a mount namespace of its own, runs the rest with
+  // its output there, and copies what was written beside it, where it outlives the mount.
+  const std::string small = folder.File("small");
+  std::filesystem::create_directory(small);
+  const std::string on_small = folder.File("on-small");
+  std::ofstream(on_small) << "#!/bin/sh\n"
+                             "exec unshare -m --propagation private sh -c '"
+                             "mount -t tmpfs -o size=64k vemo-small \"$1\" || exit 99; d=\"$1\"; shift; "
+                             "\"$@\" >\"$d/out\"; s=$?; cp \"$d/out\" \"$d.out\"; exit $s' sh \"$@\"\n";
+  std::filesystem::permissions(on_small, std::filesystem::perms::owner_all);
+  const Result full = Run({small, VEMO_BATCH, "trace", base}, on_small);
+  if (full.exit_code == 99 || !TempDir::Exists(small + ".out")) GTEST_SKIP() << "no tmpfs can be mounted here";
+  EXPECT_EQ(full.exit_code, 1);
+  EXPECT_EQ(full.errors, "la sortie standard n'a pas pu être écrite : le disque est plein\n");
+  const std::string written = TempDir::Read(small + ".out");
+  EXPECT_GT(written.size(), 0u);
+  EXPECT_LT(written.size(), whole.out.size());
+  EXPECT_TRUE(whole.out.starts_with(written));
 }
 
 // The words that follow `macro` at the start of a line of `text`, between the lines
