@@ -2,6 +2,7 @@
 // and exports of what the network computes, through the same core as the program.
 #include <unistd.h>
 
+#include <algorithm>
 #include <iostream>
 #include <span>
 #include <string>
@@ -40,6 +41,8 @@ int Run(const std::vector<std::string>& args, std::ostream& out) {
   for (std::size_t k = 0; k < args.size(); ++k) {
     const std::string& arg = args[k];
     if (vemo::IsOption(arg)) {
+      // A second value would silently replace the first.
+      if (std::ranges::find(options, arg) != options.end()) return UsageError("option répétée : " + arg);
       options.push_back(arg);
       if (vemo::OptionValue(arg).empty()) continue;
       if (++k == args.size()) return UsageError("valeur manquante pour " + arg);

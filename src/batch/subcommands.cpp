@@ -86,7 +86,10 @@ constexpr Subcommand Table[] = {
      "la propagation dans l'exemple, le neurone, son entrée nette, sa\n"
      "sortie, sa cible, son erreur (cible moins entrée nette) et la\n"
      "somme des variations que la règle delta donne ensuite à ses poids\n"
-     "venant des entrées actives (0 à la dernière propagation).",
+     "venant des entrées actives (0 à la dernière propagation). Une\n"
+     "position K au-delà des listes est refusée, un cycle C que\n"
+     "l'apprentissage n'atteint pas signalé ; une trace de plus de 10 Mo\n"
+     "donne sa taille sur la sortie d'erreur.",
      false, true, [](BatchSession& session, std::span<const std::string>, const OptionValues& values) {
        return session.Trace(values.cycle, values.example);
      }},
@@ -112,6 +115,7 @@ constexpr std::string_view HelpEnd =
     "  --epsilon-divided  tolérance de 0.001 au lieu de 0.01.\n"
     "  --cycle C          le cycle C seulement (trace), de 1 à 10.\n"
     "  --example K        l'exemple à la position K seulement (trace).\n"
+    "Une option donnée deux fois est refusée.\n"
     "  --help, -h         affiche cette aide, avant ou après la commande.\n"
     "  --version          affiche la version de Vemo.\n"
     "\n"
@@ -125,8 +129,10 @@ constexpr std::string_view HelpEnd =
     "Code de sortie : 0 en cas de succès, 1 si le thème ne peut être chargé ou\n"
     "converti (un caractère sans forme en page de code 850 est nommé), si\n"
     "THEME.STA, FICHIER.png ou la sortie standard ne peut être écrit (un disque\n"
-    "plein), si LISTE est refusée (vide, sans point-virgule final) ou si le\n"
-    "module qui dessine les images manque, 2 si la commande est mal formée.\n";
+    "plein), si LISTE est refusée (vide, sans point-virgule final), si le\n"
+    "module qui dessine les images manque ou si le cycle C de trace n'a pas eu\n"
+    "lieu, 2 si la commande est mal formée (K au-delà des exemples des listes,\n"
+    "une option répétée).\n";
 
 // Calls `each` with every word of `words`, words separated by one space.
 template <typename Each>

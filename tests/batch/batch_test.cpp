@@ -453,6 +453,74 @@ TEST_F(Batch, Trace_EveryPropagationOfTheRunAsTheCycleTableCountsThem) {
   EXPECT_TRUE(Run({"trace", "X", "--cycle", "0"}).errors.starts_with("valeur incorrecte pour --cycle : 0\n"));
 }
 
+// Values the run cannot honour, and an option given twice, are refused with the reason
+// rather than answered with an empty trace or the last value given.
+TEST_F(Batch, Trace_ValuesPastTheRunAndRepeatedOptions_AreRefusedWithTheReason) {
+  const std::string base = CopySampleTheme();  // 5 examples, learnt in 2 cycles
+  const std::string header = "cycle,exemple,propagation,neurone,entrée nette,sortie,cible,erreur,variation des poids\r\n";
+  struct Case {
+    std::vector<std::string> args;
+    int exit_code;
+    std::string errors;  // how they start
+  };
+  for (const Case& c : {
+           Case{{"trace", base, "--example", "6"}, 2,
+                "valeur incorrecte pour --example : 6 ; les listes de " + base + " ont 5 exemples\n"},
+           Case{{"trace", base, "--cycle", "3"}, 1,
+                "Le cycle 3 n'a pas eu lieu : l'apprentissage s'est terminé au cycle 2.\n"},
+           Case{{"trace", base, "--cycle", "2", "--example", "5"}, 0, ""},
+           Case{{"trace", base, "--cycle", "2", "--cycle", "1"}, 2, "option répétée : --cycle\nUsage :"},
+           Case{{"trace", base, "--example", "1", "--cycle", "1", "--example", "1"}, 2,
+                "option répétée : --example\nUsage :"},
+           Case{{"learn", base, "--epsilon-divided", "--epsilon-divided"}, 2,
+                "option répétée : --epsilon-divided\nUsage :"},
+       }) {
+    const Result result = Run(c.args);
+    EXPECT_EQ(result.exit_code, c.exit_code) << c.args.back() << result.errors;
+    EXPECT_TRUE(result.errors.starts_with(c.errors)) << result.errors;
+    if (c.exit_code == 2) {
+      EXPECT_TRUE(result.out.empty()) << result.out;
+    } else if (c.exit_code == 1) {
+      EXPECT_EQ(result.out, header);
+    } else {
+      EXPECT_TRUE(result.errors.empty()) << result.errors;
+      EXPECT_GT(result.out.size(), header.size());
+    }
+  }
+}
+
+// Only a trace past the bound gives its size, that of the output written.
+TEST_F(Batch, Trace_LargerThanTheBound_GivesItsSizeOnStderr) {
+  struct Case {
+    int examples;
+    bool large;  // whether their trace goes past LargeTraceBytes
+  };
+  for (const Case& c : {Case{12, false}, Case{13, true}}) {
+    reference::Theme theme;
+    for (int k = 1; k <= 119; ++k) theme.Symbols.push_back("S" + std::to_string(k));
+    unsigned state = 12345;
+    const auto next = [&state] { return (state = state * 1103515245u + 12345u) >> 16; };
+    for (int e = 0; e < c.examples; ++e) {
+      std::vector<std::string> example(1 + next() % 3);
+      for (std::string& symbol : example) symbol = theme.Symbols[next() % 119];
+      theme.Examples.push_back(example);
+    }
+    const Result trace = Run({"trace", Write(theme, {})});
+    ASSERT_EQ(trace.exit_code, 0) << trace.errors;
+    ASSERT_EQ(trace.out.size() > LargeTraceBytes, c.large) << trace.out.size();
+    const std::string said = c.large ? "La trace fait " + std::to_string(trace.out.size()) + " octets (" +
+                                           std::to_string((trace.out.size() + 500000) / 1000000) +
+                                           " Mo) ; --cycle C ou --example K n'en écrivent qu'une partie.\n"
+                                     : "";
+    EXPECT_EQ(trace.errors, said) << c.examples;
+  }
+  // The bound the help and the manual page state.
+  const std::string bound = "plus de " + std::to_string(LargeTraceBytes / 1000000) + " Mo";
+  EXPECT_NE(HelpText().find(bound), std::string::npos);
+  const std::string page = TempDir::Read(std::string(VEMO_SOURCE_DIR) + "/packaging/man/vemo-batch.1.in");
+  EXPECT_NE(page.find("plus de " + std::to_string(LargeTraceBytes / 1000000) + "\\~Mo"), std::string::npos);
+}
+
 TEST_F(Batch, Trace_GeneratedThemes_AgreeWithTheReferenceCycleTable) {
   std::mt19937 random(41);
   for (int round = 0; round < 5; ++round) {
