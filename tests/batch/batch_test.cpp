@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -453,6 +454,20 @@ TEST_F(Batch, Trace_EveryPropagationOfTheRunAsTheCycleTableCountsThem) {
   EXPECT_TRUE(Run({"trace", "X", "--cycle", "0"}).errors.starts_with("valeur incorrecte pour --cycle : 0\n"));
 }
 
+// `examples` examples of 1 to 3 of 119 symbols, drawn from a fixed sequence.
+reference::Theme DrawnTheme(int examples) {
+  reference::Theme theme;
+  for (int k = 1; k <= 119; ++k) theme.Symbols.push_back("S" + std::to_string(k));
+  unsigned state = 12345;
+  const auto next = [&state] { return (state = state * 1103515245u + 12345u) >> 16; };
+  for (int e = 0; e < examples; ++e) {
+    std::vector<std::string> example(1 + next() % 3);
+    for (std::string& symbol : example) symbol = theme.Symbols[next() % 119];
+    theme.Examples.push_back(example);
+  }
+  return theme;
+}
+
 // Values the run cannot honour, and an option given twice, are refused with the reason
 // rather than answered with an empty trace or the last value given.
 TEST_F(Batch, Trace_ValuesPastTheRunAndRepeatedOptions_AreRefusedWithTheReason) {
@@ -496,16 +511,7 @@ TEST_F(Batch, Trace_LargerThanTheBound_GivesItsSizeOnStderr) {
     bool large;  // whether their trace goes past LargeTraceBytes
   };
   for (const Case& c : {Case{12, false}, Case{13, true}}) {
-    reference::Theme theme;
-    for (int k = 1; k <= 119; ++k) theme.Symbols.push_back("S" + std::to_string(k));
-    unsigned state = 12345;
-    const auto next = [&state] { return (state = state * 1103515245u + 12345u) >> 16; };
-    for (int e = 0; e < c.examples; ++e) {
-      std::vector<std::string> example(1 + next() % 3);
-      for (std::string& symbol : example) symbol = theme.Symbols[next() % 119];
-      theme.Examples.push_back(example);
-    }
-    const Result trace = Run({"trace", Write(theme, {})});
+    const Result trace = Run({"trace", Write(DrawnTheme(c.examples), {})});
     ASSERT_EQ(trace.exit_code, 0) << trace.errors;
     ASSERT_EQ(trace.out.size() > LargeTraceBytes, c.large) << trace.out.size();
     const std::string said = c.large ? "La trace fait " + std::to_string(trace.out.size()) + " octets (" +
@@ -1055,6 +1061,29 @@ TEST_F(Batch, FolderLinkPlantedByAnotherUserInASharedFolder_IsNotFollowed) {
   EXPECT_NE(result.errors.find("le lien symbolique " + shared + "/groupe2 appartient à un autre utilisateur"),
             std::string::npos) << result.errors;
   EXPECT_EQ(TempDir::Read(victim), "keep me");
+}
+
+// A process limit that refuses every thread beyond the program's own: lists long enough
+// for several threads are learnt on that one alone, to the same weights.
+TEST_F(Batch, ThreadsRefusedByAProcessLimit_LeaveTheWeightsOfEveryThread) {
+  if (::geteuid() != 0) GTEST_SKIP() << "a process limit binds only a user other than root: run as root";
+  cpu_set_t usable;
+  if (::sched_getaffinity(0, sizeof usable, &usable) != 0 || CPU_COUNT(&usable) < 2) {
+    GTEST_SKIP() << "one processor: the run starts no thread";
+  }
+  ASSERT_EQ(::chmod(folder.path().c_str(), 0755), 0);  // nobody reads the theme
+  const std::string base = Write(DrawnTheme(1000), {});
+  const Result threads = Run({"weights", base});
+  ASSERT_EQ(threads.exit_code, 0) << threads.errors;
+  // As nobody, allowed one process: its own, with no thread beyond (the leak check of a
+  // sanitized build, which needs one, left out).
+  const Result alone = Run({"weights", base}, VEMO_BATCH,
+                           "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 "
+                           "setpriv --reuid=65534 --regid=65534 --clear-groups prlimit --nproc=1 --");
+  if (alone.errors.starts_with("setpriv") || alone.errors.starts_with("prlimit")) GTEST_SKIP() << alone.errors;
+  EXPECT_EQ(alone.exit_code, 0) << alone.errors;
+  EXPECT_EQ(alone.errors, threads.errors);
+  EXPECT_TRUE(alone.out == threads.out) << "other weights";
 }
 
 TEST_F(Batch, UsageErrors_ExitWithTwoAndTheUsage) {
