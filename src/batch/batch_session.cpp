@@ -241,18 +241,30 @@ int BatchSession::Cycles() {
 int BatchSession::Trace(int cycle, int example) {
   const int size = NetworkSize(theme_);
   LearningRun run(theme_, *net_, cycles_);
+  if (example > run.Examples()) {
+    errors_ << "valeur incorrecte pour --example : " << example << " ; les listes de " << VisibleText(theme_path_)
+            << " ont " << run.Examples() << " exemple" << (run.Examples() > 1 ? "s" : "") << '\n';
+    return ExitUsage;
+  }
   const auto before = std::make_unique<WeightRowsCopy>();
   // A propagation is printed once the next piece shows what its update did.
   std::array<NeuronStep, MaxNeurons + 1> shown{};
   std::optional<PropagationPlace> pending;
-  out_ << TraceCsvHeader();
+  std::uintmax_t written = 0;
+  const auto print = [this, &written](const std::string& text) {
+    out_ << text;
+    written += text.size();
+  };
+  print(TraceCsvHeader());
   while (!run.Ended()) {
+    // Once a write is refused nothing more reaches the output: learning on is no use.
+    if (!out_) return ExitFailure;
     const bool resumes = run.Paused();
     if (resumes) *before = net_->WeightRows;
     run.Advance(RunPiece::Propagation);
     if (pending) {
       for (int i = 1; i <= size; ++i) {
-        out_ << TraceCsvRecord(theme_, *pending, i, shown[i], resumes ? WeightChange(*net_, *before, size, i) : 0.0f);
+        print(TraceCsvRecord(theme_, *pending, i, shown[i], resumes ? WeightChange(*net_, *before, size, i) : 0.0f));
       }
       pending.reset();
     }
@@ -265,6 +277,15 @@ int BatchSession::Trace(int cycle, int example) {
   }
   ShowLearningOutcome(status_, run.Outcome());
   ReportStatusLines(2, 4);
+  if (written > LargeTraceBytes) {
+    errors_ << "La trace fait " << written << " octets (" << (written + 500'000) / 1'000'000
+            << " Mo) ; --cycle C ou --example K n'en écrivent qu'une partie.\n";
+  }
+  if (cycle > net_->CycleNumber) {
+    errors_ << "Le cycle " << cycle << " n'a pas eu lieu : l'apprentissage s'est terminé au cycle " << net_->CycleNumber
+            << ".\n";
+    return ExitFailure;
+  }
   return ExitSuccess;
 }
 

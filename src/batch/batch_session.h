@@ -3,6 +3,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -24,6 +25,10 @@ inline constexpr int ExitSuccess = 0;
 // is rejected.
 inline constexpr int ExitFailure = 1;
 inline constexpr int ExitUsage = 2;
+
+// A trace longer than this gives its size on the errors once written: no one reads so
+// much, and --cycle or --example keep the part wanted.
+inline constexpr std::uintmax_t LargeTraceBytes = 10'000'000;
 
 // How often a long run's progress line is rewritten on a terminal.
 inline constexpr std::chrono::milliseconds TerminalProgressInterval{200};
@@ -50,6 +55,8 @@ class BatchSession {
   int Diagram(const std::string& file);         // learn, save the weight diagram as PNG
   // Learns one propagation at a time and prints each propagation's neurons as CSV:
   // those of cycle `cycle` and example position `example` only, where they are not 0.
+  // An example beyond the lists is refused before the run, a cycle the run did not reach
+  // reported after it.
   int Trace(int cycle, int example);
 
  private:

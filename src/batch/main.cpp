@@ -2,6 +2,7 @@
 // and exports of what the network computes, through the same core as the program.
 #include <unistd.h>
 
+#include <algorithm>
 #include <iostream>
 #include <span>
 #include <string>
@@ -10,7 +11,9 @@
 
 #include "batch/batch_session.h"
 #include "batch/module_pictures.h"
+#include "batch/standard_output.h"
 #include "batch/subcommands.h"
+#include "platform/files.h"
 #include "status/visible_text.h"
 
 namespace {
@@ -20,18 +23,16 @@ int UsageError(std::string_view reason) {
   return vemo::ExitUsage;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  std::vector<std::string> args(argv + 1, argv + argc);
+// The command `args` asks for, its results on `out`.
+int Run(const std::vector<std::string>& args, std::ostream& out) {
   for (const std::string& arg : args) {
     if (arg == "--help" || arg == "-h") {
-      std::cout << vemo::HelpText() << '\n' << vemo::UsageText();
+      out << vemo::HelpText() << '\n' << vemo::UsageText();
       return vemo::ExitSuccess;
     }
   }
   if (args.size() == 1 && args[0] == "--version") {
-    std::cout << "vemo-batch " << VEMO_VERSION << '\n';
+    out << "vemo-batch " << VEMO_VERSION << '\n';
     return vemo::ExitSuccess;
   }
   std::vector<std::string> options;
@@ -40,6 +41,8 @@ int main(int argc, char** argv) {
   for (std::size_t k = 0; k < args.size(); ++k) {
     const std::string& arg = args[k];
     if (vemo::IsOption(arg)) {
+      // A second value would silently replace the first.
+      if (std::ranges::find(options, arg) != options.end()) return UsageError("option répétée : " + arg);
       options.push_back(arg);
       if (vemo::OptionValue(arg).empty()) continue;
       if (++k == args.size()) return UsageError("valeur manquante pour " + arg);
@@ -66,7 +69,21 @@ int main(int argc, char** argv) {
   // Only the commands that draw load the picture module, and with it Qt.
   vemo::ModulePictures pictures;
   if (command->draws && !pictures.Load(std::cerr)) return vemo::ExitFailure;
-  vemo::BatchSession session(std::cout, std::cerr, pictures, isatty(STDERR_FILENO) == 1);
+  vemo::BatchSession session(out, std::cerr, pictures, isatty(STDERR_FILENO) == 1);
   if (command->loads && !session.Load(words[1], epsilon_divided)) return vemo::ExitFailure;
   return command->run(session, std::span<const std::string>(words).subspan(1), values);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  vemo::StandardOutput output(STDOUT_FILENO);
+  std::ostream out(&output);
+  const int code = Run(std::vector<std::string>(argv + 1, argv + argc), out);
+  // Results that never reached their file are no success.
+  if (const int error = output.Flush()) {
+    std::cerr << "la sortie standard n'a pas pu être écrite : " << vemo::FileErrorText(error) << '\n';
+    return code == vemo::ExitSuccess ? vemo::ExitFailure : code;
+  }
+  return code;
 }

@@ -91,7 +91,10 @@ constexpr Subcommand Table[] = {
      "la propagation dans l'exemple, le neurone, son entrée nette, sa\n"
      "sortie, sa cible, son erreur (cible moins entrée nette) et la\n"
      "somme des variations que la règle delta donne ensuite à ses poids\n"
-     "venant des entrées actives (0 à la dernière propagation).",
+     "venant des entrées actives (0 à la dernière propagation). Une\n"
+     "position K au-delà des listes est refusée, un cycle C que\n"
+     "l'apprentissage n'atteint pas signalé ; une trace de plus de 10 Mo\n"
+     "donne sa taille sur la sortie d'erreur.",
      false, true, [](BatchSession& session, std::span<const std::string>, const OptionValues& values) {
        return session.Trace(values.cycle, values.example);
      }},
@@ -117,6 +120,7 @@ constexpr std::string_view HelpEnd =
     "  --epsilon-divided  tolérance de 0.001 au lieu de 0.01.\n"
     "  --cycle C          le cycle C seulement (trace), de 1 à 10.\n"
     "  --example K        l'exemple à la position K seulement (trace).\n"
+    "Une option donnée deux fois est refusée.\n"
     "  --help, -h         affiche cette aide, avant ou après la commande.\n"
     "  --version          affiche la version de Vemo.\n"
     "\n"
@@ -129,9 +133,11 @@ constexpr std::string_view HelpEnd =
     "\n"
     "Code de sortie : 0 en cas de succès, 1 si le thème ne peut être chargé ou\n"
     "converti (un caractère sans forme en page de code 850 ou une ligne trop\n"
-    "longue une fois convertie est nommé), si THEME.STA ou FICHIER.png ne peut\n"
-    "être écrit, si LISTE est refusée (vide, sans point-virgule final) ou si le\n"
-    "module qui dessine les images manque, 2 si la commande est mal formée.\n";
+    "longue une fois convertie est nommé), si THEME.STA, FICHIER.png ou la\n"
+    "sortie standard ne peut être écrit (un disque plein), si LISTE est refusée\n"
+    "(vide, sans point-virgule final), si le module qui dessine les images\n"
+    "manque ou si le cycle C de trace n'a pas eu lieu, 2 si la commande est mal\n"
+    "formée (K au-delà des exemples des listes, une option répétée).\n";
 
 // Calls `each` with every word of `words`, words separated by one space.
 template <typename Each>

@@ -16,7 +16,9 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/active_rows.h"
@@ -29,6 +31,13 @@ namespace {
 std::atomic<int>& Setting() {
   static std::atomic<int> setting{0};
   return setting;
+}
+
+std::thread PlainThread(std::function<void()> work) { return std::thread(std::move(work)); }
+
+std::atomic<ThreadStarter>& Starter() {
+  static std::atomic<ThreadStarter> starter{PlainThread};
+  return starter;
 }
 
 // The processors this process may run on (taskset narrows them).
@@ -96,7 +105,10 @@ class Stretch {
         under_way_(under_way),
         ended_(ended),
         times_(times),
-        slots_(static_cast<std::size_t>(WindowPerThread * threads)) {}
+        slots_(static_cast<std::size_t>(WindowPerThread * threads)) {
+    // A thread started can always be kept: no allocation stands between its start and its join.
+    workers_.reserve(static_cast<std::size_t>(threads - 1));
+  }
 
   ConcurrentEnd Run();
 
@@ -137,7 +149,8 @@ class Stretch {
   long long ranks_ = 0;   // examples started so far
   int waiting_ = 0;       // started and not yet handed to a thread
   int idle_ = 0;          // threads waiting for one
-  std::vector<std::thread> workers_;  // started once two examples wait
+  std::vector<std::thread> workers_;  // started once two examples wait, as many as the system gives
+  bool started_ = false;              // whether they were
   TokenCursor resume_;    // past the last example ended
   bool table_end_ = false;
   bool closing_ = false;  // asked to stop, or examples too short: no example starts any more
@@ -246,11 +259,18 @@ Slot* Stretch::Take() {
 }
 
 // Under the lock: this thread takes one of the examples waiting; an idle thread is woken
-// for each other, the threads started the first time.
+// for each other, the threads started the first time. The examples end as they would on
+// any number of threads, so a thread the system refuses only leaves fewer to learn them.
 void Stretch::Wake() {
   if (waiting_ < 2) return;
-  if (workers_.empty()) {
-    for (int t = 1; t < threads_; ++t) workers_.emplace_back([this] { Work(); });
+  if (!started_) {
+    started_ = true;
+    const ThreadStarter start = Starter().load(std::memory_order_relaxed);
+    try {
+      for (int t = 1; t < threads_; ++t) workers_.push_back(start([this] { Work(); }));
+    } catch (const std::system_error&) {
+      // Those already started learn with this one.
+    }
     return;
   }
   for (int woken = 1; woken < waiting_ && woken <= idle_; ++woken) work_.notify_one();
@@ -315,6 +335,10 @@ ConcurrentEnd Stretch::Run() {
 }
 
 }  // namespace
+
+void UseThreadStarter(ThreadStarter starter) {
+  Starter().store(starter != nullptr ? starter : PlainThread, std::memory_order_relaxed);
+}
 
 void UseLearningThreads(int count) { Setting().store(std::max(count, 0), std::memory_order_relaxed); }
 

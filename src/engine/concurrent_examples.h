@@ -8,6 +8,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <thread>
 
 #include "engine/learning_rule.h"
 #include "engine/network_state.h"
@@ -25,6 +26,14 @@ void UseLearningThreads(int count);
 int LearningThreadsSetting();
 // The threads a run on these lists uses under the setting.
 int LearningThreadsFor(int examples, int size);
+
+// Starts one of a run's threads beyond its own, running `work`; throws std::system_error
+// when the system gives none (a process or memory limit), as std::thread does. A run
+// whose threads are refused learns on those it has, down to its own alone.
+using ThreadStarter = std::thread (*)(std::function<void()> work);
+// Makes runs start their threads with `starter` (nullptr: std::thread): for the tests
+// that refuse threads, while no learning runs.
+void UseThreadStarter(ThreadStarter starter);
 
 // How long a run's examples take to learn, as it goes: waking other threads pays only
 // for long ones.

@@ -2,11 +2,17 @@
 // unlearnt example as the panel draws it, and the run on a worker thread behind the
 // (fake) progress window: short runs, a stop, commands and a close during the run.
 #include <array>
+#include <atomic>
+#include <cerrno>
+#include <functional>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include "app/learning_command.h"
+#include "engine/concurrent_examples.h"
 #include "app_fixture.h"
 #include "platform/network_view.h"
 #include "platform/utf8.h"
@@ -263,6 +269,54 @@ TEST_F(LearningInWindow, LongRunStopped_SaysWhereAndKeepsWhatWasLearnt) {
   const std::string statistics = test::TempDir::Read(program->theme.ThemePath + ".STA");
   EXPECT_EQ(statistics.substr(0, statistics.find(' ')), std::to_string(program->cycles.Cell(1, 0)));
   EXPECT_EQ(net.WeightRows, weights);
+}
+
+// Starts no thread, as a process at its limit.
+struct NoThreads {
+  static inline std::atomic<int> refused{0};
+  static std::thread Start(std::function<void()>) {
+    ++refused;
+    throw std::system_error(EAGAIN, std::generic_category(), "pthread_create");
+  }
+};
+
+// Threads refused to a run the worker learns on several: the run ends on the worker
+// alone, as one thread ends it.
+TEST_F(LearningInWindow, ThreadsRefused_RunEndsAsOnOneThread) {
+  // Four disjoint pairs in turn, which several threads would learn side by side.
+  std::string lists;
+  for (int e = 0; e < 40; ++e) {
+    const char first = static_cast<char>('A' + 2 * (e % 4));
+    lists += std::string{first} + "\r\n" + static_cast<char>(first + 1) + "\r\n*\r\n";
+  }
+  Load(WriteTheme("PAIRES", "A\r\nB\r\nC\r\nD\r\nE\r\nF\r\nG\r\nH\r\nFIN\r\n", lists + "FIN\r\n",
+                  "A\r\n*\r\nFIN\r\n"));
+  ASSERT_EQ(program->theme.NeuronCount, 9);
+  Forget();
+  struct Restore {
+    ~Restore() {
+      UseThreadStarter(nullptr);
+      UseLearningThreads(0);
+    }
+  } restore;
+  UseLearningThreads(4);
+  UseThreadStarter(NoThreads::Start);
+  NoThreads::refused = 0;
+  window.Command(CmdLearn);
+  EXPECT_GT(NoThreads::refused, 0);
+  EXPECT_FALSE(program->learning.Running);
+  const auto cells = program->cycles.Cells;
+  const auto weights = program->network.WeightRows;
+  const std::string line1(program->status.Line(1));
+
+  UseLearningThreads(1);
+  program->progress_window = nullptr;
+  ClearCycleTable(program->cycles);
+  window.Command(CmdLearn);
+  EXPECT_EQ(program->cycles.Cells, cells);
+  EXPECT_EQ(program->network.WeightRows, weights);
+  EXPECT_EQ(program->status.Line(1), line1);
+  EXPECT_EQ(line1, "Apprentissage terminé.");
 }
 
 // A close during the run asks at once, while the run goes on: "Oui" stops it and the

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -45,15 +46,26 @@ std::string Quoted(const std::string& arg) {
 
 class Batch : public ::testing::Test {
  protected:
-  // Runs `program` (vemo-batch as built) with `args`, `environment` its variables' settings.
+  // Runs `program` (vemo-batch as built) with `args`, `environment` its variables' settings
+  // (or a command that runs the rest), its standard output into `output` (empty: a file
+  // read back as the result's).
   Result Run(const std::vector<std::string>& args, const std::string& program = VEMO_BATCH,
-             const std::string& environment = "") {
+             const std::string& environment = "", const std::string& output = "") {
     std::string command = environment + " " + Quoted(program);
     for (const std::string& arg : args) command.append(" ").append(Quoted(arg));
-    command.append(" >").append(Quoted(folder.File("out"))).append(" 2>").append(Quoted(folder.File("err")));
+    command.append(" >").append(Quoted(output.empty() ? folder.File("out") : output));
+    command.append(" 2>").append(Quoted(folder.File("err")));
     const int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, TempDir::Read(folder.File("out")),
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output.empty() ? TempDir::Read(folder.File("out")) : "",
             TempDir::Read(folder.File("err"))};
+  }
+
+  // Copies the sample theme PIECES into the folder; returns its base name.
+  std::string CopySampleTheme() const {
+    for (const char* suffix : {"", ".SYM", ".LST", ".EXP"}) {
+      std::filesystem::copy_file(std::string(VEMO_SOURCE_DIR) + "/themes/PIECES" + suffix, folder.File("PIECES") + suffix);
+    }
+    return folder.File("PIECES");
   }
 
   // Writes a theme as component files; returns its base name.
@@ -88,9 +100,7 @@ std::string Recall(reference::Network& net, const reference::Theme& theme, const
 }
 
 TEST_F(Batch, SampleTheme_IsLearntAndItsStatisticsWritten) {
-  for (const char* suffix : {"", ".SYM", ".LST", ".EXP"}) {
-    std::filesystem::copy_file(std::string(VEMO_SOURCE_DIR) + "/themes/PIECES" + suffix, folder.File("PIECES") + suffix);
-  }
+  CopySampleTheme();
   const Result learnt = Run({"learn", folder.File("PIECES")});
   EXPECT_EQ(learnt.exit_code, 0) << learnt.errors;
   EXPECT_EQ(learnt.out,
@@ -299,9 +309,7 @@ TEST_F(Batch, ControlCharactersOfATheme_AreShownAsMarksInMessages_AndKeptInTheCs
 }
 
 TEST_F(Batch, SampleTheme_CyclesAndTheNeuronsOfAnEmptyAnswer) {
-  for (const char* suffix : {"", ".SYM", ".LST", ".EXP"}) {
-    std::filesystem::copy_file(std::string(VEMO_SOURCE_DIR) + "/themes/PIECES" + suffix, folder.File("PIECES") + suffix);
-  }
+  CopySampleTheme();
   const Result cycles = Run({"cycles", folder.File("PIECES")});
   EXPECT_EQ(cycles.exit_code, 0) << cycles.errors;
   EXPECT_TRUE(cycles.out.starts_with("position,exemple,cycle 1,cycle 2\r\n"
@@ -389,9 +397,7 @@ void ExpectTraceOfTheCycleTable(const std::vector<TraceRow>& rows, const referen
 }
 
 TEST_F(Batch, Trace_EveryPropagationOfTheRunAsTheCycleTableCountsThem) {
-  for (const char* suffix : {"", ".SYM", ".LST", ".EXP"}) {
-    std::filesystem::copy_file(std::string(VEMO_SOURCE_DIR) + "/themes/PIECES" + suffix, folder.File("PIECES") + suffix);
-  }
+  CopySampleTheme();
   const Result trace = Run({"trace", folder.File("PIECES")});
   ASSERT_EQ(trace.exit_code, 0) << trace.errors;
   EXPECT_TRUE(trace.errors.empty()) << trace.errors;
@@ -446,6 +452,79 @@ TEST_F(Batch, Trace_EveryPropagationOfTheRunAsTheCycleTableCountsThem) {
   }
   EXPECT_TRUE(Run({"trace", "X", "--cycle"}).errors.starts_with("valeur manquante pour --cycle\n"));
   EXPECT_TRUE(Run({"trace", "X", "--cycle", "0"}).errors.starts_with("valeur incorrecte pour --cycle : 0\n"));
+}
+
+// `examples` examples of 1 to 3 of 119 symbols, drawn from a fixed sequence.
+reference::Theme DrawnTheme(int examples) {
+  reference::Theme theme;
+  for (int k = 1; k <= 119; ++k) theme.Symbols.push_back("S" + std::to_string(k));
+  unsigned state = 12345;
+  const auto next = [&state] { return (state = state * 1103515245u + 12345u) >> 16; };
+  for (int e = 0; e < examples; ++e) {
+    std::vector<std::string> example(1 + next() % 3);
+    for (std::string& symbol : example) symbol = theme.Symbols[next() % 119];
+    theme.Examples.push_back(example);
+  }
+  return theme;
+}
+
+// Values the run cannot honour, and an option given twice, are refused with the reason
+// rather than answered with an empty trace or the last value given.
+TEST_F(Batch, Trace_ValuesPastTheRunAndRepeatedOptions_AreRefusedWithTheReason) {
+  const std::string base = CopySampleTheme();  // 5 examples, learnt in 2 cycles
+  const std::string header = "cycle,exemple,propagation,neurone,entrée nette,sortie,cible,erreur,variation des poids\r\n";
+  struct Case {
+    std::vector<std::string> args;
+    int exit_code;
+    std::string errors;  // how they start
+  };
+  for (const Case& c : {
+           Case{{"trace", base, "--example", "6"}, 2,
+                "valeur incorrecte pour --example : 6 ; les listes de " + base + " ont 5 exemples\n"},
+           Case{{"trace", base, "--cycle", "3"}, 1,
+                "Le cycle 3 n'a pas eu lieu : l'apprentissage s'est terminé au cycle 2.\n"},
+           Case{{"trace", base, "--cycle", "2", "--example", "5"}, 0, ""},
+           Case{{"trace", base, "--cycle", "2", "--cycle", "1"}, 2, "option répétée : --cycle\nUsage :"},
+           Case{{"trace", base, "--example", "1", "--cycle", "1", "--example", "1"}, 2,
+                "option répétée : --example\nUsage :"},
+           Case{{"learn", base, "--epsilon-divided", "--epsilon-divided"}, 2,
+                "option répétée : --epsilon-divided\nUsage :"},
+       }) {
+    const Result result = Run(c.args);
+    EXPECT_EQ(result.exit_code, c.exit_code) << c.args.back() << result.errors;
+    EXPECT_TRUE(result.errors.starts_with(c.errors)) << result.errors;
+    if (c.exit_code == 2) {
+      EXPECT_TRUE(result.out.empty()) << result.out;
+    } else if (c.exit_code == 1) {
+      EXPECT_EQ(result.out, header);
+    } else {
+      EXPECT_TRUE(result.errors.empty()) << result.errors;
+      EXPECT_GT(result.out.size(), header.size());
+    }
+  }
+}
+
+// Only a trace past the bound gives its size, that of the output written.
+TEST_F(Batch, Trace_LargerThanTheBound_GivesItsSizeOnStderr) {
+  struct Case {
+    int examples;
+    bool large;  // whether their trace goes past LargeTraceBytes
+  };
+  for (const Case& c : {Case{12, false}, Case{13, true}}) {
+    const Result trace = Run({"trace", Write(DrawnTheme(c.examples), {})});
+    ASSERT_EQ(trace.exit_code, 0) << trace.errors;
+    ASSERT_EQ(trace.out.size() > LargeTraceBytes, c.large) << trace.out.size();
+    const std::string said = c.large ? "La trace fait " + std::to_string(trace.out.size()) + " octets (" +
+                                           std::to_string((trace.out.size() + 500000) / 1000000) +
+                                           " Mo) ; --cycle C ou --example K n'en écrivent qu'une partie.\n"
+                                     : "";
+    EXPECT_EQ(trace.errors, said) << c.examples;
+  }
+  // The bound the help and the manual page state.
+  const std::string bound = "plus de " + std::to_string(LargeTraceBytes / 1000000) + " Mo";
+  EXPECT_NE(HelpText().find(bound), std::string::npos);
+  const std::string page = TempDir::Read(std::string(VEMO_SOURCE_DIR) + "/packaging/man/vemo-batch.1.in");
+  EXPECT_NE(page.find("plus de " + std::to_string(LargeTraceBytes / 1000000) + "\\~Mo"), std::string::npos);
 }
 
 TEST_F(Batch, Trace_GeneratedThemes_AgreeWithTheReferenceCycleTable) {
@@ -1028,6 +1107,29 @@ TEST_F(Batch, FolderLinkPlantedByAnotherUserInASharedFolder_IsNotFollowed) {
   EXPECT_EQ(TempDir::Read(victim), "keep me");
 }
 
+// A process limit that refuses every thread beyond the program's own: lists long enough
+// for several threads are learnt on that one alone, to the same weights.
+TEST_F(Batch, ThreadsRefusedByAProcessLimit_LeaveTheWeightsOfEveryThread) {
+  if (::geteuid() != 0) GTEST_SKIP() << "a process limit binds only a user other than root: run as root";
+  cpu_set_t usable;
+  if (::sched_getaffinity(0, sizeof usable, &usable) != 0 || CPU_COUNT(&usable) < 2) {
+    GTEST_SKIP() << "one processor: the run starts no thread";
+  }
+  ASSERT_EQ(::chmod(folder.path().c_str(), 0755), 0);  // nobody reads the theme
+  const std::string base = Write(DrawnTheme(1000), {});
+  const Result threads = Run({"weights", base});
+  ASSERT_EQ(threads.exit_code, 0) << threads.errors;
+  // As nobody, allowed one process: its own, with no thread beyond (the leak check of a
+  // sanitized build, which needs one, left out).
+  const Result alone = Run({"weights", base}, VEMO_BATCH,
+                           "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 "
+                           "setpriv --reuid=65534 --regid=65534 --clear-groups prlimit --nproc=1 --");
+  if (alone.errors.starts_with("setpriv") || alone.errors.starts_with("prlimit")) GTEST_SKIP() << alone.errors;
+  EXPECT_EQ(alone.exit_code, 0) << alone.errors;
+  EXPECT_EQ(alone.errors, threads.errors);
+  EXPECT_TRUE(alone.out == threads.out) << "other weights";
+}
+
 TEST_F(Batch, UsageErrors_ExitWithTwoAndTheUsage) {
   for (const auto& args : std::vector<std::vector<std::string>>{
            {}, {"learn"}, {"teach", "X"}, {"stimulate", "X"}, {"learn", "X", "--fast"}, {"demo", "X", "Y"},
@@ -1058,27 +1160,83 @@ TEST_F(Batch, Help_ExplainsEveryCommandInFrenchBeforeOrAfterTheCommand) {
   }
 }
 
+// A command line of `command` on theme `base`, the arguments its row names given values
+// (pictures into `folder`).
+std::vector<std::string> CommandLine(const Subcommand& command, const std::string& base, const TempDir& folder) {
+  std::vector<std::string> args = {std::string(command.name)};
+  std::istringstream names{std::string(command.arguments)};
+  for (std::string name; names >> name;) {
+    if (name == "THEME") {
+      args.push_back(base);
+    } else if (name == "LISTE") {
+      args.push_back("A;");
+    } else if (name == "FICHIER.png") {
+      args.push_back(folder.File(args[0] + ".png"));
+    } else {
+      ADD_FAILURE() << command.name << " : no value for " << name;
+    }
+  }
+  return args;
+}
+
 TEST_F(Batch, EveryRowOfTheTable_RunsWithTheArgumentsItNames) {
   const std::string base = Write({{"A", "B"}, {{"A", "B"}}}, {});
   for (const Subcommand& command : Subcommands()) {
-    std::vector<std::string> args = {std::string(command.name)};
-    std::istringstream names{std::string(command.arguments)};
-    for (std::string name; names >> name;) {
-      if (name == "THEME") {
-        args.push_back(base);
-      } else if (name == "LISTE") {
-        args.push_back("A;");
-      } else if (name == "FICHIER.png") {
-        args.push_back(folder.File(args[0] + ".png"));
-      } else {
-        ADD_FAILURE() << command.name << " : no value for " << name;
-      }
-    }
+    std::vector<std::string> args = CommandLine(command, base, folder);
     const Result result = Run(args);
     EXPECT_EQ(result.exit_code, 0) << command.name << result.errors;
     args.push_back("extra");
     EXPECT_EQ(Run(args).exit_code, 2) << command.name;
   }
+}
+
+// Every command, --help and --version, with its standard output on a device that refuses
+// every write: those that print fail with the reason on stderr, their results lost; those
+// that print nothing succeed as they would anywhere.
+TEST_F(Batch, StandardOutputRefusingWrites_FailsEveryCommandThatPrints) {
+  const std::string base = Write({{"A", "B"}, {{"A", "B"}}}, {{"A"}});
+  std::vector<std::vector<std::string>> commands = {{"--help"}, {"--version"}};
+  for (const Subcommand& command : Subcommands()) commands.push_back(CommandLine(command, base, folder));
+  for (const std::vector<std::string>& args : commands) {
+    const Result printed = Run(args);
+    ASSERT_EQ(printed.exit_code, 0) << args[0] << printed.errors;
+    const Result lost = Run(args, VEMO_BATCH, "", "/dev/full");
+    if (printed.out.empty()) {
+      EXPECT_EQ(lost.exit_code, 0) << args[0] << lost.errors;
+      EXPECT_EQ(lost.errors, printed.errors) << args[0];
+    } else {
+      EXPECT_EQ(lost.exit_code, 1) << args[0];
+      EXPECT_EQ(lost.errors, printed.errors + "la sortie standard n'a pas pu être écrite : le disque est plein\n")
+          << args[0];
+    }
+  }
+}
+
+// A trace larger than the file system it is written to: what fits is the start of the
+// trace, then the reason and exit code 1.
+TEST_F(Batch, TraceOntoAFullFileSystem_FailsWithTheReasonAfterWhatFits) {
+  if (::geteuid() != 0) GTEST_SKIP() << "mounting a small file system needs root";
+  const std::string base = CopySampleTheme();
+  const Result whole = Run({"trace", base});
+  ASSERT_EQ(whole.exit_code, 0) << whole.errors;
+  // Mounts a 64 KiB file system on $1 in a mount namespace of its own, runs the rest with
+  // its output there, and copies what was written beside it, where it outlives the mount.
+  const std::string small = folder.File("small");
+  std::filesystem::create_directory(small);
+  const std::string on_small = folder.File("on-small");
+  std::ofstream(on_small) << "#!/bin/sh\n"
+                             "exec unshare -m --propagation private sh -c '"
+                             "mount -t tmpfs -o size=64k vemo-small \"$1\" || exit 99; d=\"$1\"; shift; "
+                             "\"$@\" >\"$d/out\"; s=$?; cp \"$d/out\" \"$d.out\"; exit $s' sh \"$@\"\n";
+  std::filesystem::permissions(on_small, std::filesystem::perms::owner_all);
+  const Result full = Run({small, VEMO_BATCH, "trace", base}, on_small);
+  if (full.exit_code == 99 || !TempDir::Exists(small + ".out")) GTEST_SKIP() << "no tmpfs can be mounted here";
+  EXPECT_EQ(full.exit_code, 1);
+  EXPECT_EQ(full.errors, "la sortie standard n'a pas pu être écrite : le disque est plein\n");
+  const std::string written = TempDir::Read(small + ".out");
+  EXPECT_GT(written.size(), 0u);
+  EXPECT_LT(written.size(), whole.out.size());
+  EXPECT_TRUE(whole.out.starts_with(written));
 }
 
 // The words that follow `macro` at the start of a line of `text`, between the lines

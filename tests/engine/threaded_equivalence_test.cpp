@@ -5,13 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cerrno>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <random>
 #include <set>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <tuple>
+#include <utility>
 
 #include "engine/concurrent_examples.h"
 #include "engine_fixture.h"
@@ -196,6 +200,67 @@ TEST_P(ThreadedEquivalence, StopFromAnotherThread_LeavesWhatOneThreadStoppedInOn
       for (int i = 1; i <= n; ++i) ASSERT_EQ(learnt->Activations[i], ref->Activations[i]) << i;
     }
     ExpectWeightsOf(*learnt, *ref);
+  }
+}
+
+// Starts threads as a process limit allows them: no more than `most` alive at a time.
+struct LimitedStarter {
+  static inline int most = 0;
+  static inline std::atomic<int> alive{0};
+  static inline int refused = 0;  // under the run's lock
+  static std::thread Start(std::function<void()> work) {
+    if (alive.load() >= most) {
+      ++refused;
+      throw std::system_error(EAGAIN, std::generic_category(), "pthread_create");
+    }
+    ++alive;
+    return std::thread([work = std::move(work)] {
+      work();
+      --alive;
+    });
+  }
+};
+
+class RefusedThreads : public EngineFixture {
+ protected:
+  void TearDown() override {
+    UseThreadStarter(nullptr);
+    UseLearningThreads(0);
+  }
+};
+
+// A run asking for eight threads where the system gives fewer, or none, learns on those
+// it has and leaves what one thread leaves, bit for bit.
+TEST_F(RefusedThreads, RunLearnsOnTheThreadsGiven_AsOneThreadWould) {
+  std::mt19937 random(20240613);
+  Load(GeneratedTheme(random, 70, 60));
+  UseLearningThreads(1);
+  auto one = std::make_unique<NetworkState>();
+  one->Epsilon = StartEpsilon;
+  CycleTable one_cycles;
+  ClearCycleTable(one_cycles);
+  const LearningOutcome alone = RunLearning(theme, *one, one_cycles);
+
+  UseThreadStarter(LimitedStarter::Start);
+  UseLearningThreads(8);
+  for (const int most : {0, 1, 3}) {
+    SCOPED_TRACE(std::to_string(most) + " threads given");
+    LimitedStarter::most = most;
+    LimitedStarter::refused = 0;
+    auto learnt = std::make_unique<NetworkState>();
+    learnt->Epsilon = StartEpsilon;
+    CycleTable table;
+    ClearCycleTable(table);
+    const LearningOutcome outcome = RunLearning(theme, *learnt, table);
+    EXPECT_GT(LimitedStarter::refused, 0);
+    EXPECT_EQ(table.Cells, one_cycles.Cells);
+    EXPECT_EQ(learnt->CycleNumber, one->CycleNumber);
+    EXPECT_EQ(learnt->ExamplesRecalled, one->ExamplesRecalled);
+    EXPECT_EQ(outcome.Unlearnt, alone.Unlearnt);
+    const int n = reference_theme.Size();
+    for (int i = 1; i <= n; ++i) {
+      for (int j = 1; j <= n; ++j) ASSERT_EQ(learnt->Weight(i, j), one->Weight(i, j)) << i << "," << j;
+    }
   }
 }
 
