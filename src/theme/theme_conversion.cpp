@@ -162,8 +162,11 @@ std::string ConversionQuestion(const ThemeConversion& conversion) {
     text += "Seront remplacés, faute d'exister en page de code 850 : " + phrase + ".\n";
   }
   text += "Les fichiers d'un thème sont en page de code 850, aux lignes terminées par CR LF. ";
-  text += conversion.Components.size() == 1 ? "Le convertir ?" : "Les convertir ?";
-  return text + " (Non : les fichiers sont lus tels qu'ils sont.)";
+  const bool one = conversion.Components.size() == 1;
+  text += one ? "Le convertir ?" : "Les convertir ?";
+  text += one ? " (Oui : son original est gardé tel quel à côté, sous le nom suivi de "
+              : " (Oui : l'original de chacun est gardé tel quel à côté, sous son nom suivi de ";
+  return text.append(OriginalSuffix).append(" ; Non : les fichiers sont lus tels qu'ils sont.)");
 }
 
 std::string UnconvertibleReport(const ThemeConversion& conversion) {
