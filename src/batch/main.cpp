@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "batch/batch_session.h"
+#include "batch/learning_hold.h"
 #include "batch/module_pictures.h"
 #include "batch/subcommands.h"
 #include "status/visible_text.h"
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
   // Only the commands that draw load the picture module, and with it Qt.
   vemo::ModulePictures pictures;
   if (command->draws && !pictures.Load(std::cerr)) return vemo::ExitFailure;
+  vemo::HoldLearningWhereTestsAsk();
   vemo::BatchSession session(std::cout, std::cerr, pictures, isatty(STDERR_FILENO) == 1);
   if (command->loads && !session.Load(words[1], epsilon_divided)) return vemo::ExitFailure;
   return command->run(session, std::span<const std::string>(words).subspan(1), values);
