@@ -60,10 +60,11 @@ window() {
   echo "no window named $1" >&2
   return 1
 }
-# focus ID: gives the window the keyboard; one just mapped may refuse it a moment.
+# focus ID: gives the window the keyboard, once the server says it has it; one just
+# mapped may refuse it a moment. Keys sent after reach it, as the server keeps the order.
 focus() {
   for _ in $(seq 50); do
-    xdotool windowfocus --sync "$1" 2>/dev/null && { sleep 0.3; return 0; }
+    xdotool windowfocus --sync "$1" 2>/dev/null && return 0
     sleep 0.1
   done
   return 1
@@ -86,7 +87,8 @@ window '^Vemo v2\.2s -\[' >/dev/null
   >"$work/lines" &
 reader=$!
 pids+=("$reader")
-for _ in $(seq 100); do [ -e "$work/ready" ] && break; sleep 0.1; done
+for _ in $(seq 600); do [ -e "$work/ready" ] && break; sleep 0.1; done
+[ -e "$work/ready" ] || { echo "the screen reader's client did not start listening" >&2; exit 1; }
 focus "$main"
 xdotool key F9
 wait "$reader"
