@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "batch/batch_session.h"
+#include "batch/learning_hold.h"
 #include "batch/module_pictures.h"
 #include "batch/standard_output.h"
 #include "batch/subcommands.h"
@@ -69,6 +70,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out) {
   // Only the commands that draw load the picture module, and with it Qt.
   vemo::ModulePictures pictures;
   if (command->draws && !pictures.Load(std::cerr)) return vemo::ExitFailure;
+  vemo::HoldLearningWhereTestsAsk();
   vemo::BatchSession session(out, std::cerr, pictures, isatty(STDERR_FILENO) == 1);
   if (command->loads && !session.Load(words[1], epsilon_divided)) return vemo::ExitFailure;
   return command->run(session, std::span<const std::string>(words).subspan(1), values);

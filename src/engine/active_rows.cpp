@@ -34,6 +34,7 @@ std::optional<LearnOutcome> LastReason(const ActiveRows& example, std::int32_t c
   if (example.count == 0) return LearnOutcome::NothingRecognised;
   if (!example.shrinks) return LearnOutcome::TooManySymbols;
   if (count >= MaxPropagations) return LearnOutcome::PropagationBound;
+  if (example.before_stop != nullptr) example.before_stop(count);
   if (count >= example.span.pause || StopAsked(example.stop)) return LearnOutcome::Stopped;
   return std::nullopt;
 }

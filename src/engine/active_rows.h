@@ -21,6 +21,9 @@ struct ActiveRows {
   bool shrinks;           // an update shrinks the errors (see LearnExample)
   const std::atomic<bool>* stop = nullptr;  // seen between two propagations (see LearnExample)
   PropagationSpan span = {};  // where the propagations start and pause (see LearnExample)
+  // Called on the learning's thread with each propagation's count, just before its stop
+  // is looked at: for the tests that stop an example at a propagation of their choosing.
+  void (*before_stop)(std::int32_t count) = nullptr;
 };
 
 struct RowsOutcome {

@@ -1,6 +1,7 @@
 // The learning run: up to ten cycles over the lists, each example learnt and its
 // propagations recorded, each cycle followed by an evaluation, in pieces of any size.
-// Allocates nothing.
+// On one thread it allocates nothing; each stretch of a cycle learnt on several threads
+// allocates its window of examples and its threads, and on a stop the list it rolls back.
 #include "engine/learning_run.h"
 
 #include <string_view>

@@ -19,6 +19,7 @@
 #include "resources/ids.h"
 #include "resources/templates.h"
 #include "support/fake_progress_window.h"
+#include "support/held_learning.h"
 #include "support/long_theme.h"
 #include "support/recording_presentation_space.h"
 
@@ -197,12 +198,16 @@ TEST_F(LearningInWindow, ShortRun_ShowsNoWindowAndEndsAsOnTheCallingThread) {
   EXPECT_EQ(line1, "Apprentissage terminé.");
 }
 
+// The run held at its 20th example while the window looks, then stopped there.
 TEST_F(LearningInWindow, LongRunStopped_SaysWhereAndKeepsWhatWasLearnt) {
   LoadLongTheme();
   window.Command(CmdNetworkView);
   ASSERT_NE(platform.network_view, nullptr);
   NetworkViewProc& view = *platform.network_view;
-  progress.on_progress = [&](ProgressWork& work, const ProgressReport& report) {
+  constexpr int stop_at = 20;
+  test::HeldLearning held(stop_at);
+  progress.before_look = [&] { ASSERT_TRUE(held.WaitHeld()); };
+  progress.on_progress = [&](ProgressWork& work, const ProgressReport&) {
     // Commands and the menu are closed to the user while the worker runs, and the
     // network view reads nothing of the network the worker writes.
     EXPECT_TRUE(program->learning.Running);
@@ -222,7 +227,8 @@ TEST_F(LearningInWindow, LongRunStopped_SaysWhereAndKeepsWhatWasLearnt) {
     EXPECT_EQ(program->status.Line(1), "Apprentissage en cours…");
     for (int k = 2; k <= 4; ++k) EXPECT_EQ(program->status.Line(k), " ") << k;
     EXPECT_EQ(program->status.ColourOf(1), CLR_DARKBLUE);
-    if (report.value >= 20) work.RequestStop();
+    work.RequestStop();
+    held.Release();
   };
   window.Command(CmdLearn);
 
@@ -230,18 +236,18 @@ TEST_F(LearningInWindow, LongRunStopped_SaysWhereAndKeepsWhatWasLearnt) {
   EXPECT_EQ(progress.title, "Apprentissage en cours");
   EXPECT_EQ(progress.stop_label, "Arrêter");
   ASSERT_FALSE(progress.reports.empty());
-  const ProgressReport& last = progress.reports.back();
-  EXPECT_EQ(last.maximum, 10 * test::LongThemeExamples);
+  for (const ProgressReport& report : progress.reports) {
+    EXPECT_EQ(report.text, "Cycle 1 sur 10, exemple 20 sur 4000");
+    EXPECT_EQ(report.value, stop_at);
+    EXPECT_EQ(report.maximum, 10 * test::LongThemeExamples);
+  }
   const NetworkState& net = program->network;
-  EXPECT_EQ(last.text, "Cycle " + std::to_string(net.CycleNumber) + " sur 10, exemple " +
-                           std::to_string(last.value - (net.CycleNumber - 1) * test::LongThemeExamples) +
-                           " sur 4000");
   ASSERT_FALSE(program->learning.Running);
   EXPECT_EQ(view.DiagramTable()->Rows(), program->theme.NeuronCount);
-  EXPECT_LT(net.CycleNumber, 10);
+  EXPECT_EQ(net.CycleNumber, 1);
   const int stopped_at = net.ExampleIndex + 1;
-  EXPECT_EQ(program->status.Line(1), "Apprentissage interrompu au cycle " + std::to_string(net.CycleNumber) +
-                                         ", exemple " + std::to_string(stopped_at) + ".");
+  EXPECT_EQ(stopped_at, stop_at);
+  EXPECT_EQ(program->status.Line(1), "Apprentissage interrompu au cycle 1, exemple 20.");
   EXPECT_EQ(program->status.ColourOf(1), CLR_DARKBLUE);
   for (const int id : ViewCommandIds) EXPECT_TRUE(view.ButtonOpen(id)) << id;
   // The view shows the example the run stopped at, as the run decoded it.
@@ -253,12 +259,8 @@ TEST_F(LearningInWindow, LongRunStopped_SaysWhereAndKeepsWhatWasLearnt) {
   for (std::size_t i = 0; i < neurons.rows.size(); ++i) {
     EXPECT_EQ(neurons.rows[i][1], net.Inputs[i + 1] == ActiveValue ? "1" : "0") << i;
   }
-  if (net.CycleNumber == 1) {
-    EXPECT_GE(program->cycles.Cell(1, 0), 1);
-    if (stopped_at <= MaxExamples) {
-      EXPECT_EQ(program->cycles.Cell(1, stopped_at - 1), EmptyCell);
-    }
-  }
+  for (int e = 0; e + 1 < stop_at; ++e) EXPECT_GE(program->cycles.Cell(1, e), 1) << e;
+  EXPECT_EQ(program->cycles.Cell(1, stop_at - 1), EmptyCell);
   EXPECT_EQ(platform.pointers, (std::vector<Pointer>{Pointer::Wait, Pointer::Arrow}));
 
   // Afterwards every command works again: the chart writes what was learnt.
@@ -325,9 +327,12 @@ TEST_F(LearningInWindow, CloseDuringTheRun_Oui_StopsTheRunAndQuitsAfterIt) {
   LoadLongTheme();
   platform.message_box_answers = {MBID_YES};
   bool closed = false;
+  test::HeldLearning held(1);
+  progress.before_look = [&] { ASSERT_TRUE(held.WaitHeld()); };
   progress.on_progress = [&](ProgressWork&, const ProgressReport&) {
     if (std::exchange(closed, true)) return;
     window.Close();
+    held.Release();  // the tables stay the worker's until this look returns
     ASSERT_EQ(platform.message_boxes.size(), 1u);
     EXPECT_EQ(platform.message_boxes[0].text, "Etes vous certains ?");
     EXPECT_TRUE(program->learning.progress.StopRequested);
@@ -343,24 +348,30 @@ TEST_F(LearningInWindow, CloseDuringTheRun_Oui_StopsTheRunAndQuitsAfterIt) {
 }
 
 // "Non" leaves the run going: the progress moves on after the answer, and nothing quits.
+// The run is held at its first example for the question, then at its hundredth.
 TEST_F(LearningInWindow, CloseDuringTheRun_Non_LetsTheRunGoOn) {
   LoadLongTheme();
   platform.message_box_answers = {MBID_NO};
   int at_answer = -1;
+  test::HeldLearning held(1);
+  progress.before_look = [&] { ASSERT_TRUE(held.WaitHeld()); };
   progress.on_progress = [&](ProgressWork& work, const ProgressReport& report) {
     if (at_answer < 0) {
       window.Close();
       at_answer = report.value;
       EXPECT_FALSE(program->learning.progress.StopRequested);
-    } else if (report.value > at_answer) {
+      held.Release(100);
+    } else {
       work.RequestStop();
+      held.Release();
     }
   };
   window.Command(CmdLearn);
   ASSERT_EQ(platform.message_boxes.size(), 1u);
   EXPECT_EQ(platform.message_boxes[0].text, "Etes vous certains ?");
+  EXPECT_EQ(at_answer, 1);
   ASSERT_FALSE(progress.reports.empty());
-  EXPECT_GT(progress.reports.back().value, at_answer);
+  EXPECT_EQ(progress.reports.back().value, 100);
   EXPECT_EQ(platform.quit_requests, 0);
   EXPECT_EQ(platform.close_requests, 0);
   EXPECT_FALSE(program->learning.QuitConfirmed);

@@ -6,6 +6,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <sched.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,6 +22,7 @@
 
 #include "app/learning_command.h"
 #include "batch/batch_session.h"
+#include "batch/learning_hold.h"
 #include "batch/subcommands.h"
 #include "generated_theme.h"
 #include "reference_engine.h"
@@ -913,41 +915,69 @@ TEST_F(Batch, Utf8ThemeWithCrLf_IsLearntAsCp850WithTheWayToConvertIt) {
   EXPECT_NE(result.errors.find("vemo-batch convert " + base), std::string::npos) << result.errors;
 }
 
-// vemo-batch learning the long theme, whose ten cycles last far longer than any test
-// waits (minutes in a debug build): `stderr_on_terminal` gives its errors a terminal
-// (a pseudo-terminal the test reads), otherwise a file; its output goes to a file.
-// Ended by Stop, which says whether it was still learning then.
+// vemo-batch learning the long theme, held at its first example through a socket the
+// test holds (see LearningHoldVariable), so that the run cannot end first:
+// `stderr_on_terminal` gives its errors a terminal (a pseudo-terminal the test reads),
+// otherwise a pipe; its output goes to a file. Ended by Stop, which says whether it was
+// still running then.
 class LearningProcess {
  public:
-  LearningProcess(const std::string& theme, const std::string& out, const std::string& err, bool stderr_on_terminal) {
+  LearningProcess(const std::string& theme, const std::string& out, bool stderr_on_terminal) {
+    int hold[2];
+    int errors[2] = {-1, -1};
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, hold) != 0) return;
+    if (!stderr_on_terminal && pipe2(errors, O_CLOEXEC) != 0) return;
+    // Formed before the fork: the child only execs.
+    std::vector<std::string> settings{std::string(LearningHoldVariable) + "=" + std::to_string(hold[1])};
+    for (char** variable = environ; *variable != nullptr; ++variable) settings.emplace_back(*variable);
+    std::vector<char*> environment;
+    for (std::string& setting : settings) environment.push_back(setting.data());
+    environment.push_back(nullptr);
     pid_ = stderr_on_terminal ? forkpty(&terminal_, nullptr, nullptr, nullptr) : fork();
-    if (pid_ != 0) return;
-    const int out_fd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (out_fd < 0 || dup2(out_fd, STDOUT_FILENO) < 0) _exit(127);
-    if (!stderr_on_terminal) {
-      const int err_fd = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-      if (err_fd < 0 || dup2(err_fd, STDERR_FILENO) < 0) _exit(127);
+    if (pid_ == 0) {
+      const int out_fd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      if (out_fd < 0 || dup2(out_fd, STDOUT_FILENO) < 0) _exit(127);
+      if (!stderr_on_terminal && dup2(errors[1], STDERR_FILENO) < 0) _exit(127);
+      if (fcntl(hold[1], F_SETFD, 0) != 0) _exit(127);
+      char* const argv[] = {const_cast<char*>(VEMO_BATCH), const_cast<char*>("learn"),
+                            const_cast<char*>(theme.c_str()), nullptr};
+      execve(VEMO_BATCH, argv, environment.data());
+      _exit(127);
     }
-    execl(VEMO_BATCH, VEMO_BATCH, "learn", theme.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
+    close(hold[1]);
+    hold_ = hold[0];
+    if (!stderr_on_terminal) {
+      close(errors[1]);
+      terminal_ = errors[0];
+    }
   }
   ~LearningProcess() {
     if (pid_ > 0) Stop();
     if (terminal_ >= 0) close(terminal_);
+    if (hold_ >= 0) close(hold_);
   }
   LearningProcess(const LearningProcess&) = delete;
   LearningProcess& operator=(const LearningProcess&) = delete;
 
   bool Started() const { return pid_ > 0; }
 
-  // Reads what the terminal shows until `enough` holds of it; false if the program
-  // closed the terminal first, showed nothing more for a minute (a hang), or showed
+  // Waits until the run is held at its first example; false if it ended or showed
+  // nothing of it for a minute (a hang).
+  bool Held() const {
+    pollfd ready{.fd = hold_, .events = POLLIN, .revents = 0};
+    char arrived;
+    return poll(&ready, 1, 60000) == 1 && read(hold_, &arrived, 1) == 1;
+  }
+
+  // Reads what the errors show until `enough` holds of it; false if the program closed
+  // them first, showed nothing more within `quiet_ms` (a minute: a hang), or showed
   // `most` bytes without it.
-  bool ReadUntil(const std::function<bool(const std::string&)>& enough, std::size_t most = 4096) {
+  bool ReadUntil(const std::function<bool(const std::string&)>& enough, std::size_t most = 4096,
+                 int quiet_ms = 60000) {
     while (!enough(shown_)) {
       if (shown_.size() >= most) return false;
       pollfd ready{.fd = terminal_, .events = POLLIN, .revents = 0};
-      if (poll(&ready, 1, 60000) != 1) return false;
+      if (poll(&ready, 1, quiet_ms) != 1) return false;
       char buffer[4096];
       const ssize_t got = read(terminal_, buffer, sizeof buffer);
       if (got <= 0) return false;  // EIO once the program has ended
@@ -956,20 +986,6 @@ class LearningProcess {
     return true;
   }
   const std::string& Shown() const { return shown_; }
-
-  // The processor time the program has used so far.
-  std::chrono::milliseconds CpuTime() const {
-    std::ifstream stat("/proc/" + std::to_string(pid_) + "/stat");
-    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-    // After the command's name in parentheses: state, then fields 4 to 13, then utime, stime.
-    std::istringstream fields(text.substr(text.rfind(')') + 2));
-    std::string skipped;
-    for (int k = 3; k <= 13; ++k) fields >> skipped;
-    long long user = 0;
-    long long system = 0;
-    fields >> user >> system;
-    return std::chrono::milliseconds((user + system) * 1000 / sysconf(_SC_CLK_TCK));
-  }
 
   // Ends the program; true when it was still running until the signal ended it.
   bool Stop() {
@@ -982,7 +998,8 @@ class LearningProcess {
 
  private:
   pid_t pid_ = -1;
-  int terminal_ = -1;
+  int terminal_ = -1;  // the errors' end the test reads
+  int hold_ = -1;
   std::string shown_;
 };
 
@@ -990,45 +1007,41 @@ class BatchLongRun : public Batch {
  protected:
   void SetUp() override { WriteLongTheme(folder.File("LONG")); }
   LearningProcess Start(bool stderr_on_terminal) const {
-    return LearningProcess(folder.File("LONG"), folder.File("out"), folder.File("err"), stderr_on_terminal);
+    return LearningProcess(folder.File("LONG"), folder.File("out"), stderr_on_terminal);
   }
 };
 
+// Nothing comes on the errors while the held run lasts as long as a terminal would
+// have taken to show the line and write it again twice: the wait only bounds how long
+// the test looks, as the run cannot end meanwhile.
 TEST_F(BatchLongRun, ErrorsNotATerminal_ShowNoProgress) {
   LearningProcess run = Start(false);
   ASSERT_TRUE(run.Started());
-  // Processor time is at most the time spent: once the program has used this much, a
-  // terminal would have shown the line and rewritten it twice.
-  const auto enough = 2 * (ProgressDelay + 2 * TerminalProgressInterval);
-  for (int k = 0; k < 6000 && run.CpuTime() < enough; ++k) usleep(20000);
-  ASSERT_GE(run.CpuTime(), enough);
+  ASSERT_TRUE(run.Held());
+  const auto would_show = 2 * (ProgressDelay + 2 * TerminalProgressInterval);
+  EXPECT_FALSE(run.ReadUntil([](const std::string& shown) { return !shown.empty(); }, 4096,
+                             static_cast<int>(would_show.count())));
+  EXPECT_EQ(run.Shown(), "");
   EXPECT_TRUE(run.Stop()) << "still learning when stopped";
-  EXPECT_EQ(TempDir::Read(folder.File("err")), "");
 }
 
 TEST_F(BatchLongRun, ErrorsOnATerminal_ShowOneProgressLineRewrittenInPlace) {
   LearningProcess run = Start(true);
   ASSERT_TRUE(run.Started());
-  const std::string lead = "\rApprentissage en cours. Cycle ";
+  ASSERT_TRUE(run.Held());
+  const std::string line = "\rApprentissage en cours. Cycle 1 sur 10, exemple 1 sur 4000";
   // The line written whole, then written again over it (the start of a third write
   // closes the second).
-  const auto writes = [&lead](const std::string& shown) {
+  const auto writes = [](const std::string& shown) {
     std::size_t count = 0;
-    for (std::size_t at = shown.find(lead); at != std::string::npos; at = shown.find(lead, at + 1)) ++count;
+    for (std::size_t at = shown.find('\r'); at != std::string::npos; at = shown.find('\r', at + 1)) ++count;
     return count;
   };
   ASSERT_TRUE(run.ReadUntil([&](const std::string& shown) { return writes(shown) >= 3; })) << run.Shown();
   EXPECT_TRUE(run.Stop()) << "still learning when stopped";
-  const std::string& shown = run.Shown();
-  EXPECT_EQ(shown.find('\n'), std::string::npos) << shown;
-  ASSERT_TRUE(shown.starts_with(lead)) << shown;
-  const std::size_t second = shown.find(lead, 1);
-  const std::size_t third = shown.find(lead, second + 1);
-  for (const std::string& write : {shown.substr(0, second), shown.substr(second, third - second)}) {
-    EXPECT_TRUE(std::regex_match(write, std::regex("\rApprentissage en cours\\. Cycle (10|[1-9]) sur 10, "
-                                                   "exemple [0-9]+ sur 4000 *")))
-        << write;
-  }
+  EXPECT_EQ(run.Shown().find('\n'), std::string::npos) << run.Shown();
+  EXPECT_EQ(run.Shown().substr(0, 2 * line.size()), line + line) << run.Shown();
+  EXPECT_EQ(run.Shown().substr(2 * line.size(), 1), "\r") << run.Shown();
 }
 
 TEST_F(Batch, MissingTheme_ExitsWithOneNamingTheFile) {

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -17,6 +16,7 @@
 #include <set>
 #include <sstream>
 #include <random>
+#include <semaphore>
 #include <string>
 #include <thread>
 #include <vector>
@@ -251,9 +251,45 @@ INSTANTIATE_TEST_SUITE_P(
                        ::testing::ValuesIn(test::KernelNames)),
     Name<StopCase>);
 
+// Another thread that sets `stop` at propagation At of the example learnt meanwhile: the
+// learning waits there until the stop is set, so that it lands there whatever the load.
+class StopperAt {
+ public:
+  static constexpr std::int32_t At = 40;
+  explicit StopperAt(std::atomic<bool>& stop)
+      : thread_([this, &stop] {
+          reached_.acquire();
+          stop = true;
+          stopped_.release();
+        }) {
+    current_ = this;
+  }
+  ~StopperAt() {
+    if (!fired_) reached_.release();  // the example ended before: the thread ends too
+    thread_.join();
+    current_ = nullptr;
+  }
+  StopperAt(const StopperAt&) = delete;
+  StopperAt& operator=(const StopperAt&) = delete;
+
+  static void BeforeStop(std::int32_t count) {
+    if (count != At) return;
+    current_->fired_ = true;
+    current_->reached_.release();
+    current_->stopped_.acquire();
+  }
+
+ private:
+  static inline StopperAt* current_ = nullptr;
+  std::binary_semaphore reached_{0};
+  std::binary_semaphore stopped_{0};
+  bool fired_ = false;  // on the learning's thread, read once it has joined
+  std::thread thread_;
+};
+
 // An example that would run to the propagation bound (its tolerance is finer than a
-// float's step), stopped from another thread while it runs: it ends at once, with the
-// weights and sums of the propagations it made.
+// float's step), stopped from another thread while it runs: it ends at the propagation
+// where the stop is first seen, with the weights and sums of the propagations it made.
 class ActiveRowsStopDuringTheRun : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(ActiveRowsStopDuringTheRun, EachBuildKeepsWhatItsPropagationsBeforeTheStopDid) {
@@ -269,17 +305,15 @@ TEST_P(ActiveRowsStopDuringTheRun, EachBuildKeepsWhatItsPropagationsBeforeTheSto
     std::vector<float*> rows;
     NetworkState::Vector sums{};
     std::atomic<bool> stop{false};
-    std::thread stopper([&stop] {
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-      stop = true;
-    });
-    const RowsOutcome outcome = kernel->learn(KernelExample(*net, *ref_start, size, active, rows, &stop), sums.data());
-    stopper.join();
-    // On a loaded machine the stopper may first run after the example's last propagation.
-    if (outcome.outcome == LearnOutcome::PropagationBound) GTEST_SKIP() << "the stop came after the run's end";
+    ActiveRows example = KernelExample(*net, *ref_start, size, active, rows, &stop);
+    example.before_stop = StopperAt::BeforeStop;
+    RowsOutcome outcome;
+    {
+      const StopperAt stopper(stop);
+      outcome = kernel->learn(example, sums.data());
+    }
     ASSERT_EQ(outcome.outcome, LearnOutcome::Stopped);
-    ASSERT_GT(outcome.propagations, 1);
-    ASSERT_LT(outcome.propagations, MaxPropagations);
+    ASSERT_EQ(outcome.propagations, StopperAt::At);
     auto ref = std::make_unique<reference::Network>(*ref_start);
     reference::LearnPropagations(*ref, size, outcome.propagations);
     ExpectAsTheReference(*net, sums, *ref, size);

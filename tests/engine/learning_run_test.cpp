@@ -2,7 +2,6 @@
 // its stop on request.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <memory>
 #include <random>
 #include <thread>
@@ -10,6 +9,7 @@
 #include "engine/concurrent_examples.h"
 #include "engine_fixture.h"
 #include "generated_theme.h"
+#include "support/held_learning.h"
 
 namespace vemo::test {
 namespace {
@@ -184,32 +184,34 @@ TEST_F(LearningRun, StopRequestedBeforeTheRun_LearnsNothing) {
 }
 
 // A stop from another thread: what the run keeps is exactly what the examples before
-// the stop taught, as the reference engine learns them, and the propagations the
-// example stopped made before the stop, if any. The 30 short examples the stopper waits
-// for are followed by 6000 that undo one another and, as the learning rate falls, take
-// ever more propagations to the finer tolerance: the first cycle lasts over a second
-// even optimised, far longer than the stopper can take to be scheduled, so the stop
-// lands in it, wherever the threads run. Eight symbols keep the reference engine's
-// replay of the examples before the stop short.
+// the stop taught, as the reference engine learns them, and nothing of the example it
+// stopped at. The run is held at its 30th example while the other thread asks for the
+// stop; the examples after it undo one another, so that a run that went on past the
+// stop would leave other weights. Eight symbols keep the reference engine's replay of
+// the examples before the stop short.
 TEST_F(LearningRun, StopFromAnotherThread_KeepsWhatWasLearntBeforeIt) {
   std::vector<std::string> symbols = FirstSymbols(8);
   std::vector<std::vector<std::string>> examples;
   for (int e = 0; e < 30; ++e) examples.push_back({symbols[e % 8], symbols[(e * 3 + 1) % 8]});
   const std::vector<std::vector<std::string>> undoing{{"s1"}, {"s2"}, {"s1", "s2"}};
-  for (int e = 0; e < 6000; ++e) examples.push_back(undoing[e % 3]);
+  for (int e = 0; e < 60; ++e) examples.push_back(undoing[e % 3]);
   Load({symbols, examples});
   net.Epsilon = DividedEpsilon;
   LearningProgress progress;
-  std::thread stopper([&progress] {
-    while (progress.Example.load() < 30) std::this_thread::yield();
-    progress.StopRequested = true;
-  });
-  const LearningOutcome outcome = RunLearning(theme, net, cycles, &progress);
-  stopper.join();
+  LearningOutcome outcome;
+  {
+    test::HeldLearning held(30);
+    std::thread stopper([&progress, &held] {
+      if (held.WaitHeld()) progress.StopRequested = true;
+      held.Release();
+    });
+    outcome = RunLearning(theme, net, cycles, &progress);
+    stopper.join();
+  }
   ASSERT_TRUE(outcome.Interrupted);
   ASSERT_EQ(outcome.StopCycle, 1);
   const int stop = outcome.StopExample;
-  EXPECT_GE(stop, 30);
+  EXPECT_EQ(stop, 30);
   EXPECT_EQ(progress.Example, stop);
   EXPECT_EQ(net.ExampleIndex + 1, stop);
 
@@ -241,38 +243,31 @@ TEST_F(LearningRun, StopFromAnotherThread_KeepsWhatWasLearntBeforeIt) {
 
 // A stop between two examples that each converge at their first propagation (a
 // tolerance wider than any error): the example itself never looks at the stop, so the
-// run must, before the next one. The stopper asks once the second example is under way
-// and notes where the run then stood: the run stops there, or at most two examples on
-// (the stopper may read the position one example late, and the run may be starting one
-// as the stop comes), and records nothing from the example it stopped at.
+// run must, before the next one. The stop is asked while the run is held at its second
+// example: that one is learnt and recorded, and the run stops before the third.
 TEST_F(LearningRun, StopBetweenExamplesConvergingAtOnce_RecordsNoFurtherExample) {
   const std::vector<std::string> symbols = FirstSymbols(2);
-  constexpr int Examples = 6000;
   std::vector<std::vector<std::string>> examples;
-  for (int e = 0; e < Examples; ++e) examples.push_back({symbols[e % 2]});
+  for (int e = 0; e < 6000; ++e) examples.push_back({symbols[e % 2]});
   Load({symbols, examples});
   net.Epsilon = 4.0f;
   LearningProgress progress;
-  int asked_at = 0;
-  std::thread stopper([&progress, &asked_at] {
-    while (progress.Example.load() < 2) std::this_thread::yield();
-    progress.StopRequested = true;
-    asked_at = (progress.Cycle.load() - 1) * Examples + progress.Example.load();
-  });
-  const LearningOutcome outcome = RunLearning(theme, net, cycles, &progress);
-  stopper.join();
-  if (!outcome.Interrupted && asked_at == MaxCycles * Examples) {
-    GTEST_SKIP() << "the stopper was first scheduled after the last example";
+  LearningOutcome outcome;
+  {
+    test::HeldLearning held(2);
+    std::thread stopper([&progress, &held] {
+      if (held.WaitHeld()) progress.StopRequested = true;
+      held.Release();
+    });
+    outcome = RunLearning(theme, net, cycles, &progress);
+    stopper.join();
   }
-  ASSERT_TRUE(outcome.Interrupted) << "asked at " << asked_at;
-  const int stopped_at = (outcome.StopCycle - 1) * Examples + outcome.StopExample;
-  EXPECT_GE(stopped_at, asked_at);
-  EXPECT_LE(stopped_at, asked_at + 2);
+  ASSERT_TRUE(outcome.Interrupted);
+  EXPECT_EQ(outcome.StopCycle, 1);
+  EXPECT_EQ(outcome.StopExample, 3);
   EXPECT_EQ(net.ExampleIndex + 1, outcome.StopExample);
-  for (int e = 0; e < MaxExamples; ++e) {
-    ASSERT_EQ(cycles.Cell(outcome.StopCycle, e), e + 1 < outcome.StopExample ? 1 : EmptyCell) << e;
-  }
-  for (int c = outcome.StopCycle + 1; c <= MaxCycles; ++c) ASSERT_EQ(cycles.Cell(c, 0), EmptyCell) << c;
+  for (int e = 0; e < MaxExamples; ++e) ASSERT_EQ(cycles.Cell(1, e), e < 2 ? 1 : EmptyCell) << e;
+  for (int c = 2; c <= MaxCycles; ++c) ASSERT_EQ(cycles.Cell(c, 0), EmptyCell) << c;
 }
 
 // A stop within an example that would run to the propagation bound (a tolerance finer

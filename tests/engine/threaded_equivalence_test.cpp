@@ -102,8 +102,8 @@ TEST_P(ThreadedEquivalence, GeneratedThemes_LearnAsTheReferenceOnOneThread) {
 struct StopCase {
   const char* name;
   std::vector<std::vector<std::string>> examples;
-  // The stop is asked once the example at this position is under way, or, with 0, by
-  // the learning itself (see HeldLearning).
+  // The stop is asked as the example started this many-th starts, or, with 0, as the
+  // chained case needs it (see HeldLearning).
   int under_way;
 };
 
@@ -121,15 +121,20 @@ std::vector<StopCase> StopCases() {
   return {pairs, chained};
 }
 
-// The chained case's learning, so that the stop lands where it must, however the threads
-// are scheduled: the long example waits for the stop, which the second pair asks as it
-// starts.
+// The learning that asks for the stop itself, so that it lands within the first cycle
+// and where it must, however the threads are scheduled: as the example started
+// `under_way`-th starts, or, in the chained case, the long example waiting for the stop,
+// which the second pair asks as it starts.
 struct HeldLearning {
   static inline const RowsKernel* build = nullptr;
   static inline std::atomic<bool>* stop = nullptr;
+  static inline int under_way = 0;
+  static inline std::atomic<int> started{0};
   static inline std::atomic<int> pairs{0};
   static RowsOutcome Learn(const ActiveRows& example, float* sums) {
-    if (example.count == LongExample) {
+    if (under_way > 0) {
+      if (++started == under_way) stop->store(true);
+    } else if (example.count == LongExample) {
       while (!stop->load()) std::this_thread::yield();
     } else if (++pairs == 2) {
       stop->store(true);
@@ -151,26 +156,19 @@ TEST_P(ThreadedEquivalence, StopFromAnotherThread_LeavesWhatOneThreadStoppedInOn
     CycleTable table;
     ClearCycleTable(table);
     LearningProgress progress;
-    LearningOutcome outcome;
-    if (stop_case.under_way > 0) {
-      std::thread stopper([&progress, &stop_case] {
-        while (progress.Example.load() < stop_case.under_way) std::this_thread::yield();
-        progress.StopRequested = true;
-      });
-      outcome = RunLearning(theme, *learnt, table, &progress);
-      stopper.join();
-    } else {
-      // One thread would wait for itself: there is nothing ahead to roll back anyway.
-      if (std::get<1>(GetParam()) == 1) continue;
-      const RowsKernel& build = CurrentRowsKernel();
-      const RowsKernel held{"held", HeldLearning::Learn};
-      HeldLearning::build = &build;
-      HeldLearning::stop = &progress.StopRequested;
-      HeldLearning::pairs = 0;
-      UseRowsKernel(held);
-      outcome = RunLearning(theme, *learnt, table, &progress);
-      UseRowsKernel(build);
-    }
+    // One thread would wait for itself in the chained case: there is nothing ahead to
+    // roll back anyway.
+    if (stop_case.under_way == 0 && std::get<1>(GetParam()) == 1) continue;
+    const RowsKernel& build = CurrentRowsKernel();
+    const RowsKernel held{"held", HeldLearning::Learn};
+    HeldLearning::build = &build;
+    HeldLearning::stop = &progress.StopRequested;
+    HeldLearning::under_way = stop_case.under_way;
+    HeldLearning::started = 0;
+    HeldLearning::pairs = 0;
+    UseRowsKernel(held);
+    const LearningOutcome outcome = RunLearning(theme, *learnt, table, &progress);
+    UseRowsKernel(build);
     ASSERT_TRUE(outcome.Interrupted);
     ASSERT_EQ(outcome.StopCycle, 1);
     const int stop = outcome.StopExample;

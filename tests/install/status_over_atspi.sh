@@ -60,10 +60,11 @@ window() {
   echo "no window named $1" >&2
   return 1
 }
-# focus ID: gives the window the keyboard; one just mapped may refuse it a moment.
+# focus ID: gives the window the keyboard, once the server says it has it; one just
+# mapped may refuse it a moment. Keys sent after reach it, as the server keeps the order.
 focus() {
   for _ in $(seq 50); do
-    xdotool windowfocus --sync "$1" 2>/dev/null && { sleep 0.3; return 0; }
+    xdotool windowfocus --sync "$1" 2>/dev/null && return 0
     sleep 0.1
   done
   return 1
@@ -82,11 +83,15 @@ xdotool type PIECES
 xdotool key Return
 window '^Vemo v2\.2s -\[' >/dev/null
 
+# The reader moves the focus between the buttons until it hears vemo: the window must
+# have the keyboard for that.
+focus "$main"
 /usr/bin/python3 "$(dirname "$0")/read_status_lines.py" "$work/ready" "Apprentissage terminé." \
   >"$work/lines" &
 reader=$!
 pids+=("$reader")
-for _ in $(seq 100); do [ -e "$work/ready" ] && break; sleep 0.1; done
+for _ in $(seq 600); do [ -e "$work/ready" ] && break; sleep 0.1; done
+[ -e "$work/ready" ] || { echo "the screen reader's client did not start listening" >&2; exit 1; }
 focus "$main"
 xdotool key F9
 wait "$reader"

@@ -195,8 +195,11 @@ class FrameTest : public QObject {
     QCOMPARE(client_->moves.back(), (Point{40, 39}));
     client_->moves.clear();
     QTest::mouseMove(button, QPoint(50, 25));
-    QTest::qWait(50);
-    QVERIFY(client_->moves.empty());
+    // Then back beside the button: events come in order, so a move the button passed on
+    // would come first.
+    QTest::mouseMove(&client, QPoint(90, client.height() - 1 - 10));
+    QTRY_VERIFY(!client_->moves.empty());
+    QCOMPARE(client_->moves.front(), (Point{90, 10}));
   }
 
   void Paint_GetsTheUpdateAreaInProgramCoordinates() {

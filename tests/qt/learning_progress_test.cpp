@@ -8,6 +8,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -22,6 +23,7 @@
 #include "platform/qt/template_dialog.h"
 #include "qt/modal_watcher.h"
 #include "qt/window_session.h"
+#include "support/held_learning.h"
 #include "support/long_theme.h"
 
 using namespace vemo;
@@ -29,12 +31,14 @@ using namespace vemo::qt::test;
 
 namespace {
 
-// Acts once on the progress window when it shows. Should it never show, asks the run
-// to stop after `timeout_ms`, so that the test ends.
+// Acts once on the progress window when it shows, `held` holding the run meanwhile, and
+// lets the run go on after. Should the window never show, stops the run after
+// `timeout_ms`, so that the test ends.
 class ProgressWatcher final : public QObject {
  public:
-  ProgressWatcher(Program& program, std::function<void(qt::ProgressDialog*)> act, int timeout_ms = 20000)
-      : program_(program), act_(std::move(act)), timeout_ms_(timeout_ms) {
+  ProgressWatcher(Program& program, vemo::test::HeldLearning& held, std::function<void(qt::ProgressDialog*)> act,
+                  int timeout_ms = 20000)
+      : program_(program), held_(held), act_(std::move(act)), timeout_ms_(timeout_ms) {
     connect(&timer_, &QTimer::timeout, this, [this] { Poll(); });
     timer_.start(PollMilliseconds);
   }
@@ -49,14 +53,20 @@ class ProgressWatcher final : public QObject {
       auto* dialog = qobject_cast<qt::ProgressDialog*>(w);
       if (dialog == nullptr || !dialog->isVisible()) continue;
       acted_ = true;
+      const auto release = qScopeGuard([this] { held_.Release(); });
+      QVERIFY(held_.WaitHeld());
       act_(dialog);
       return;
     }
     waited_ms_ += PollMilliseconds;
-    if (waited_ms_ >= timeout_ms_) program_.learning.progress.StopRequested = true;
+    if (waited_ms_ >= timeout_ms_) {
+      program_.learning.progress.StopRequested = true;
+      held_.Release();
+    }
   }
 
   Program& program_;
+  vemo::test::HeldLearning& held_;
   std::function<void(qt::ProgressDialog*)> act_;
   QTimer timer_;
   int timeout_ms_;
@@ -95,7 +105,9 @@ class LearningProgressTest : public QObject {
     QString view_summary;
     QString status_line;
     bool exports_closed = false;
-    ProgressWatcher watcher(session.program, [&](qt::ProgressDialog* dialog) {
+    constexpr int stop_at = 20;
+    vemo::test::HeldLearning held(stop_at);
+    ProgressWatcher watcher(session.program, held, [&](qt::ProgressDialog* dialog) {
       QCOMPARE(dialog->windowTitle(), QStringLiteral("Apprentissage en cours"));
       QCOMPARE(dialog->StopButton()->text(), QStringLiteral("Arrêter"));
       QCOMPARE(dialog->Bar()->maximum(), 10 * vemo::test::LongThemeExamples);
@@ -131,8 +143,9 @@ class LearningProgressTest : public QObject {
     const int cycle = program.network.CycleNumber;
     const int stopped_at = program.network.ExampleIndex + 1;
     QCOMPARE(QString::fromUtf8(program.status.Line(1).data(), static_cast<int>(program.status.Line(1).size())),
-             QStringLiteral("Apprentissage interrompu au cycle %1, exemple %2.").arg(cycle).arg(stopped_at));
-    QVERIFY(cycle < 10);
+             QStringLiteral("Apprentissage interrompu au cycle 1, exemple 20."));
+    QCOMPARE(cycle, 1);
+    QCOMPARE(stopped_at, stop_at);
 
     // The chart opens and writes the statistics: the examples learnt before the stop,
     // and nothing for the one under way nor for the cycles after.
@@ -158,7 +171,8 @@ class LearningProgressTest : public QObject {
     WindowSession session;
     QVERIFY(session.Start());
     LoadThroughFileDialog(session.Frame(), QStringLiteral("LONG"));
-    ProgressWatcher watcher(session.program, [](qt::ProgressDialog* dialog) {
+    vemo::test::HeldLearning held(1);
+    ProgressWatcher watcher(session.program, held, [](qt::ProgressDialog* dialog) {
       QTest::mouseClick(dialog->StopButton(), Qt::LeftButton);
     });
     Press(session.Frame(), Qt::Key_F9);
@@ -167,7 +181,8 @@ class LearningProgressTest : public QObject {
   }
 
   // Closing the main window during a run asks first, while the run goes on: "Non" lets
-  // it go on, as the bar moving on after the answer shows.
+  // it go on, as the bar moving on after the answer shows (to the run's hundredth
+  // example, where it is held again).
   void LongRun_CloseRequest_Non_LetsTheRunGoOn() {
     const CurrentDirectory in_folder(folder_.path());
     WindowSession session;
@@ -178,11 +193,14 @@ class LearningProgressTest : public QObject {
     ExpectBox(question, QStringLiteral("Etes vous certains ?"), Qt::Key_Escape);
     bool asked_first = false;
     bool went_on = false;
-    ProgressWatcher watcher(session.program, [&](qt::ProgressDialog* dialog) {
+    vemo::test::HeldLearning held(1);
+    ProgressWatcher watcher(session.program, held, [&](qt::ProgressDialog* dialog) {
       frame.close();
       asked_first = question.AllAnswered() && !session.program.learning.progress.StopRequested;
       const int at_answer = dialog->Bar()->value();
-      went_on = QTest::qWaitFor([&] { return dialog->Bar()->value() > at_answer; }, 20000) && dialog->isVisible();
+      held.Release(100);
+      went_on = QTest::qWaitFor([&] { return dialog->Bar()->value() == 100; }, 20000) && at_answer < 100 &&
+                dialog->isVisible();
       // Stopped either way, so that a failure does not wait for the whole run.
       QTest::mouseClick(dialog->StopButton(), Qt::LeftButton);
     });
@@ -205,7 +223,8 @@ class LearningProgressTest : public QObject {
     LoadThroughFileDialog(frame, QStringLiteral("LONG"));
     ModalWatcher question;
     ExpectBox(question, QStringLiteral("Etes vous certains ?"), Qt::Key_Return);
-    ProgressWatcher watcher(session.program, [&frame](qt::ProgressDialog*) { frame.close(); });
+    vemo::test::HeldLearning held(1);
+    ProgressWatcher watcher(session.program, held, [&frame](qt::ProgressDialog*) { frame.close(); });
     Press(frame, Qt::Key_F9);
     QVERIFY(watcher.Acted());
     VerifyAnswered(question);

@@ -12,6 +12,7 @@ void FakeProgressWindow::WaitFor(ProgressWork& work, std::chrono::milliseconds w
   title = std::string(window_title);
   stop_label = std::string(stop);
   do {
+    if (before_look) before_look();
     reports.push_back(work.Progress());
     if (on_progress) on_progress(work, reports.back());
   } while (!work.WaitFinished(poll_interval));

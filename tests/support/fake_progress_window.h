@@ -16,6 +16,9 @@ class FakeProgressWindow final : public ProgressWindow {
   // Called on the main thread at each look at the progress once the window shows;
   // typically presses "Arrêter" (work.RequestStop()) or tries another command.
   std::function<void(ProgressWork& work, const ProgressReport& report)> on_progress;
+  // Called on the main thread before each look at the progress: a test that holds the
+  // run (see HeldLearning) waits there until the run has come to its hold.
+  std::function<void()> before_look;
   std::chrono::milliseconds poll_interval{20};
 
   // The record.
