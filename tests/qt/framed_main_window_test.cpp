@@ -2,8 +2,11 @@
 // title bar included, 400 high and 100 pixels above the screen's bottom, its client
 // 640 x 375, drawn pixel for pixel as its picture.
 #include <QApplication>
+#include <QCursor>
+#include <QPushButton>
 #include <QScreen>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 
 #include "platform/qt/application_setup.h"
@@ -46,6 +49,11 @@ class FramedMainWindowTest : public QObject {
     program.status.SetColours(CLR_DARKBLUE, CLR_RED, CLR_DARKGREEN, CLR_NEUTRAL);
     program.status.SetStatusLines("réseau dans un état aléatoire", "symbole inconnu : Pré", "généralisation", "fin");
     session.window.MouseMove(200, 40);
+    // The screen's pointer, wherever the manager's placing left it, away from the
+    // window: no button may be drawn hovered.
+    QCursor::setPos(screen.right(), screen.top());
+    QTRY_VERIFY(std::ranges::none_of(frame.findChildren<QPushButton*>(),
+                                     [](const QPushButton* button) { return button->underMouse(); }));
     frame.Client().repaint();
     const QImage drawn = frame.grab().toImage().convertToFormat(QImage::Format_RGB32);
     if (drawn != reference.convertToFormat(QImage::Format_RGB32)) {
