@@ -11,7 +11,8 @@ constexpr DialogItem Items[] = {
     {ItemClass::ListBox, ColourListBox, "", 30, 25, 165, 40, ItemTabStop},
     {ItemClass::Text, 30, "Sélectez dans la liste ci-dessous une couleur de fond", 30, 70, 165, 18,
      TextWordBreak},
-    {ItemClass::Text, ZoomText, "", 8, 10, 78, 10, 0},
+    // Its first line where the zoom alone stands; a second below when the screen caps it.
+    {ItemClass::Text, ZoomText, "", 8, 2, 78, 18, 0},
     {ItemClass::CheckBox, HighContrastBox, "~contraste élevé", 136, 8, 80, 14, ItemTabStop},
 };
 

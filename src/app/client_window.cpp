@@ -12,6 +12,7 @@
 #include "app/dialogs/help.h"
 #include "app/dialogs/options_dialog.h"
 #include "app/learning_command.h"
+#include "app/main_layout.h"
 #include "app/main_window_paint.h"
 #include "app/program.h"
 #include "app/stimulation_command.h"
@@ -29,10 +30,6 @@
 
 namespace vemo {
 namespace {
-
-// The band where the pointer selects a help text: the button row and the help bar.
-constexpr int HoverBandWidth = BandWidth;
-constexpr int HoverBandHeight = ButtonBandTop;
 
 void ResetCounters(NetworkState& net) {
   net.CycleNumber = 0;
@@ -247,15 +244,23 @@ bool ClientWindowProc::ItemEnabled(int id) const {
 
 void ClientWindowProc::MouseMove(int x, int y) {
   MainWindowState& window = program_.window;
-  if (x < 0 || y < 0 || x >= HoverBandWidth || y >= HoverBandHeight) {
+  // The band where the pointer selects a help text: the button row and the help bar.
+  const MainLayout layout = LayoutForWidth(window.LayoutWidth > 0 ? window.LayoutWidth : window.ClientWidth);
+  const int k = layout.ButtonAt(x, y);
+  if (k == 0) {
     window.HoverIndex = 0;  // the last help text stays until the next repaint
     return;
   }
-  const int k = x / ButtonWidth + 1;
   if (k == window.HoverIndex) return;
   window.HoverIndex = k;
   window.HelpBarOnly = 1;
-  program_.platform.InvalidateRect({0, 0, BandWidth, HelpBarTop});
+  program_.platform.InvalidateRect({0, 0, BandWidth, layout.help_bar_top});
+}
+
+Rect ClientWindowProc::ChildArea(const Rect& area, std::int32_t width) {
+  program_.window.LayoutWidth = width;
+  const int index = ButtonIndexOf(area);
+  return index < 0 ? area : LayoutForWidth(width).Button(index);
 }
 
 void ClientWindowProc::Paint(PresentationSpace& ps, const Rect& update) {

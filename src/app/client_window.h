@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/main_layout.h"
 #include "platform/client_events.h"
 #include "platform/geometry.h"
 #include "view/network_view.h"
@@ -35,6 +36,11 @@ class ClientWindowProc final : public ClientEvents, public ListStimulation {
   bool ItemEnabled(int id) const override;
   // The pointer moved over the client, in its coordinates (y up); negative is outside.
   void MouseMove(int x, int y) override;
+  // A button's place in a client `width` pixels wide: its row wraps in a narrow one. The
+  // paint draws the band behind the buttons for the width they were placed for last.
+  Rect ChildArea(const Rect& area, std::int32_t width) override;
+  // Room above the band for the four status lines.
+  std::int32_t LeastPanelHeight() const override { return StatusLinesHeight; }
   // Paints the client; `update` is the area the platform asks to be redrawn.
   void Paint(PresentationSpace& ps, const Rect& update) override;
   // The close request (system menu, Alt+F4, F3, "~Quitter Alt+F4", "Quit F3").

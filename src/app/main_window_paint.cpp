@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/dialogs/background_colours.h"
+#include "app/main_layout.h"
 #include "app/program.h"
 #include "engine/network_state.h"
 #include "platform/presentation_space.h"
@@ -57,9 +58,28 @@ void ForEachPanelLine(Program& program, Line&& line) {
   for (int k = 1; k <= 4; ++k) line(ReadableRole::StatusLine, program.status.ColourOf(k), {program.status.Line(k)});
 }
 
-void DrawStatusPanel(Program& program, PresentationSpace& ps, const Rect& client) {
+// Stands in for the panel's presentation space to find where its lines end, drawing nothing.
+class MeasuringSpace final : public PresentationSpace {
+ public:
+  explicit MeasuringSpace(const PresentationSpace& ps) : box_(ps.QueryDefCharBox()), window_(ps.WindowRect()) {}
+  Rect WindowRect() const override { return window_; }
+  void FillRect(const Rect&, Colour) override {}
+  void SetColor(Colour) override {}
+  void SetCurrentPosition(Point) override {}
+  void Line(Point) override {}
+  void CharStringAt(Point, std::string_view) override {}
+  void CharStringUp(Point, std::string_view) override {}
+  CharBox QueryDefCharBox() const override { return box_; }
+  void SetCharWidth(std::int32_t) override {}
+
+ private:
+  CharBox box_;
+  Rect window_;
+};
+
+// Draws the panel's lines from `at` on; returns where the next line would start.
+Point DrawPanelLines(Program& program, PresentationSpace& ps, Point at) {
   const std::int32_t width = program.window.ClientWidth;
-  Point at{50, client.top - 48};
   ForEachPanelLine(program, [&](std::optional<ReadableRole>, Colour colour,
                                 std::initializer_list<std::string_view> pieces) {
     ps.SetColor(colour);
@@ -68,9 +88,21 @@ void DrawStatusPanel(Program& program, PresentationSpace& ps, const Rect& client
       DrawTextLine(ps, piece, ++k == pieces.size() ? LineEnd::Break : LineEnd::Continue, at, width);
     }
   });
+  return at;
+}
+
+void DrawStatusPanel(Program& program, PresentationSpace& ps, const Rect& client, const MainLayout& layout) {
+  Point at{50, client.top - 48};
+  // A client too low for the whole panel keeps its status lines in view above the band:
+  // the panel rises until its last line clears the separator, its first lines leaving by the top.
+  MeasuringSpace measure(ps);
+  const std::int32_t last_line = DrawPanelLines(program, measure, at).y + measure.QueryDefCharBox().height;
+  const std::int32_t lowest = layout.separator_y + measure.QueryDefCharBox().height / 4 + 2;
+  if (last_line < lowest) at.y += lowest - last_line;
+  DrawPanelLines(program, ps, at);
   ps.SetColor(CLR_RED);
-  ps.SetCurrentPosition({0, SeparatorY});
-  ps.Line({width, SeparatorY});
+  ps.SetCurrentPosition({0, layout.separator_y});
+  ps.Line({program.window.ClientWidth, layout.separator_y});
 }
 
 std::string_view HelpTextOf(const MainWindowState& window) {
@@ -86,24 +118,27 @@ void PaintMainWindow(Program& program, PresentationSpace& ps, const Rect& update
   MainWindowState& window = program.window;
   Rect area = ps.WindowRect();
   const std::int32_t right = area.right - area.left;
-  if (window.HelpBarOnly && update.top <= HelpBarTop) {
-    area.top = HelpBarTop;
+  // The band lies behind the buttons where they were last placed.
+  const MainLayout layout = LayoutForWidth(window.LayoutWidth > 0 ? std::min(window.LayoutWidth, right) : right);
+  if (window.HelpBarOnly && update.top <= layout.help_bar_top) {
+    area.top = layout.help_bar_top;
   } else {
     ps.FillRect(area, PanelBackground(window.BackgroundColourIndex));
     window.ClientWidth = right;
-    DrawStatusPanel(program, ps, area);
-    area.top = ButtonBandTop;
+    DrawStatusPanel(program, ps, area, layout);
+    area.top = layout.band_top;
   }
   ps.FillRect(area, CLR_PALEGRAY);
   ps.SetColor(CLR_DARKGRAY);
-  ps.SetCurrentPosition({1, HelpBarTop});
-  ps.Line({right, HelpBarTop});
-  ps.SetCurrentPosition({1, HelpBarTop});
+  ps.SetCurrentPosition({1, layout.help_bar_top});
+  ps.Line({right, layout.help_bar_top});
+  ps.SetCurrentPosition({1, layout.help_bar_top});
   ps.Line({1, 0});
   ps.SetColor(CLR_BLACK);
   if (const std::string_view help = HelpTextOf(window); !help.empty()) {
     ps.SetCharWidth(HelpCharWidth);
-    ps.CharStringAt(HelpTextAt, help);
+    Point at{HelpTextAt.x, HelpTextAt.y + (layout.help_lines - 1) * HelpLinePitch};
+    for (std::string_view rest = help; !rest.empty(); at.y -= HelpLinePitch) ps.CharStringAt(at, layout.TakeHelpLine(rest));
   }
   window.HelpBarOnly = 0;
 }

@@ -18,6 +18,9 @@ struct MainWindowState {
   std::int32_t BackgroundColourIndex = 0;
   // Width of the client, recorded by each full repaint: DrawTextLine's right margin.
   std::int32_t ClientWidth = 0;
+  // The width the platform last placed the buttons for (its whole pixels at a zoom); 0
+  // until it has.
+  std::int32_t LayoutWidth = 0;
   // Scratch text of a number about to be drawn (any 32-bit value fits, with its NUL).
   std::array<char, 20> NumberText{};
 };

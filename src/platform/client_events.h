@@ -28,6 +28,11 @@ class ClientEvents {
   virtual bool ItemEnabled(int id) const = 0;
   virtual void MouseMove(int x, int y) = 0;  // client coordinates, y up
   virtual void Paint(PresentationSpace& ps, const Rect& update) = 0;
+  // Where the child created at `area` lies in a client whose whole pixels are `width`
+  // wide, as the platform places it now; a layout that never reflows leaves it there.
+  virtual Rect ChildArea(const Rect& area, std::int32_t /*width*/) { return area; }
+  // The height the client needs above its children to show what must stay in view.
+  virtual std::int32_t LeastPanelHeight() const { return 0; }
   virtual void Close() = 0;
   // The texts the next paint draws, from the top: the parameter lines, the four status
   // lines, then the help bar (empty while no button is under the pointer).

@@ -78,6 +78,9 @@ class DialogWindow {
   virtual int ListSelection(int id) const = 0;                     // -1 when none is selected
   virtual void SetReadOnly(int id, bool read_only) = 0;            // entry fields and editors
   virtual void Dismiss(int result) = 0;
+  // The zoom, in percent, the dialog is drawn at: the one asked for unless the screen is
+  // too small for it; 0 where dialogs have no zoom.
+  virtual int ZoomInForce() const { return 0; }
 };
 
 // The procedure behind a dialog. Command receives button ids, and 2 for Escape.

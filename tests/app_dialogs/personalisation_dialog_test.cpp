@@ -88,5 +88,18 @@ TEST(PersonalisationDialog, ShowsTheZoomAndTakesTheHighContrastChoice) {
   }
 }
 
+// A screen too small for the zoom asked: the zoom the windows are drawn at comes first.
+TEST(PersonalisationDialog, ZoomLabelShowsTheZoomInForceWhenTheScreenCapsIt) {
+  struct Case {
+    int asked;
+    int in_force;
+    std::string shown;
+  };
+  const Case cases[] = {{300, 186, "zoom : 186 %\n(300 % demandé)"},
+                        {200, 200, "zoom : 200 %"},
+                        {150, 0, "zoom : 150 %"}};
+  for (const Case& c : cases) EXPECT_EQ(ZoomLabel(c.asked, c.in_force), c.shown) << c.asked << " " << c.in_force;
+}
+
 }  // namespace
 }  // namespace vemo

@@ -1,18 +1,25 @@
 // Every window of the program within the screen's free area, frame included, on a real X
 // server with a window manager: the main window, the network view beside it or over it
-// with its buttons shown and its table's columns whole, the help window and each dialog.
+// with its buttons shown and its table's columns whole, the help window and each dialog;
+// and a table of windows at every zoom, each control within its window, its text whole.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QtTest>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/files.h"
+#include "platform/qt/appearance_control.h"
 #include "platform/qt/application_setup.h"
+#include "platform/qt/client_widget.h"
 #include "platform/qt/network_view_window.h"
 #include "platform/qt/template_dialog.h"
 #include "platform/qt/window_placement.h"
@@ -24,6 +31,12 @@ using namespace vemo;
 using namespace vemo::qt::test;
 
 Q_DECLARE_METATYPE(const vemo::DialogTemplate*)
+
+namespace {
+// A window of the table: what opens it in a started session and returns it shown.
+using OpenWindow = std::function<QWidget*(WindowSession&)>;
+}  // namespace
+Q_DECLARE_METATYPE(OpenWindow)
 
 namespace {
 
@@ -48,6 +61,49 @@ void ExpectOnScreen(QWidget& window) {
                           QStringLiteral(", screen ") + Describe(desktop)));
 }
 
+// Whether `widget`'s text is drawn whole: one line of a button or a label no wider than
+// the room it has, a wrapped label no taller. Empty when whole, else what is cut.
+QString CutText(const QWidget& widget) {
+  const QFontMetrics metrics(widget.font());
+  if (const auto* button = qobject_cast<const QAbstractButton*>(&widget)) {
+    // A button draws its text within its frame's margins; a check box beside its box.
+    const QString text = QString(button->text()).remove(QLatin1Char('&'));
+    if (button->sizeHint().width() > button->width() && metrics.horizontalAdvance(text) + 4 > button->width()) {
+      return text;
+    }
+  } else if (const auto* label = qobject_cast<const QLabel*>(&widget); label != nullptr && !label->text().isEmpty()) {
+    const bool cut = label->wordWrap() ? label->heightForWidth(label->width()) > label->height()
+                                       : label->sizeHint().width() > label->width();
+    if (cut) return label->text();
+  }
+  return {};
+}
+
+// Checks that the frame of `window` lies on the screen's free area and that each of its
+// visible controls lies within it, its text whole.
+void ExpectWhole(QWidget& window) {
+  ExpectOnScreen(window);
+  const QRect inside = window.rect();
+  for (QWidget* control : window.findChildren<QWidget*>()) {
+    if (!control->isVisibleTo(&window) || control->isWindow()) continue;
+    if (qobject_cast<QAbstractButton*>(control) == nullptr && qobject_cast<QLabel*>(control) == nullptr) continue;
+    const QRect area(control->mapTo(&window, QPoint(0, 0)), control->size());
+    QVERIFY2(inside.contains(area), qPrintable(control->metaObject()->className() + QStringLiteral(" ") +
+                                               Describe(area) + QStringLiteral(" past ") + Describe(inside)));
+    const QString cut = CutText(*control);
+    QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("cut: ") + cut));
+  }
+}
+
+// A template dialog of the session's frame, following its zoom as the program's do.
+QWidget* OpenDialog(WindowSession& session, const DialogTemplate& dialog, DialogProc& procedure) {
+  auto* shown = new qt::TemplateDialog(dialog, procedure, &session.Frame());
+  shown->setAttribute(Qt::WA_DeleteOnClose);
+  shown->FollowAppearance(session.platform.Appearances());
+  shown->show();
+  return shown;
+}
+
 }  // namespace
 
 class ScreenFitTest : public QObject {
@@ -57,6 +113,54 @@ class ScreenFitTest : public QObject {
   void initTestCase() {
     setup_ = std::make_unique<qt::ApplicationSetup>(*static_cast<QApplication*>(qApp));
     QVERIFY(CopySampleTheme(folder_));
+  }
+
+  // One session for the table, each window opened once at each zoom.
+  void EveryWindow_AtEveryZoom_WithinTheScreen_ControlsWhole_data() {
+    QTest::addColumn<int>("zoom");
+    QTest::addColumn<OpenWindow>("open");
+    const std::vector<std::pair<const char*, OpenWindow>> windows = {
+        {"main", [](WindowSession& session) -> QWidget* { return &session.Frame(); }},
+        {"chart", [this](WindowSession& session) { return OpenDialog(session, CycleDialog, chart_); }},
+        {"personnalisation",
+         [this](WindowSession& session) { return OpenDialog(session, PersonalisationDialog, idle_); }},
+        {"options", [this](WindowSession& session) { return OpenDialog(session, OptionsDialog, idle_); }},
+        {"help",
+         [](WindowSession& session) -> QWidget* {
+           Press(session.Frame(), Qt::Key_F1);
+           auto* help = session.Frame().findChild<QTextBrowser*>(QStringLiteral("help"));
+           return help != nullptr ? help->window() : nullptr;
+         }},
+    };
+    for (const int zoom : {100, 150, 200, 300}) {
+      for (const auto& [name, open] : windows) {
+        QTest::newRow(qPrintable(QStringLiteral("%1 at %2").arg(QLatin1String(name)).arg(zoom))) << zoom << open;
+      }
+    }
+  }
+  void EveryWindow_AtEveryZoom_WithinTheScreen_ControlsWhole() {
+    QFETCH(int, zoom);
+    QFETCH(OpenWindow, open);
+    if (!table_session_) {
+      table_session_ = std::make_unique<WindowSession>();
+      QVERIFY(table_session_->Start());
+      ClearCycleTable(cycles_);
+    }
+    WindowSession& session = *table_session_;
+    session.platform.SetAppearance({.zoom_percent = zoom});
+    QWidget* window = open(session);
+    QVERIFY(window != nullptr);
+    ExpectWhole(*window);
+    if (window != &session.Frame()) {
+      window->close();
+      return;
+    }
+    // The status lines stay in view above the button rows, however low the client.
+    session.program.status.SetColours(CLR_NEUTRAL, CLR_NEUTRAL, CLR_NEUTRAL, CLR_DARKGREEN);
+    session.program.status.SetStatusLines(" ", " ", " ", "généralisation");
+    session.Frame().Client().repaint();
+    const QImage drawn = session.Frame().Client().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QVERIFY(ColoursOf(drawn).contains(QColor(0, 128, 0).rgb()));
   }
 
   void MainWindowAndNetworkView_OnScreen_ButtonsShown_ColumnsWhole() {
@@ -123,6 +227,10 @@ class ScreenFitTest : public QObject {
  private:
   std::unique_ptr<qt::ApplicationSetup> setup_;
   QTemporaryDir folder_;
+  std::unique_ptr<WindowSession> table_session_;
+  CycleTable cycles_;
+  CycleDlgProc chart_{SystemFiles(), cycles_, ""};
+  Idle idle_;
 };
 
 QTEST_MAIN(ScreenFitTest)

@@ -7,13 +7,15 @@
 
 namespace vemo {
 
-std::string ZoomLabel(int zoom_percent) {
-  return "zoom : " + std::to_string(zoom_percent) + " %";
+std::string ZoomLabel(int zoom_percent, int in_force) {
+  if (in_force <= 0 || in_force == zoom_percent) return "zoom : " + std::to_string(zoom_percent) + " %";
+  // The screen caps the zoom: the one shown is the one the windows are drawn at.
+  return "zoom : " + std::to_string(in_force) + " %\n(" + std::to_string(zoom_percent) + " % demandé)";
 }
 
 void PersonalisationDlgProc::Init(DialogWindow& dialog) {
   for (const std::string_view name : ColourNames) dialog.InsertListItem(ColourListBox, name);
-  dialog.SetItemText(ZoomText, ZoomLabel(appearance_.zoom_percent));
+  dialog.SetItemText(ZoomText, ZoomLabel(appearance_.zoom_percent, dialog.ZoomInForce()));
   dialog.SetChecked(HighContrastBox, appearance_.high_contrast);
 }
 

@@ -29,8 +29,9 @@ class PersonalisationDlgProc final : public DialogProc {
   Appearance& appearance_;
 };
 
-// The zoom as the dialog shows it: "zoom : 150 %".
-std::string ZoomLabel(int zoom_percent);
+// The zoom as the dialog shows it: "zoom : 150 %"; the zoom in force first when the screen
+// caps the one asked for (`in_force`, 0 when unknown): "zoom : 200 %\n(300 % demandé)".
+std::string ZoomLabel(int zoom_percent, int in_force);
 
 // The command "Personnaliser" (257). The appearance chosen goes to the platform, which redraws with it.
 void ShowPersonalisation(Platform& platform, std::int32_t& BackgroundColourIndex);

@@ -44,20 +44,36 @@ QRect ClientWidget::ToQt(const Rect& area) const { return Surface().ToDevice(are
 
 Rect ClientWidget::FromQt(const QRect& area) const { return Surface().FromDevice(area); }
 
-QSize ClientWidget::ChildrenSize() const {
+// The program's pixels that lie whole within `width` of the widget's: a child never
+// reaches into a last pixel cut by the widget's edge.
+int ClientWidget::WholeWidth(int width) const { return static_cast<int>(std::floor(width / factor_)); }
+
+QRect ClientWidget::ChildGeometry(const Rect& area) const {
+  return ToQt(events_ != nullptr ? events_->ChildArea(area, WholeWidth(width())) : area);
+}
+
+QSize ClientWidget::ChildrenSize(int width) const {
+  const int program_width = width > 0 ? WholeWidth(width) : 0;
   QSize size(0, 0);
-  for (const auto& [child, area] : children_) {
+  for (const auto& [child, created] : children_) {
+    const Rect area =
+        events_ != nullptr && program_width > 0 ? events_->ChildArea(created, program_width) : created;
     size = size.expandedTo(QSize(static_cast<int>(std::ceil(area.right * factor_)),
                                  static_cast<int>(std::ceil(area.top * factor_))));
   }
   return size;
 }
 
+int ClientWidget::LeastHeight(int width) const {
+  const int panel = events_ != nullptr ? events_->LeastPanelHeight() : 0;
+  return ChildrenSize(width).height() + static_cast<int>(std::ceil(panel * factor_));
+}
+
 void ClientWidget::AddChild(QWidget* child, const Rect& area) {
   children_.emplace_back(child, area);
   setMinimumSize(ChildrenSize());
   if (factor_ != 1.0) child->setFont(ZoomedFont(font(), factor_));
-  child->setGeometry(ToQt(area));
+  child->setGeometry(ChildGeometry(area));
   child->installEventFilter(this);
   child->show();
 }
@@ -73,7 +89,7 @@ void ClientWidget::SetAppearance(double factor, Contrast contrast) {
 }
 
 void ClientWidget::PlaceChildren() {
-  for (const auto& [child, area] : children_) child->setGeometry(ToQt(area));
+  for (const auto& [child, area] : children_) child->setGeometry(ChildGeometry(area));
 }
 
 bool ClientWidget::eventFilter(QObject* watched, QEvent* event) {

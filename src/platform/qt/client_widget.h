@@ -42,8 +42,12 @@ class ClientWidget final : public QWidget {
   // Draws the program's pixels `factor` times larger, its children and their texts
   // too, in the colours of `contrast`.
   void SetAppearance(double factor, Contrast contrast);
-  // The least size that holds every child at the zoom.
-  QSize ChildrenSize() const;
+  // The least size that holds every child at the zoom, in a client `width` pixels wide
+  // where the children's layout wraps them; at their own places without a width.
+  QSize ChildrenSize(int width = 0) const;
+  // The least height that holds the children and the panel's least height above them,
+  // in a client `width` pixels wide, at the zoom.
+  int LeastHeight(int width) const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -54,6 +58,9 @@ class ClientWidget final : public QWidget {
  private:
   ZoomedSurface Surface() const { return {size(), factor_}; }
   void PlaceChildren();
+  // Where a child created at `area` lies at the client's present width.
+  QRect ChildGeometry(const Rect& area) const;
+  int WholeWidth(int width) const;
 
   ClientEvents* events_ = nullptr;
   std::vector<std::pair<QWidget*, Rect>> children_;

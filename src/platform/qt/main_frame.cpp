@@ -15,7 +15,6 @@
 #include "platform/qt/appearance_control.h"
 #include "platform/qt/client_widget.h"
 #include "platform/qt/qt_text.h"
-#include "platform/qt/window_placement.h"
 #include "platform/qt/resource_files.h"
 #include "platform/qt/window_placement.h"
 
@@ -91,6 +90,8 @@ namespace {
 constexpr int FrameWidth = 640;
 constexpr int FrameHeight = 400;
 constexpr int AboveBottom = 100;
+// How many times a zoom too large for the screen is lowered before the client is left as it is.
+constexpr int MaxFitSteps = 40;
 
 }  // namespace
 
@@ -104,8 +105,17 @@ QRect MainFrame::ResizeToZoom() {
                   static_cast<int>(std::lround(FrameHeight * factor_)))
                 .boundedTo(free.size());
     // The client holds its children at the zoom only where the screen has room for them.
-    client_->setMinimumSize(client_->ChildrenSize().boundedTo(
-        free.size().shrunkBy(borders) - QSize(0, menuBar()->sizeHint().height())));
+    // Narrower than its layout, the client wraps its children into rows, as tall as they need.
+    const QSize room = free.size().shrunkBy(borders) - QSize(0, menuBar()->sizeHint().height());
+    // A screen too low even for the wrapped rows and the panel's status lines caps the
+    // client's zoom at the largest that holds them.
+    double fit = factor_;
+    for (int step = 0; step < MaxFitSteps && fit > 1.0 && client_->LeastHeight(room.width()) > room.height(); ++step) {
+      fit = std::max(1.0, std::floor(fit * 0.95 * 100.0) / 100.0);
+      client_->SetAppearance(fit, contrast_);
+    }
+    const QSize children = client_->ChildrenSize(room.width());
+    client_->setMinimumSize(QSize(std::min(children.width(), room.width()), children.height()).boundedTo(room));
   }
   // The frame's least size follows its client's at once, not at the next layout.
   layout()->activate();
@@ -125,6 +135,7 @@ void MainFrame::Place() {
 
 void MainFrame::SetAppearance(double factor, Contrast contrast) {
   factor_ = factor;
+  contrast_ = contrast;
   const QFont font = factor == 1.0 ? QFont() : ZoomedFont(this->font(), factor);
   menuBar()->setFont(font);
   for (QMenu* menu : menuBar()->findChildren<QMenu*>()) menu->setFont(font);

@@ -48,6 +48,7 @@ class MainFrame final : public QMainWindow {
   ClientWidget* client_;
   ClientEvents* events_ = nullptr;
   double factor_ = 1.0;
+  Contrast contrast_ = Contrast::Standard;
 };
 
 // The key sequence of an accelerator key.

@@ -108,6 +108,9 @@ DialogUnits DialogUnitsOf(const QFont& font) {
   return {metrics.averageCharWidth() / 4.0, metrics.height() / 8.0};
 }
 
+// How many times a zoom the screen cannot hold is lowered before the dialog is left as it is.
+constexpr int MaxFitSteps = 8;
+
 QSize DialogClientSize(const DialogTemplate& dialog, const QFont& font) {
   const DialogUnits units = DialogUnitsOf(font);
   return {Pixels(dialog.cx, units.horizontal), Pixels(dialog.cy, units.vertical)};
@@ -203,8 +206,21 @@ void TemplateDialog::ApplyAppearance(const AppearanceControl& appearance) {
   contrast_ = appearance.HighContrast() ? Contrast::High : Contrast::Standard;
   setFont(factor_ == 1.0 ? base_font_ : ZoomedFont(base_font_, factor_));
   Layout();
+  // A screen too small for the zoom asked caps it: the dialog is drawn, chart and items
+  // together, as large as the free area holds it with its frame. Its size follows the
+  // zoom nearly in proportion, so a few steps find the zoom.
+  const QSize room = ClientRoom(AvailableDesktop(*this), ExpectedFrameMargins(*this));
+  for (int step = 0; step < MaxFitSteps && factor_ > 1.0 && (width() > room.width() || height() > room.height());
+       ++step) {
+    const double fit = std::min(static_cast<double>(room.width()) / width(), static_cast<double>(room.height()) / height());
+    factor_ = std::max(1.0, std::floor(factor_ * std::min(fit, 0.99) * 100.0) / 100.0);
+    setFont(factor_ == 1.0 ? base_font_ : ZoomedFont(base_font_, factor_));
+    Layout();
+  }
   update();
 }
+
+int TemplateDialog::ZoomInForce() const { return static_cast<int>(std::lround(factor_ * 100.0)); }
 
 QRect TemplateDialog::Place(int x, int y, int cx, int cy) const {
   const int left = Pixels(x, units_.horizontal);

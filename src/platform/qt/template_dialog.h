@@ -52,6 +52,7 @@ class TemplateDialog final : public QDialog, public DialogWindow {
   int ListSelection(int id) const override;
   void SetReadOnly(int id, bool read_only) override;
   void Dismiss(int result) override;
+  int ZoomInForce() const override;
 
  protected:
   // Escape and the close box send Cancel (2); the dialog stays unless the procedure
