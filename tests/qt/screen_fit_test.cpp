@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QSlider>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -104,6 +106,64 @@ QWidget* OpenDialog(WindowSession& session, const DialogTemplate& dialog, Dialog
   return shown;
 }
 
+// Checks that every control of the network view shows whole on the screen: each button,
+// label, the slider, the plot, the table and the diagram's area lie within the window (the
+// page above the bars scrolled to it, when the window is too low for the page), no two
+// overlap, and no text is cut.
+void ExpectViewShownWhole(qt::NetworkViewWindow& view) {
+  QScrollArea& page = view.Page();
+  QVERIFY2(page.widget()->width() <= page.viewport()->width(), "the page is wider than the window");
+  const QRect desktop = qt::AvailableDesktop(view);
+  QWidgetList controls;
+  for (QWidget* widget : view.findChildren<QWidget*>()) {
+    if (!widget->isVisibleTo(&view)) continue;
+    if (qobject_cast<QPushButton*>(widget) != nullptr || qobject_cast<QSlider*>(widget) != nullptr ||
+        widget == &view.Plot() || widget == &view.Table() || widget == view.Diagram().parentWidget()->parentWidget() ||
+        (qobject_cast<QLabel*>(widget) != nullptr && !static_cast<QLabel*>(widget)->text().trimmed().isEmpty())) {
+      controls << widget;
+    }
+  }
+  QVERIFY(!controls.isEmpty());
+  // Where a control stands within what scrolls with it: the page, or the window.
+  const auto region = [&](QWidget* control) -> QWidget* {
+    return page.widget()->isAncestorOf(control) ? page.widget() : static_cast<QWidget*>(&view);
+  };
+  const auto area = [&](QWidget* control) { return QRect(control->mapTo(region(control), QPoint(0, 0)), control->size()); };
+  for (QWidget* control : controls) {
+    const QString name = control->metaObject()->className() + QStringLiteral(" ") +
+                         (qobject_cast<QPushButton*>(control) != nullptr ? static_cast<QPushButton*>(control)->text()
+                          : qobject_cast<QLabel*>(control) != nullptr    ? static_cast<QLabel*>(control)->text()
+                                                                         : QString());
+    QVERIFY2(region(control)->rect().contains(area(control)), qPrintable(name + QStringLiteral(" at ") + Describe(area(control))));
+    QWidget* shown_in = &view;
+    if (region(control) == page.widget()) {
+      page.ensureWidgetVisible(control, 0, 0);
+      shown_in = page.viewport();
+    }
+    const QRect shown(control->mapTo(shown_in, QPoint(0, 0)), control->size());
+    QVERIFY2(shown_in->rect().contains(shown), qPrintable(name + QStringLiteral(" shown at ") + Describe(shown) +
+                                                          QStringLiteral(" in ") + Describe(shown_in->rect())));
+    QVERIFY2(desktop.contains(QRect(control->mapToGlobal(QPoint(0, 0)), control->size())), qPrintable(name));
+    const QSize least = control->minimumSizeHint();
+    if (auto* label = qobject_cast<QLabel*>(control); label != nullptr && label->wordWrap()) {
+      QVERIFY2(label->height() >= label->heightForWidth(label->width()), qPrintable(name));
+    } else if (qobject_cast<QPushButton*>(control) != nullptr || qobject_cast<QLabel*>(control) != nullptr) {
+      QVERIFY2(control->width() >= control->sizeHint().width() && control->height() >= least.height(),
+               qPrintable(name + QStringLiteral(" ") + Describe(control->rect()) + QStringLiteral(", needs %1 x %2")
+                                                                                      .arg(control->sizeHint().width())
+                                                                                      .arg(least.height())));
+    }
+    for (QWidget* other : controls) {
+      if (other == control || region(other) != region(control) || other->isAncestorOf(control) ||
+          control->isAncestorOf(other)) {
+        continue;
+      }
+      QVERIFY2(!area(control).intersects(area(other)),
+               qPrintable(name + QStringLiteral(" over ") + other->metaObject()->className()));
+    }
+  }
+}
+
 }  // namespace
 
 class ScreenFitTest : public QObject {
@@ -197,6 +257,74 @@ class ScreenFitTest : public QObject {
     auto* help = frame.findChild<QTextBrowser*>(QStringLiteral("help"));
     QVERIFY(help != nullptr);
     ExpectOnScreen(*help->window());
+  }
+
+  // The view idle after learning, and stepping a run, at each zoom: on the screen with every
+  // control shown whole, the table stacked over the diagram where side by side does not fit.
+  void NetworkView_AtEveryZoom_OnScreen_ControlsWhole_data() {
+    QTest::addColumn<int>("zoom");
+    QTest::addColumn<bool>("stepping");
+    for (const int zoom : {100, 150, 200, 300}) {
+      for (const bool stepping : {false, true}) {
+        const QByteArray name = (stepping ? "stepping " : "idle ") + QByteArray::number(zoom);
+        QTest::newRow(name.constData()) << zoom << stepping;
+      }
+    }
+  }
+  void NetworkView_AtEveryZoom_OnScreen_ControlsWhole() {
+    QFETCH(int, zoom);
+    QFETCH(bool, stepping);
+    const CurrentDirectory in_folder(folder_.path());
+    WindowSession session;
+    QVERIFY(session.Start());
+    qt::MainFrame& frame = session.Frame();
+    session.platform.Appearances().Set({.zoom_percent = zoom});
+    ExpectOnScreen(frame);
+    LoadThroughFileDialog(frame, QStringLiteral("PIECES"));
+    if (stepping) {
+      Press(frame, Qt::Key_F8);
+    } else {
+      Press(frame, Qt::Key_F9);
+      Press(frame, Qt::Key_F7);
+    }
+    qt::NetworkViewWindow* view = session.platform.NetworkView();
+    QVERIFY(view != nullptr);
+    QCOMPARE(view->StepBar().isVisible(), stepping);
+    ExpectOnScreen(*view);
+    ExpectViewShownWhole(*view);
+  }
+
+  // Back to 100 % from a zoom that filled the screen, the view takes the size it has at
+  // 100 %, open and when shown again.
+  void NetworkView_FollowsTheZoomInForce_OpenAndReopened() {
+    const CurrentDirectory in_folder(folder_.path());
+    WindowSession session;
+    QVERIFY(session.Start());
+    qt::MainFrame& frame = session.Frame();
+    ExpectOnScreen(frame);
+    LoadThroughFileDialog(frame, QStringLiteral("PIECES"));
+    Press(frame, Qt::Key_F9);
+    Press(frame, Qt::Key_F7);
+    qt::NetworkViewWindow* view = session.platform.NetworkView();
+    QVERIFY(view != nullptr);
+    ExpectOnScreen(*view);
+    const QSize at_100 = view->size();
+    qt::AppearanceControl& appearance = session.platform.Appearances();
+    appearance.Set({.zoom_percent = 300});
+    ExpectOnScreen(*view);
+    QVERIFY(view->width() >= at_100.width());
+    appearance.Set({});
+    ExpectOnScreen(*view);
+    QTRY_COMPARE(view->size(), at_100);
+    ExpectViewShownWhole(*view);
+    // Closed at 300 %, reopened at 100 %.
+    appearance.Set({.zoom_percent = 300});
+    view->close();
+    appearance.Set({});
+    Press(frame, Qt::Key_F7);
+    ExpectOnScreen(*view);
+    QTRY_COMPARE(view->size(), at_100);
+    ExpectViewShownWhole(*view);
   }
 
   void EveryDialog_OnScreen_data() {

@@ -21,6 +21,7 @@
 #include <cmath>
 
 #include "platform/qt/appearance_control.h"
+#include "platform/qt/flow_layout.h"
 #include "platform/qt/painter_presentation_space.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/table_accessible.h"
@@ -35,8 +36,16 @@ constexpr int WindowHeight = 760;
 constexpr int Spacing = 8;
 // The least room the diagram keeps beside the table; it scrolls within it.
 constexpr int DiagramLeastWidth = 160;
+// The least height of the table and diagram together, which a too low window scrolls to.
+constexpr int SplitLeastHeight = 240;
+// The table's and the diagram's shares of the room the splitter gives them.
+constexpr int TableShare = 2;
+constexpr int DiagramShare = 3;
 constexpr int PlotWidth = 280;
 constexpr int PlotHeight = 90;
+// The plot grows with the zoom up to twice its size, which holds its title whole, so that
+// a low zoomed window keeps room for the table and the diagram.
+constexpr double PlotLargestFactor = 2.0;
 
 }  // namespace
 
@@ -83,9 +92,17 @@ ErrorPlotWidget::ErrorPlotWidget(NetworkViewProc& view, QWidget* parent) : QWidg
   setFixedSize(PlotWidth, PlotHeight);
 }
 
+void ErrorPlotWidget::SetZoom(double factor) {
+  factor_ = std::min(factor, PlotLargestFactor);
+  setFixedSize(static_cast<int>(std::lround(PlotWidth * factor_)), static_cast<int>(std::lround(PlotHeight * factor_)));
+  update();
+}
+
 void ErrorPlotWidget::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
-  PainterPresentationSpace ps(painter, width(), height(), palette());
+  const ZoomedSurface surface(size(), factor_);
+  surface.Transform(painter);
+  PainterPresentationSpace ps(painter, surface.Width(), surface.Height(), palette());
   view_.PaintErrorPlot(ps);
 }
 
@@ -120,16 +137,23 @@ NetworkViewWindow::NetworkViewWindow(NetworkViewProc& view, QWidget* owner)
   QSplitter* splitter = splitter_;
   splitter->addWidget(table_);
   splitter->addWidget(scroll_);
-  splitter->setStretchFactor(0, 2);
-  splitter->setStretchFactor(1, 3);
+  splitter->setStretchFactor(0, TableShare);
+  splitter->setStretchFactor(1, DiagramShare);
   splitter->setChildrenCollapsible(false);
+  splitter->setMinimumHeight(SplitLeastHeight);
   connect(splitter, &QSplitter::splitterMoved, this, [this] { FitDiagram(); });
+  // The table's share is given, and the diagram fitted, as the layout sizes them.
+  splitter->installEventFilter(this);
+  scroll_->viewport()->installEventFilter(this);
 
   // The bar of a stepped run: its buttons and speed on the left, the error plot beside them.
-  auto* bar = new QHBoxLayout(step_bar_);
+  auto* bar = new QBoxLayout(QBoxLayout::LeftToRight, step_bar_);
+  bar_ = bar;
   bar->setContentsMargins(0, 0, 0, 0);
   auto* controls = new QVBoxLayout;
-  auto* steps = new QHBoxLayout;
+  controls_ = controls;
+  // The buttons wrap onto further rows when the zoomed bar is narrower than they are.
+  auto* steps = new FlowLayout;
   QWidget* previous = scroll_;
   setTabOrder(table_, scroll_);
   for (const ViewButton& button : view_.StepButtons()) {
@@ -140,7 +164,6 @@ NetworkViewWindow::NetworkViewWindow(NetworkViewProc& view, QWidget* owner)
     previous = push;
     steps_.push_back(push);
   }
-  steps->addStretch();
   controls->addLayout(steps);
   auto* speed = new QHBoxLayout;
   auto* speed_label = new QLabel(QStringLiteral("&Vitesse :"), step_bar_);
@@ -166,7 +189,8 @@ NetworkViewWindow::NetworkViewWindow(NetworkViewProc& view, QWidget* owner)
     if (view_.Stepping()) view_.Command(view_.StepButtons().front().command);
   });
 
-  auto* buttons = new QHBoxLayout;
+  auto* buttons = new FlowLayout;
+  buttons_row_ = buttons;
   for (const ViewButton& button : view_.Buttons()) {
     auto* push = new QPushButton(WithMnemonic(button.label), this);
     connect(push, &QPushButton::clicked, this, [this, id = button.command] { view_.Command(id); });
@@ -175,20 +199,32 @@ NetworkViewWindow::NetworkViewWindow(NetworkViewProc& view, QWidget* owner)
     previous = push;
     buttons_.push_back({button.command, push});
   }
-  buttons->addStretch();
   auto* close_button = new QPushButton(QStringLiteral("&Fermer"), this);
   connect(close_button, &QPushButton::clicked, this, &QWidget::close);
-  buttons->addWidget(close_button);
+  buttons->AddTrailingWidget(close_button);
   setTabOrder(previous, close_button);
 
+  // Everything scrolls together when the zoomed window is too low for it: a window as high
+  // as the screen still shows every control, one part after the other.
+  page_ = new QScrollArea(this);
+  page_->setFrameShape(QFrame::NoFrame);
+  page_->setWidgetResizable(true);
+  page_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // Tab goes through its controls, which it scrolls to, never to the page itself.
+  page_->setFocusPolicy(Qt::NoFocus);
+  auto* page = new QWidget(page_);
+  auto* shown = new QVBoxLayout(page);
+  shown->setContentsMargins(0, 0, 0, 0);
+  shown->setSpacing(Spacing);
+  shown->addWidget(summary_);
+  shown->addWidget(splitter, 1);
+  shown->addWidget(tip_);
+  shown->addWidget(note_);
+  shown->addWidget(step_bar_);
+  shown->addLayout(buttons);
+  page_->setWidget(page);
   auto* layout = new QVBoxLayout(this);
-  layout->setSpacing(Spacing);
-  layout->addWidget(summary_);
-  layout->addWidget(splitter, 1);
-  layout->addWidget(tip_);
-  layout->addWidget(note_);
-  layout->addWidget(step_bar_);
-  layout->addLayout(buttons);
+  layout->addWidget(page_);
   connect(diagram_, &DiagramWidget::TipChanged, tip_, &QLabel::setText);
   tip_->setText(QStringLiteral(" "));
   // A long path is cut at the window's edge rather than widening it; the tip shows it whole.
@@ -224,12 +260,17 @@ void NetworkViewWindow::ApplyAppearance(const AppearanceControl& appearance) {
   const bool zoomed = factor_ != 1.0;
   setFont(zoomed ? ZoomedFont(base_font_, factor_) : QFont());
   diagram_->setFont(zoomed ? base_font_ : QFont());
+  plot_->setFont(zoomed ? base_font_ : QFont());
+  plot_->SetZoom(factor_);
   diagram_->SetAppearance(factor_, appearance.HighContrast() ? Contrast::High : Contrast::Standard);
   table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 4);
   table_->resizeColumnsToContents();
   split_ = false;
-  if (!isVisible()) return;
-  resize(ZoomedSize());
+  if (!isVisible()) {
+    Arrange(width());
+    return;
+  }
+  Resize(ZoomedSize());
   KeepInFreeArea(*this);
 }
 
@@ -258,8 +299,7 @@ void NetworkViewWindow::Refresh() {
     }
   }
   table_->resizeColumnsToContents();
-  // Every column whole: the splitter may give the table more room, never less.
-  table_->setMinimumWidth(TableWidth());
+  Arrange(width());
   for (const auto& [id, push] : buttons_) push->setEnabled(view_.ButtonOpen(id));
   note_->setText(ToQString(view_.ExportNote()));
   note_->setToolTip(note_->text());
@@ -285,11 +325,58 @@ void NetworkViewWindow::Refresh() {
   diagram_->update();
 }
 
+void NetworkViewWindow::Arrange(int width) {
+  // Side by side while the window's width holds every column of the table whole beside
+  // the diagram's least room; else the table over the diagram, both as wide as the window,
+  // the table scrolling sideways when its columns are wider still.
+  const bool side = width >= SideBySideWidth();
+  // The plot beside the bar's controls while they fit on a row with it, else under them.
+  bar_->setDirection(width >= StepBarWidth() ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+  // Every column whole side by side: the splitter may give the table more room, never less.
+  table_->setMinimumWidth(side ? TableWidth() : 0);
+  const Qt::Orientation orientation = side ? Qt::Horizontal : Qt::Vertical;
+  if (splitter_->orientation() == orientation) return;
+  splitter_->setOrientation(orientation);
+  split_ = false;
+}
+
+void NetworkViewWindow::Resize(const QSize& size) {
+  // Arranged for the width it takes, and its least size given at the zoom in force first,
+  // so that neither the table's least width nor another zoom's holds it wider.
+  Arrange(size.width());
+  layout()->activate();
+  resize(size);
+}
+
+int NetworkViewWindow::SideBySideWidth() const {
+  // With room for the scroll bar of a page too low for the window.
+  const QMargins margins = layout()->contentsMargins();
+  return TableWidth() + splitter_->handleWidth() + DiagramLeastWidth + margins.left() + margins.right() +
+         style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, page_);
+}
+
+int NetworkViewWindow::StepBarWidth() const {
+  const QMargins margins = layout()->contentsMargins();
+  return controls_->sizeHint().width() + bar_->spacing() + plot_->width() + margins.left() + margins.right();
+}
+
+int NetworkViewWindow::RowWidth() const {
+  const QMargins margins = layout()->contentsMargins();
+  const int buttons = buttons_row_->sizeHint().width() + margins.left() + margins.right();
+  return step_bar_->isVisibleTo(this) ? std::max(buttons, StepBarWidth()) : buttons;
+}
+
 void NetworkViewWindow::Split() {
   if (split_ || table_->rowCount() == 0) return;
-  // Once, when the window has its size: the table as wide as its columns, the diagram the rest.
-  const int table_width = TableWidth();
-  splitter_->setSizes({table_width, std::max(1, splitter_->width() - table_width)});
+  // Once, when the window has its size: side by side, the table as wide as its columns and
+  // the diagram the rest; stacked, the table two fifths of the height.
+  if (splitter_->orientation() == Qt::Horizontal) {
+    const int table_width = TableWidth();
+    splitter_->setSizes({table_width, std::max(1, splitter_->width() - table_width)});
+  } else {
+    const int table_height = splitter_->height() * TableShare / (TableShare + DiagramShare);
+    splitter_->setSizes({table_height, std::max(1, splitter_->height() - table_height)});
+  }
   split_ = true;
 }
 
@@ -302,26 +389,47 @@ int NetworkViewWindow::TableWidth() const {
 
 void NetworkViewWindow::FitDiagram() { diagram_->Fit(scroll_->viewport()->size()); }
 
-void NetworkViewWindow::resizeEvent(QResizeEvent* /*event*/) {
-  // The viewport takes its new size once the layout has run.
-  QTimer::singleShot(0, this, [this] {
-    Split();
-    FitDiagram();
-  });
-}
+void NetworkViewWindow::resizeEvent(QResizeEvent* /*event*/) { Arrange(width()); }
 
 void NetworkViewWindow::PlaceBeside(const QWidget& main) {
   // Framed as the main window is: this window's own frame is not known before it shows.
   const QMargins margins = FrameMargins(isVisible() ? static_cast<const QWidget&>(*this) : main);
-  const QSize least = minimumSizeHint();
+  placing_beside_ = &main;
+  placed_margins_ = margins;
+  // The room the table needs whole beside the diagram and each row of buttons on a single
+  // row; the screen's whole width where it has less, the rows then wrapping and the table
+  // standing over the diagram.
+  const QSize hint = minimumSizeHint();
+  const QSize least(std::min(std::max({SideBySideWidth(), RowWidth(), hint.width()}),
+                             ClientRoom(AvailableDesktop(main), margins).width()),
+                    hint.height());
   const QSize wanted(std::max(static_cast<int>(std::lround(WindowWidth * factor_)), least.width()),
                      std::max(static_cast<int>(std::lround(WindowHeight * factor_)), least.height()));
   const QRect frame = FrameBeside(wanted, least, margins, main.frameGeometry(), AvailableDesktop(main));
-  resize(frame.size().shrunkBy(margins));
+  Resize(frame.size().shrunkBy(margins));
   move(frame.topLeft());
 }
 
+void NetworkViewWindow::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  // The manager's frame comes with no event of its own, but framing the window moves it:
+  // the place is reckoned again while the frame differs from the one it was reckoned with.
+  if (placing_beside_ == nullptr) return;
+  const QMargins margins = FrameMargins(*this);
+  if (margins.isNull()) return;
+  if (margins == placed_margins_) {
+    placing_beside_ = nullptr;
+    return;
+  }
+  PlaceBeside(*placing_beside_);
+}
+
 bool NetworkViewWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Resize && watched == splitter_) {
+    Split();
+  } else if (event->type() == QEvent::Resize && watched == scroll_->viewport()) {
+    FitDiagram();
+  }
   // Space ticks the box of the current row from any of its cells, not only from the box's.
   if (watched == table_ && event->type() == QEvent::KeyPress &&
       static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space &&

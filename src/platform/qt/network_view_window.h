@@ -6,6 +6,7 @@
 // the example's error; Space steps one propagation.
 #pragma once
 
+#include <QMargins>
 #include <QWidget>
 #include <memory>
 #include <utility>
@@ -15,6 +16,7 @@
 #include "platform/qt/colours.h"
 #include "platform/qt/zoomed_surface.h"
 
+class QBoxLayout;
 class QLabel;
 class QPushButton;
 class QScrollArea;
@@ -23,10 +25,12 @@ class QSlider;
 class QSplitter;
 class QTimer;
 class QTableWidget;
+class QVBoxLayout;
 
 namespace vemo::qt {
 
 class AppearanceControl;
+class FlowLayout;
 
 // The diagram, painted by the procedure through a presentation space, and sized from
 // the viewport it is shown in.
@@ -63,12 +67,15 @@ class DiagramWidget final : public QWidget {
 class ErrorPlotWidget final : public QWidget {
  public:
   ErrorPlotWidget(NetworkViewProc& view, QWidget* parent);
+  // Draws the plot `factor` times larger, as far as its largest size.
+  void SetZoom(double factor);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
   NetworkViewProc& view_;
+  double factor_ = 1.0;
 };
 
 class NetworkViewWindow final : public QWidget {
@@ -78,7 +85,8 @@ class NetworkViewWindow final : public QWidget {
   // Reads the table again, repaints the diagram and opens or closes the exports.
   void Refresh();
   // Opens beside `main` in the room free there, or over it when that room is too small;
-  // always on the screen, frame included.
+  // always on the screen, frame included, and again once the window manager has framed it
+  // if its frame differs from the main window's.
   void PlaceBeside(const QWidget& main);
   // Drawn at `appearance`'s zoom and colours, and again at each change; its zoom keys
   // work in the window.
@@ -94,6 +102,8 @@ class NetworkViewWindow final : public QWidget {
   QSlider& Speed() { return *speed_; }
   ErrorPlotWidget& Plot() { return *plot_; }
   QLabel& ExportNote() { return *note_; }
+  // What scrolls when the window is too low for it: everything it shows.
+  QScrollArea& Page() { return *page_; }
   // The procedure's buttons, in order, each with its command.
   const std::vector<std::pair<int, QPushButton*>>& Buttons() const { return buttons_; }
   // Runs while a stepped run plays.
@@ -101,30 +111,46 @@ class NetworkViewWindow final : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void FitDiagram();
+  // Sets the table beside the diagram or over it, as a window `width` wide allows.
+  void Arrange(int width);
   void Split();
+  void Resize(const QSize& size);
   // The width that shows every column of the table whole.
   int TableWidth() const;
+  // The window's least width with the table whole beside the diagram.
+  int SideBySideWidth() const;
+  // The window's least width with the step bar's buttons on one row beside the plot.
+  int StepBarWidth() const;
+  // The window's least width with each row of buttons shown on one row.
+  int RowWidth() const;
   void ApplyAppearance(const AppearanceControl& appearance);
   // The window's size at the zoom, within the screen's free area.
   QSize ZoomedSize() const;
 
   NetworkViewProc& view_;
+  QScrollArea* page_;  // what scrolls when the window is too low
   QLabel* summary_;
   QTableWidget* table_;
   QScrollArea* scroll_;
   QSplitter* splitter_;
-  bool split_ = false;  // the table's width has been given
+  bool split_ = false;  // the table's share has been given
+  // The window placed beside until its frame is known to be the one reckoned with.
+  const QWidget* placing_beside_ = nullptr;
+  QMargins placed_margins_;
   DiagramWidget* diagram_;
   QLabel* tip_;
   QFont base_font_;  // before any zoom
   double factor_ = 1.0;
   QWidget* step_bar_;
+  QBoxLayout* bar_;
+  QVBoxLayout* controls_;
   std::vector<QPushButton*> steps_;
   QSlider* speed_;
   QLabel* speed_text_;
@@ -133,6 +159,7 @@ class NetworkViewWindow final : public QWidget {
   QShortcut* space_;
   QLabel* note_;  // where the last export went
   std::vector<std::pair<int, QPushButton*>> buttons_;
+  FlowLayout* buttons_row_;
 };
 
 }  // namespace vemo::qt

@@ -105,12 +105,10 @@ void QtPlatform::ShowNetworkView(NetworkViewProc& view) {
     view_ = std::make_unique<NetworkViewWindow>(view, frame_.get());
     view_->FollowAppearance(appearance_);
   }
-  // Filled first: the table's width is part of the least room the view needs.
+  // Filled first: the table's width is part of the least room the view needs. Placed at
+  // each opening, at the zoom in force.
   view_->Refresh();
-  if (first) {
-    view_->PlaceBeside(*frame_);
-    WhenFramed(*view_, [window = view_.get(), frame = frame_.get()] { window->PlaceBeside(*frame); });
-  }
+  if (!view_->isVisible()) view_->PlaceBeside(*frame_);
   view_->show();
   view_->raise();
   view_->activateWindow();
