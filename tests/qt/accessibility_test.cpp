@@ -118,9 +118,10 @@ class AccessibilityTest : public QObject {
                                            "Listes", "? F1", "Quit F3"}));
     QCOMPARE(helps.front(), QStringLiteral("charge un thème en mémoire : symboles, listes et exemples"));
     QCOMPARE(helps.back(), QStringLiteral("quitte le logiciel"));
-    // No theme yet: two parameter lines.
+    // No theme yet: two parameter lines, then the help bar.
     QCOMPARE(NamesWithRole(before, QAccessible::StaticText),
-             (std::vector<QString>{"- paramètres courants :", "nombre max de neurones du réseau = 120"}));
+             (std::vector<QString>{"- paramètres courants :", "nombre max de neurones du réseau = 120",
+                                   "barre d'aide, vide"}));
 
     LoadThroughFileDialog(frame, QStringLiteral("PIECES"));
     Press(frame, Qt::Key_F9);
@@ -131,13 +132,19 @@ class AccessibilityTest : public QObject {
     std::vector<QString> lines;
     for (int k = 1; k <= 4; ++k) lines.push_back(qt::ToQString(status.Line(k)));
     QCOMPARE(NamesWithRole(after, QAccessible::StatusBar), lines);
+    // The seven parameter lines, then the help bar, a label named even while empty (no
+    // button lies under the pointer).
     const std::vector<QString> parameters = NamesWithRole(after, QAccessible::StaticText);
-    QCOMPARE(parameters.size(), std::size_t{7});
+    QCOMPARE(parameters.size(), std::size_t{8});
+    QCOMPARE(parameters.back(), QStringLiteral("barre d'aide, vide"));
     QVERIFY(parameters[2].startsWith(QStringLiteral("chemin au thème :")));
     QVERIFY(parameters[2].endsWith(QStringLiteral("PIECES")));
     QCOMPARE(parameters[5], QStringLiteral("cycle n°") + QString::number(session.program.network.CycleNumber));
-    // The help bar is there, empty while no button lies under the pointer.
-    QCOMPARE(NamesWithRole(after, QAccessible::HelpBalloon), std::vector<QString>{QString()});
+    QVERIFY(NamesWithRole(after, QAccessible::HelpBalloon).empty());
+    // Once back in the event loop, the window's description holds the new status, for a
+    // reader that does not follow status bars.
+    QCoreApplication::processEvents();
+    QCOMPARE(frame.accessibleDescription(), QStringLiteral("Apprentissage terminé."));
   }
 
   void ChartAndDiagram_AfterLearningPieces_AreTablesOfTheirNumbers() {

@@ -1,8 +1,16 @@
 // The high-contrast colours: every text and line the main window, the chart and the
 // weight diagram draw, in every colour the program gives them and on every background,
 // and every square of the diagram, stands at least 7:1 against the area under it (WCAG
-// AAA); the standard colours stay as they were.
+// AAA); Qt's own widgets, drawn for real, keep their texts at 7:1 and their borders and
+// focus frame at 3:1; the standard colours stay as they were.
 #include <QApplication>
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyleOption>
+#include <QTableWidget>
+#include <QVBoxLayout>
 #include <QtTest>
 #include <algorithm>
 #include <limits>
@@ -14,6 +22,7 @@
 #include "app/program.h"
 #include "platform/files.h"
 #include "platform/qt/colours.h"
+#include "platform/qt/widget_contrast.h"
 #include "stats/cycle_chart.h"
 #include "support/fake_platform.h"
 #include "support/recording_presentation_space.h"
@@ -127,6 +136,41 @@ std::vector<Pair> DrawnPairs() {
   return pairs;
 }
 
+// The colour of `image` at `at`, and the one in `area` that stands out most from it: in
+// a text, the core of a stroke.
+QColor At(const QImage& image, QPoint at) { return image.pixelColor(at); }
+
+double MostContrastIn(const QImage& image, const QRect& area, const QColor& ground) {
+  double most = 1;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) most = std::max(most, qt::ContrastRatio(image.pixelColor(x, y), ground));
+  }
+  return most;
+}
+
+// A window of the widgets Qt draws itself, as the program's dialogs and network view hold
+// them: a check box, an entry, a button, and a table whose current cell has the focus
+// after a Tab, in a selected row.
+struct Widgets {
+  QWidget window;
+  QCheckBox* box = new QCheckBox(QStringLiteral("Sauvegarde"), &window);
+  QLineEdit* entry = new QLineEdit(QStringLiteral("lit;commode;"), &window);
+  QPushButton* button = new QPushButton(QStringLiteral("Annuler"), &window);
+  QTableWidget* table = new QTableWidget(3, 2, &window);
+
+  Widgets() {
+    auto* layout = new QVBoxLayout(&window);
+    for (QWidget* widget : std::initializer_list<QWidget*>{box, entry, button, table}) layout->addWidget(widget);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    for (int r = 0; r < 3; ++r) {
+      for (int c = 0; c < 2; ++c) table->setItem(r, c, new QTableWidgetItem(QStringLiteral("plafond")));
+    }
+    table->setCurrentCell(1, 0);
+    window.resize(300, 300);
+    window.setAttribute(Qt::WA_KeyboardFocusChange);
+  }
+};
+
 }  // namespace
 
 class ContrastTest : public QObject {
@@ -155,6 +199,77 @@ class ContrastTest : public QObject {
       }
     }
     QVERIFY(lowest >= 7.0);
+  }
+
+  void HighContrast_QtWidgetsTextsSevenToOneAndBordersThreeToOne() {
+    Widgets widgets;
+    widgets.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widgets.window));
+    const QImage standard = widgets.window.grab().toImage();
+    qt::ApplyWidgetContrast(qt::Contrast::High);
+    widgets.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&widgets.window));
+    widgets.table->setFocus(Qt::TabFocusReason);
+    QVERIFY(widgets.table->hasFocus());
+
+    // Each text on its area, in every state, as the palette gives it.
+    const QPalette palette = QApplication::palette();
+    struct Roles {
+      QPalette::ColorRole text;
+      QPalette::ColorRole area;
+    };
+    const Roles roles[] = {{QPalette::WindowText, QPalette::Window}, {QPalette::Text, QPalette::Base},
+                           {QPalette::Text, QPalette::AlternateBase}, {QPalette::ButtonText, QPalette::Button},
+                           {QPalette::HighlightedText, QPalette::Highlight}, {QPalette::PlaceholderText, QPalette::Base},
+                           {QPalette::ToolTipText, QPalette::ToolTipBase}, {QPalette::Link, QPalette::Base}};
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+      for (const Roles& pair : roles) {
+        const double ratio = qt::ContrastRatio(palette.color(group, pair.text), palette.color(group, pair.area));
+        QVERIFY2(ratio >= 7.0, qPrintable(QStringLiteral("role %1 on %2, group %3: %4:1")
+                                              .arg(pair.text).arg(pair.area).arg(group).arg(ratio)));
+      }
+    }
+
+    // What the widgets draw: a border pixel against the area inside it, and the selected
+    // row's text and current-cell frame against the highlight.
+    const QImage drawn = widgets.window.grab().toImage();
+    const auto in_window = [&widgets](QWidget* widget, QPoint at) { return widget->mapTo(&widgets.window, at); };
+    QStyleOptionButton option;
+    option.initFrom(widgets.box);
+    const QRect indicator =
+        widgets.box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, widgets.box);
+    const QRect cell = widgets.table->visualRect(widgets.table->model()->index(1, 0));
+    QWidget* cells = widgets.table->viewport();
+    const QPoint middle_left(0, cell.height() / 2);
+    struct Border {
+      const char* what;
+      QPoint line;
+      QPoint area;
+    };
+    const Border borders[] = {
+        {"check box", in_window(widgets.box, {indicator.left(), indicator.center().y()}),
+         in_window(widgets.box, {indicator.left() + 3, indicator.center().y()})},
+        {"entry", in_window(widgets.entry, {0, widgets.entry->height() / 2}),
+         in_window(widgets.entry, {3, widgets.entry->height() / 2})},
+        {"button", in_window(widgets.button, {0, widgets.button->height() / 2}),
+         in_window(widgets.button, {3, widgets.button->height() / 2})},
+        {"current cell", in_window(cells, cell.topLeft() + middle_left),
+         in_window(cells, cell.topLeft() + middle_left + QPoint(3, 0))},
+    };
+    for (const Border& border : borders) {
+      const double ratio = qt::ContrastRatio(At(drawn, border.line), At(drawn, border.area));
+      QVERIFY2(ratio >= 3.0, qPrintable(QStringLiteral("%1: %2:1").arg(border.what).arg(ratio)));
+    }
+    const QColor highlight = At(drawn, in_window(cells, cell.topLeft() + QPoint(3, 3)));
+    QCOMPARE(highlight, palette.color(QPalette::Active, QPalette::Highlight));
+    const QRect text(in_window(cells, cell.topLeft() + QPoint(3, 3)), cell.size() - QSize(6, 6));
+    QVERIFY(MostContrastIn(drawn, text, highlight) >= 7.0);
+
+    // Back to standard contrast: drawn as before, pixel for pixel.
+    qt::ApplyWidgetContrast(qt::Contrast::Standard);
+    widgets.table->clearFocus();
+    widgets.window.setAttribute(Qt::WA_KeyboardFocusChange, false);
+    QCOMPARE(widgets.window.grab().toImage(), standard);
   }
 
   void StandardColours_AreTheSixteenColourPalette() {

@@ -2,6 +2,7 @@
 #include "platform/qt/client_accessible.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
@@ -11,6 +12,9 @@
 
 namespace vemo::qt {
 namespace {
+
+// The help bar's name while no button lies under the pointer: a control is never nameless.
+const QString EmptyHelpBarName = QStringLiteral("barre d'aide, vide");
 
 // One painted text of the client, by its place from the top; it reads the client's
 // current texts, so it never holds a stale copy.
@@ -32,7 +36,9 @@ class PaintedText final : public QAccessibleInterface {
   QString text(QAccessible::Text t) const override {
     if (!isValid()) return {};
     const ReadableText& line = client_->Texts()[static_cast<std::size_t>(index_)];
-    if (t == QAccessible::Name) return ToQString(line.text);
+    if (t == QAccessible::Name) {
+      return line.role == ReadableRole::HelpBar && line.text.empty() ? EmptyHelpBarName : ToQString(line.text);
+    }
     if (t != QAccessible::Description) return {};
     switch (line.role) {
       case ReadableRole::Parameter: return QStringLiteral("paramètre courant");
@@ -52,7 +58,9 @@ class PaintedText final : public QAccessibleInterface {
     switch (client_->Texts()[static_cast<std::size_t>(index_)].role) {
       case ReadableRole::Parameter: return QAccessible::StaticText;
       case ReadableRole::StatusLine: return QAccessible::StatusBar;
-      case ReadableRole::HelpBar: return QAccessible::HelpBalloon;
+      // A label: a help balloon reaches AT-SPI as a dialog, which readers announce as a
+      // window of its own.
+      case ReadableRole::HelpBar: return QAccessible::StaticText;
     }
     return QAccessible::NoRole;
   }
@@ -108,6 +116,27 @@ QAccessibleInterface* ClientFactory(const QString& /*key*/, QObject* object) {
   return nullptr;
 }
 
+// The status lines of `texts` that are not blank, one a line.
+QString StatusOf(const std::vector<ReadableText>& texts) {
+  QStringList lines;
+  for (const ReadableText& text : texts) {
+    const QString line = ToQString(text.text).trimmed();
+    if (text.role == ReadableRole::StatusLine && !line.isEmpty()) lines << line;
+  }
+  return lines.join(QLatin1Char('\n'));
+}
+
+bool StatusChanged(const std::vector<ReadableText>& before, const std::vector<ReadableText>& after) {
+  const auto status = [](const std::vector<ReadableText>& texts) {
+    std::vector<ReadableText> lines;
+    for (const ReadableText& text : texts) {
+      if (text.role == ReadableRole::StatusLine) lines.push_back(text);
+    }
+    return lines;
+  };
+  return status(before) != status(after);
+}
+
 }  // namespace
 
 void InstallClientAccessibility() {
@@ -132,6 +161,16 @@ void AnnounceTextChanges(ClientWidget& client, const std::vector<ReadableText>& 
     QAccessibleEvent changed(interface->child(static_cast<int>(k)), QAccessible::NameChanged);
     QAccessible::updateAccessibility(&changed);
   }
+  if (!StatusChanged(before, after)) return;
+  // Qt 6.4 has no announcement event (AT-SPI's object:announcement, or a live region), so
+  // the status also becomes the description of the window in focus, whose change a
+  // reader that ignores status bars still speaks, and speaks again with the window; the
+  // main window keeps it too, to be read once the focus comes back.
+  const QString status = StatusOf(after);
+  QWidget* main = client.window();
+  main->setAccessibleDescription(status);
+  QWidget* active = QApplication::activeWindow();
+  if (active != nullptr && active != main) active->setAccessibleDescription(status);
 }
 
 }  // namespace vemo::qt

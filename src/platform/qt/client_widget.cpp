@@ -34,10 +34,17 @@ const std::vector<ReadableText>& ClientWidget::Texts() {
 }
 
 void ClientWidget::AnnounceTexts() {
+  if (events_ == nullptr || announcing_) return;
+  announcing_ = true;
+  QMetaObject::invokeMethod(this, &ClientWidget::AnnounceNow, Qt::QueuedConnection);
+}
+
+void ClientWidget::AnnounceNow() {
+  announcing_ = false;
   if (events_ == nullptr) return;
-  const std::vector<ReadableText> before = std::move(texts_);
-  texts_ = events_->ReadableTexts();
-  AnnounceTextChanges(*this, before, texts_);
+  std::vector<ReadableText> now = events_->ReadableTexts();
+  AnnounceTextChanges(*this, announced_, now);
+  announced_ = std::move(now);
 }
 
 QRect ClientWidget::ToQt(const Rect& area) const { return Surface().ToDevice(area); }

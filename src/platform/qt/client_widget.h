@@ -34,7 +34,9 @@ class ClientWidget final : public QWidget {
 
   // The texts the client paints, as its behaviour gives them now (none without events).
   const std::vector<ReadableText>& Texts();
-  // A repaint was asked for: assistive technology hears of the texts that changed.
+  // A repaint was asked for: once the program is back in the event loop, assistive
+  // technology hears of the texts that changed since it last heard, so that the several
+  // repaints one command asks for make one announcement.
   void AnnounceTexts();
   // The accessible interfaces of the painted texts, by their place from the top; their
   // registry (client_accessible.cpp) fills it, the client releases them.
@@ -61,10 +63,14 @@ class ClientWidget final : public QWidget {
   // Where a child created at `area` lies at the client's present width.
   QRect ChildGeometry(const Rect& area) const;
   int WholeWidth(int width) const;
+  void AnnounceNow();
 
   ClientEvents* events_ = nullptr;
   std::vector<std::pair<QWidget*, Rect>> children_;
   std::vector<ReadableText> texts_;
+  // What assistive technology last heard; reading the texts leaves it alone.
+  std::vector<ReadableText> announced_;
+  bool announcing_ = false;
   std::vector<QAccessible::Id> text_interfaces_;
   double factor_ = 1.0;
   Contrast contrast_ = Contrast::Standard;

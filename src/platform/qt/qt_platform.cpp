@@ -17,6 +17,7 @@
 #include "platform/qt/template_dialog.h"
 #include "platform/qt/theme_file_dialog.h"
 #include "platform/qt/user_folders.h"
+#include "platform/qt/widget_contrast.h"
 
 namespace vemo::qt {
 
@@ -29,7 +30,9 @@ QtPlatform::QtPlatform(std::string_view title, std::span<const PullDown> menu,
   frame_->setWindowTitle(ToQString(title));
   appearance_.AddZoomKeys(*frame_);
   QObject::connect(&appearance_, &AppearanceControl::Changed, frame_.get(), [this] {
-    frame_->SetAppearance(appearance_.Factor(), appearance_.HighContrast() ? Contrast::High : Contrast::Standard);
+    const Contrast contrast = appearance_.HighContrast() ? Contrast::High : Contrast::Standard;
+    ApplyWidgetContrast(contrast);
+    frame_->SetAppearance(appearance_.Factor(), contrast);
   });
 }
 
