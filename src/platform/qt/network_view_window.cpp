@@ -157,6 +157,10 @@ void DiagramWidget::leaveEvent(QEvent* /*event*/) { Q_EMIT TipChanged(QString())
 ErrorPlotWidget::ErrorPlotWidget(NetworkViewProc& view, QWidget* parent) : QWidget(parent), view_(view) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFixedSize(PlotWidth, PlotHeight);
+  setAccessibleName(QStringLiteral("erreur de l'exemple"));
+  setAccessibleDescription(
+      QStringLiteral("courbe de l'erreur sommée de l'exemple après chacune de ses propagations, la dernière à droite"));
+  InstallTableAccessibility();
 }
 
 void ErrorPlotWidget::paintEvent(QPaintEvent* /*event*/) {
@@ -369,6 +373,8 @@ void NetworkViewWindow::Refresh() {
     speed_->setRange(0, view_.SpeedLevels() - 1);
     speed_->setValue(view_.Speed());
     speed_text_->setText(ToQString(view_.SpeedText()));
+    // Read with the slider, whose own value is only a level.
+    speed_->setAccessibleDescription(speed_text_->text());
     plot_->update();
   }
   if (const std::optional<int> interval = view_.PlayInterval()) {

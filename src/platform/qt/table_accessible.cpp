@@ -295,6 +295,8 @@ QAccessibleInterface* TableFactory(const QString& /*key*/, QObject* object) {
           return diagram->Cursor();
         });
   }
+  // The error plot is a picture of its own, not a bare area of the window.
+  if (auto* plot = dynamic_cast<ErrorPlotWidget*>(object)) return new QAccessibleWidget(plot, QAccessible::Chart);
   if (auto* dialog = qobject_cast<TemplateDialog*>(object); dialog != nullptr && dialog->PaintedTable() != nullptr) {
     return new DialogWithTable(dialog);
   }

@@ -18,7 +18,7 @@ namespace vemo::qt {
 class ZoomedSurface;
 
 // Installs, once for the application, the factory that gives the diagram and such
-// dialogs their accessible interfaces.
+// dialogs their accessible interfaces, and the view's error plot its role of a chart.
 void InstallTableAccessibility();
 
 // Where `table`'s cell (row, column; -1 for a header) lies on the screen as `widget` paints
