@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/presentation_space.h"
+#include "platform/utf8.h"
 #include "status/text_line.h"
 
 namespace vemo {
@@ -42,13 +43,20 @@ void DrawVerticalGraduation(PresentationSpace& ps, std::int32_t maximum) {
   }
 }
 
+// The left end of example e's strokes, 0-based.
+std::int32_t ExampleX(std::int32_t e, std::int32_t examples) { return (e * PlotWidth) / examples + OriginX; }
+// Where example e's name and cycle c's number are drawn.
+Point ExampleNameAt(std::int32_t e, std::int32_t examples) { return {ExampleX(e, examples) + 3, 47}; }
+Point CycleNumberAt(std::int32_t c) { return {OriginX + 20 * (c - 1), 20}; }
+std::string ExampleName(std::int32_t e) { return "expl " + std::to_string(e + 1); }
+
 void DrawHorizontalGraduation(PresentationSpace& ps, std::int32_t examples) {
   for (std::int32_t j = 0; j < MaxExamples && (j * PlotWidth) / examples < PlotWidth; ++j) {
-    const std::int32_t x = (j * PlotWidth) / examples + OriginX;
+    const std::int32_t x = ExampleX(j, examples);
     ps.SetColor(CLR_RED);
     DrawLine(ps, {x, 57}, {x, 63});
     ps.SetColor(CLR_GREEN);
-    ps.CharStringAt({x + 3, 47}, "expl " + std::to_string(j + 1));
+    ps.CharStringAt(ExampleNameAt(j, examples), ExampleName(j));
   }
 }
 
@@ -59,9 +67,9 @@ void DrawCurves(PresentationSpace& ps, const CycleTable& table, std::int32_t max
     for (std::int32_t e = 0; e < examples; ++e) {
       const std::int32_t y = CountHeight(table.Cell(c, e), maximum);
       // The right end lacks the origin's offset: a 5-pixel gap between examples.
-      DrawLine(ps, {(e * PlotWidth) / examples + OriginX, y}, {((e + 1) * PlotWidth) / examples, y});
+      DrawLine(ps, {ExampleX(e, examples), y}, {((e + 1) * PlotWidth) / examples, y});
     }
-    ps.CharStringAt({OriginX + 20 * (c - 1), 20}, std::to_string(c));
+    ps.CharStringAt(CycleNumberAt(c), std::to_string(c));
   }
 }
 
@@ -133,13 +141,26 @@ int CycleChartTable::Rows() const { return table_.Cell(1, 0) == EmptyCell ? 0 : 
 
 int CycleChartTable::Columns() const { return RecordedCycles(table_); }
 
-std::string CycleChartTable::RowHeader(int row) const { return "expl " + std::to_string(row + 1); }
+std::string CycleChartTable::RowHeader(int row) const { return ExampleName(row); }
 
 std::string CycleChartTable::ColumnHeader(int column) const { return "cycle " + std::to_string(column + 1); }
 
 std::string CycleChartTable::Cell(int row, int column) const {
   const std::int32_t count = table_.Cell(column + 1, row);
   return count == EmptyCell ? std::string() : std::to_string(count);
+}
+
+std::optional<Rect> CycleChartTable::Area(int row, int column, const Rect& /*window*/, CharBox box) const {
+  const std::int32_t examples = Rows();
+  if (row < -1 || row >= examples || column < -1 || column >= Columns() || (row < 0 && column < 0)) return std::nullopt;
+  const auto text = [&box](Point at, const std::string& shown) {
+    return TextArea(at, static_cast<std::int32_t>(Utf8CharacterCount(shown)), box);
+  };
+  if (row < 0) return text(CycleNumberAt(column + 1), std::to_string(column + 1));
+  if (column < 0) return text(ExampleNameAt(row, examples), ExampleName(row));
+  // The stroke, a pixel high, as DrawCurves draws it.
+  const std::int32_t y = CountHeight(table_.Cell(column + 1, row), ChartMaximum(table_));
+  return Rect{ExampleX(row, examples), y, ((row + 1) * PlotWidth) / examples + 1, y + 1};
 }
 
 }  // namespace vemo

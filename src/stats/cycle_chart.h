@@ -40,7 +40,8 @@ void DrawCycleChart(PresentationSpace& ps, const CycleTable& table);
 
 // What the chart draws, as a table for assistive technology: a row per example of the
 // chart ("expl 1"...), a column per cycle recorded ("cycle 1"...), each cell the example's
-// propagations in that cycle, empty where none were recorded. `table` is lent for the
+// propagations in that cycle, empty where none were recorded; each cell where its stroke
+// is drawn, each header where its name or number is. `table` is lent for the
 // table's life.
 class CycleChartTable final : public ReadableTable {
  public:
@@ -52,6 +53,7 @@ class CycleChartTable final : public ReadableTable {
   std::string RowHeader(int row) const override;
   std::string ColumnHeader(int column) const override;
   std::string Cell(int row, int column) const override;
+  std::optional<Rect> Area(int row, int column, const Rect& window, CharBox box) const override;
 
  private:
   const CycleTable& table_;

@@ -15,6 +15,13 @@ class PresentationSpace;
 // truncated.
 inline std::int32_t TextCharacterWidth(const CharBox& box) { return static_cast<std::int32_t>(box.width / 1.62); }
 
+// The pixels a text of `characters` characters covers with its baseline's left end at
+// `at`: a line's height, of which a quarter lies below the baseline for the descenders.
+inline Rect TextArea(Point at, std::int32_t characters, const CharBox& box) {
+  const std::int32_t below = box.height / 4;
+  return {at.x, at.y - below, at.x + TextCharacterWidth(box) * characters, at.y - below + box.height};
+}
+
 // Where the position goes after a text: on along the same line, or to the next line.
 enum class LineEnd { Continue, Break };
 

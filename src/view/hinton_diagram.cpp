@@ -45,17 +45,29 @@ Rect NeededSize(const DiagramLayout& layout, std::int32_t cell) {
 
 std::string_view Name(const ThemeStore& theme, int k) { return theme.SymbolName(k); }
 
+std::int32_t NameWidth(const DiagramLayout& layout, std::string_view name) {
+  return static_cast<std::int32_t>(Utf8CharacterCount(name)) * layout.char_width;
+}
+
+// Where symbol k's name starts beside its row: right-aligned against the squares.
+Point RowNameAt(const DiagramLayout& layout, int k, std::string_view name) {
+  const Rect row = layout.Cell(k, 1);
+  return {layout.left - LabelGap - NameWidth(layout, name),
+          row.bottom + std::max(0, (layout.cell - GlyphHeight(layout)) / 2)};
+}
+
+// Where symbol k's name starts above its column, reading upwards.
+Point ColumnNameAt(const DiagramLayout& layout, int k) {
+  const Rect column = layout.Cell(1, k);
+  return {column.left + (layout.cell + GlyphHeight(layout)) / 2, layout.top + LabelGap};
+}
+
 void DrawNames(PresentationSpace& ps, const DiagramLayout& layout, const ThemeStore& theme) {
   ps.SetColor(DiagramText);
-  const std::int32_t glyphs = GlyphHeight(layout);
   for (int k = 1; k <= layout.size; ++k) {
     const std::string_view name = Name(theme, k);
-    const auto width = static_cast<std::int32_t>(Utf8CharacterCount(name)) * layout.char_width;
-    // Rows: right-aligned against the squares. Columns: reading upwards from above them.
-    const Rect row = layout.Cell(k, 1);
-    ps.CharStringAt({layout.left - LabelGap - width, row.bottom + std::max(0, (layout.cell - glyphs) / 2)}, name);
-    const Rect column = layout.Cell(1, k);
-    ps.CharStringUp({column.left + (layout.cell + glyphs) / 2, layout.top + LabelGap}, name);
+    ps.CharStringAt(RowNameAt(layout, k, name), name);
+    ps.CharStringUp(ColumnNameAt(layout, k), name);
   }
 }
 
@@ -245,6 +257,25 @@ std::string WeightTable::RowHeader(int row) const { return std::string(Name(them
 
 std::string WeightTable::ColumnHeader(int column) const { return std::string(Name(theme_, column + 1)); }
 
-std::string WeightTable::Cell(int row, int column) const { return ShortestFloat(net_.Weight(row + 1, column + 1)); }
+std::string WeightTable::Cell(int row, int column) const {
+  return std::string(Name(theme_, column + 1)) + " → " + std::string(Name(theme_, row + 1)) + " = " +
+         ShortestFloat(net_.Weight(row + 1, column + 1));
+}
+
+std::optional<Rect> WeightTable::Area(int row, int column, const Rect& window, CharBox box) const {
+  if (row < -1 || row >= size_ || column < -1 || column >= size_ || (row < 0 && column < 0)) return std::nullopt;
+  const DiagramLayout layout = LayoutDiagram(window, box, size_, LongestName(theme_, size_));
+  if (row >= 0 && column >= 0) return layout.Cell(row + 1, column + 1);
+  if (column < 0) {
+    const std::string_view name = Name(theme_, row + 1);
+    return TextArea(RowNameAt(layout, row + 1, name), static_cast<std::int32_t>(Utf8CharacterCount(name)), box);
+  }
+  // TextArea turned a quarter left: the glyphs stand left of the baseline column, the
+  // descenders right of it.
+  const std::string_view name = Name(theme_, column + 1);
+  const Point at = ColumnNameAt(layout, column + 1);
+  const std::int32_t below = box.height / 4;
+  return Rect{at.x - (box.height - below - 1), at.y, at.x + below + 1, at.y + NameWidth(layout, name)};
+}
 
 }  // namespace vemo

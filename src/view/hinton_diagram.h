@@ -75,8 +75,9 @@ void DrawHintonDiagram(PresentationSpace& ps, const ThemeStore& theme, const Net
 // it holds no weight.
 void DrawBlankDiagram(PresentationSpace& ps, std::string_view why);
 // The weights of symbols 1..size as a table, for assistive technology: a row per neuron
-// and a column per input, each headed by its symbol's name, each cell the weight as the
-// tip writes it. Both are lent for the table's life.
+// and a column per input, each headed by its symbol's name, each cell "input → neuron =
+// weight", the weight as the tip writes it; each where the diagram paints it. Both are
+// lent for the table's life.
 class WeightTable final : public ReadableTable {
  public:
   WeightTable(const ThemeStore& theme, const NetworkState& net, int size) : theme_(theme), net_(net), size_(size) {}
@@ -87,6 +88,7 @@ class WeightTable final : public ReadableTable {
   std::string RowHeader(int row) const override;
   std::string ColumnHeader(int column) const override;
   std::string Cell(int row, int column) const override;
+  std::optional<Rect> Area(int row, int column, const Rect& window, CharBox box) const override;
 
  private:
   const ThemeStore& theme_;

@@ -182,6 +182,17 @@ class AccessibilityTest : public QObject {
           QCOMPARE(ReadCell(table, e, c), expected);
         }
       }
+      // Each stroke and name where it is painted, within the dialog: an example's strokes
+      // one above the other, its name below them.
+      const QRect dialog_area(dialog->mapToGlobal(QPoint(0, 0)), dialog->size());
+      for (int e = 0; e < examples; ++e) {
+        const QRect stroke = table.cellAt(e, 0)->rect();
+        QVERIFY(dialog_area.contains(stroke) && stroke.height() == 1 && stroke.width() > 1);
+        const QRect name = chart->child(recorded + e * (recorded + 1))->rect();
+        QVERIFY(dialog_area.contains(name) && name.top() > stroke.bottom());
+        QCOMPARE(name.left(), stroke.left() + 3);
+        for (int c = 1; c < recorded; ++c) QCOMPARE(table.cellAt(e, c)->rect().left(), stroke.left());
+      }
       QCOMPARE(table.cellAt(examples, 0), nullptr);
       QCOMPARE(table.cellAt(0, recorded), nullptr);
       // The table comes before the dialog's button, which is still there.
@@ -194,7 +205,7 @@ class AccessibilityTest : public QObject {
     VerifyAnswered(watcher);
 
     // The diagram: a row per neuron and a column per input, each headed by its symbol,
-    // each cell the weight as the tip writes it.
+    // each cell the input, the neuron and the weight as the tip writes it.
     Press(frame, Qt::Key_F7);
     qt::NetworkViewWindow* view = session.platform.NetworkView();
     QVERIFY(view != nullptr);
@@ -216,9 +227,12 @@ class AccessibilityTest : public QObject {
       int input;
     };
     for (const Sample sample : {Sample{1, 2}, Sample{41, 7}}) {
-      const CellReading expected{qt::ToQString(ShortestFloat(net.Weight(sample.neuron, sample.input))),
-                                 qt::ToQString(theme.SymbolName(sample.neuron)),
-                                 qt::ToQString(theme.SymbolName(sample.input))};
+      const QString neuron = qt::ToQString(theme.SymbolName(sample.neuron));
+      const QString input = qt::ToQString(theme.SymbolName(sample.input));
+      const CellReading expected{
+          input + QStringLiteral(" → ") + neuron + QStringLiteral(" = ") +
+              qt::ToQString(ShortestFloat(net.Weight(sample.neuron, sample.input))),
+          neuron, input};
       QCOMPARE(ReadCell(weights, sample.neuron - 1, sample.input - 1), expected);
     }
     QCOMPARE(weights.rowDescription(0), QStringLiteral("plafond"));

@@ -2,6 +2,7 @@
 // the mouse, Space and each access key step the run; played at full speed, taken to the
 // end from half-way, or stopped, it leaves what F9 leaves in a fresh session (weights,
 // cycle table, status lines, statistics file), or what a stopped run leaves.
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
@@ -18,6 +19,7 @@
 #include "app/window_commands.h"
 #include "platform/qt/application_setup.h"
 #include "platform/qt/network_view_window.h"
+#include "platform/qt/qt_text.h"
 #include "platform/qt/template_dialog.h"
 #include "qt/modal_watcher.h"
 #include "qt/window_session.h"
@@ -131,6 +133,21 @@ class SteppedLearningTest : public QObject {
     QTest::keyClick(&view->Speed(), Qt::Key_End);
     QCOMPARE(view->Speed().value(), view->Speed().maximum());
     QCOMPARE(session.program.stepping.SpeedText(), std::string("vitesse maximale"));
+    // A screen reader reads the speed as the label beside the slider says it, and the
+    // error plot as a chart of its own.
+    for (const int level : {view->Speed().minimum(), view->Speed().maximum()}) {
+      view->Speed().setValue(level);
+      QAccessibleInterface* speed = QAccessible::queryAccessibleInterface(&view->Speed());
+      QCOMPARE(speed->text(QAccessible::Description), qt::ToQString(session.program.stepping.SpeedText()));
+    }
+    QCOMPARE(QAccessible::queryAccessibleInterface(&view->Speed())->text(QAccessible::Description),
+             QStringLiteral("vitesse maximale"));
+    QAccessibleInterface* plot = QAccessible::queryAccessibleInterface(&view->Plot());
+    QCOMPARE(plot->role(), QAccessible::Chart);
+    QCOMPARE(plot->text(QAccessible::Name), QStringLiteral("erreur de l'exemple"));
+    QVERIFY(!plot->text(QAccessible::Description).isEmpty());
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(&view->StepBar());
+    QVERIFY(bar->indexOfChild(plot) >= 0);
     QTest::mouseClick(view->Steps()[Play], Qt::LeftButton);
     QTRY_VERIFY(!session.program.stepping.Active());
     QVERIFY(!view->PlayTimer().isActive());

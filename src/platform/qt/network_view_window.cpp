@@ -1,6 +1,7 @@
 // The network view window's widgets.
 #include "platform/qt/network_view_window.h"
 
+#include <QAccessible>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -52,7 +53,73 @@ constexpr double PlotLargestFactor = 2.0;
 DiagramWidget::DiagramWidget(NetworkViewProc& view, QWidget* parent) : QWidget(parent), view_(view) {
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  setFocusPolicy(Qt::StrongFocus);
   InstallTableAccessibility();
+}
+
+std::optional<DiagramWidget::Place> DiagramWidget::Cursor() const {
+  const std::unique_ptr<ReadableTable> table = Table();
+  if (table->Rows() == 0 || table->Columns() == 0) return std::nullopt;
+  // The diagram may have shrunk since the cursor last moved.
+  return Place{std::min(cursor_.first, table->Rows() - 1), std::min(cursor_.second, table->Columns() - 1)};
+}
+
+QRect DiagramWidget::CellInWidget(const ReadableTable& table, int row, int column) const {
+  const ZoomedSurface surface = Surface();
+  const std::optional<Rect> area =
+      table.Area(row, column, {0, 0, surface.Width(), surface.Height()}, Box());
+  return area ? surface.ToDevice(*area) : QRect();
+}
+
+QRect DiagramWidget::CellOnScreen(const ReadableTable& table, int row, int column) const {
+  return PaintedCellOnScreen(*this, Surface(), font(), table, row, column);
+}
+
+void DiagramWidget::keyPressEvent(QKeyEvent* event) {
+  const std::unique_ptr<ReadableTable> table = Table();
+  const std::optional<Place> at = Cursor();
+  if (!at || event->modifiers() != Qt::NoModifier) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  auto [row, column] = *at;
+  switch (event->key()) {
+    case Qt::Key_Left: column = std::max(0, column - 1); break;
+    case Qt::Key_Right: column = std::min(table->Columns() - 1, column + 1); break;
+    case Qt::Key_Up: row = std::max(0, row - 1); break;
+    case Qt::Key_Down: row = std::min(table->Rows() - 1, row + 1); break;
+    case Qt::Key_Home: column = 0; break;
+    case Qt::Key_End: column = table->Columns() - 1; break;
+    default: QWidget::keyPressEvent(event); return;
+  }
+  cursor_ = {row, column};
+  update();
+  Q_EMIT CursorMoved(CellInWidget(*table, row, column));
+  AnnounceCursor();
+}
+
+void DiagramWidget::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  update();
+  // After the widget's own focus event, which Qt sends once this returns.
+  QTimer::singleShot(0, this, [this] {
+    if (hasFocus()) AnnounceCursor();
+  });
+}
+
+void DiagramWidget::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  update();
+}
+
+void DiagramWidget::AnnounceCursor() {
+  const std::optional<Place> at = Cursor();
+  QAccessibleInterface* diagram = QAccessible::queryAccessibleInterface(this);
+  if (!at || diagram == nullptr || diagram->tableInterface() == nullptr) return;
+  QAccessibleInterface* cell = diagram->tableInterface()->cellAt(at->first, at->second);
+  if (cell == nullptr) return;
+  QAccessibleEvent focus(cell, QAccessible::Focus);
+  QAccessible::updateAccessibility(&focus);
 }
 
 CharBox DiagramWidget::Box() const { return DefaultCharBox(PanelFont(font())); }
@@ -75,6 +142,15 @@ void DiagramWidget::paintEvent(QPaintEvent* /*event*/) {
   surface.Transform(painter);
   PainterPresentationSpace ps(painter, surface.Width(), surface.Height(), palette(), contrast_);
   view_.PaintDiagram(ps, contrast_ == Contrast::High);
+  const std::optional<Place> at = Cursor();
+  if (!hasFocus() || !at) return;
+  // The cursor: a frame just inside its square's cell, in the focus colour.
+  painter.resetTransform();
+  const int width = std::max(2, static_cast<int>(std::lround(2 * factor_)));
+  painter.setPen(QPen(palette().color(QPalette::Highlight), width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  painter.setBrush(Qt::NoBrush);
+  const QRect cell = CellInWidget(*Table(), at->first, at->second);
+  painter.drawRect(QRectF(cell).adjusted(width / 2.0, width / 2.0, -width / 2.0, -width / 2.0));
 }
 
 void DiagramWidget::mouseMoveEvent(QMouseEvent* event) {
@@ -90,6 +166,10 @@ void DiagramWidget::leaveEvent(QEvent* /*event*/) { Q_EMIT TipChanged(QString())
 ErrorPlotWidget::ErrorPlotWidget(NetworkViewProc& view, QWidget* parent) : QWidget(parent), view_(view) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFixedSize(PlotWidth, PlotHeight);
+  setAccessibleName(QStringLiteral("erreur de l'exemple"));
+  setAccessibleDescription(
+      QStringLiteral("courbe de l'erreur sommée de l'exemple après chacune de ses propagations, la dernière à droite"));
+  InstallTableAccessibility();
 }
 
 void ErrorPlotWidget::SetZoom(double factor) {
@@ -122,16 +202,32 @@ NetworkViewWindow::NetworkViewWindow(NetworkViewProc& view, QWidget* owner)
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->verticalHeader()->setVisible(false);
   table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 4);
-  // A box ticked or cleared, by the mouse or by Space, tells the procedure.
+  table_->setAccessibleName(QStringLiteral("neurones du réseau : une ligne par neurone"));
+  // A box ticked or cleared, by the mouse or by Space, tells the procedure, and a screen
+  // reader, which Qt's table does not tell.
   connect(table_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
-    if ((item->flags() & Qt::ItemIsUserCheckable) != 0) view_.TickRow(item->row(), item->checkState() == Qt::Checked);
+    if ((item->flags() & Qt::ItemIsUserCheckable) == 0) return;
+    view_.TickRow(item->row(), item->checkState() == Qt::Checked);
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(table_);
+    QAccessibleInterface* cell = table != nullptr && table->tableInterface() != nullptr
+                                     ? table->tableInterface()->cellAt(item->row(), item->column())
+                                     : nullptr;
+    if (cell == nullptr) return;
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(cell, changed);
+    QAccessible::updateAccessibility(&event);
   });
   table_->installEventFilter(this);
   scroll_->setWidget(diagram_);
   scroll_->setWidgetResizable(false);
   scroll_->setBackgroundRole(QPalette::Window);
   scroll_->setMinimumWidth(DiagramLeastWidth);
-  scroll_->setFocusPolicy(Qt::StrongFocus);
+  // The diagram itself takes the focus, and keeps the square under its cursor in sight.
+  scroll_->setFocusPolicy(Qt::NoFocus);
+  connect(diagram_, &DiagramWidget::CursorMoved, this, [this](const QRect& cell) {
+    scroll_->ensureVisible(cell.center().x(), cell.center().y(), cell.width(), cell.height());
+  });
 
   splitter_ = new QSplitter(Qt::Horizontal, this);
   QSplitter* splitter = splitter_;
@@ -154,8 +250,8 @@ NetworkViewWindow::NetworkViewWindow(NetworkViewProc& view, QWidget* owner)
   controls_ = controls;
   // The buttons wrap onto further rows when the zoomed bar is narrower than they are.
   auto* steps = new FlowLayout;
-  QWidget* previous = scroll_;
-  setTabOrder(table_, scroll_);
+  QWidget* previous = diagram_;
+  setTabOrder(table_, diagram_);
   for (const ViewButton& button : view_.StepButtons()) {
     auto* push = new QPushButton(WithMnemonic(button.label), step_bar_);
     connect(push, &QPushButton::clicked, this, [this, id = button.command] { view_.Command(id); });
@@ -294,7 +390,11 @@ void NetworkViewWindow::Refresh() {
       // Only a box can be ticked: an item is checkable unless told otherwise.
       const Tick tick = c == table.tick_column ? table.ticks[static_cast<std::size_t>(r)] : Tick::None;
       item->setFlags(item->flags().setFlag(Qt::ItemIsUserCheckable, tick != Tick::None));
-      if (tick != Tick::None) item->setCheckState(tick == Tick::On ? Qt::Checked : Qt::Unchecked);
+      if (tick != Tick::None) {
+        item->setCheckState(tick == Tick::On ? Qt::Checked : Qt::Unchecked);
+        // A box is read as the input it ticks, not as the value beside it.
+        item->setData(Qt::AccessibleTextRole, ToQString(row.front()));
+      }
       table_->setItem(r, c, item);
     }
   }
@@ -313,6 +413,8 @@ void NetworkViewWindow::Refresh() {
     speed_->setRange(0, view_.SpeedLevels() - 1);
     speed_->setValue(view_.Speed());
     speed_text_->setText(ToQString(view_.SpeedText()));
+    // Read with the slider, whose own value is only a level.
+    speed_->setAccessibleDescription(speed_text_->text());
     plot_->update();
   }
   if (const std::optional<int> interval = view_.PlayInterval()) {

@@ -9,6 +9,7 @@
 #include <QMargins>
 #include <QWidget>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -33,11 +34,16 @@ class AppearanceControl;
 class FlowLayout;
 
 // The diagram, painted by the procedure through a presentation space, and sized from
-// the viewport it is shown in.
+// the viewport it is shown in. The keyboard reaches it: the arrows, Home and End move a
+// cursor over its squares, framed while it has the focus, and a screen reader hears the
+// weight under it.
 class DiagramWidget final : public QWidget {
   Q_OBJECT
 
  public:
+  // A weight's place: its neuron's row and its input's column, from 0.
+  using Place = std::pair<int, int>;
+
   DiagramWidget(NetworkViewProc& view, QWidget* parent);
   // Takes the size the diagram needs in a viewport of `viewport`.
   void Fit(const QSize& viewport);
@@ -46,19 +52,33 @@ class DiagramWidget final : public QWidget {
   void SetAppearance(double factor, Contrast contrast);
   // The weights it shows, for assistive technology.
   std::unique_ptr<ReadableTable> Table() const { return view_.DiagramTable(); }
+  // The weight under the cursor; none while the diagram shows no weight.
+  std::optional<Place> Cursor() const;
+  // Where `table`'s cell (row, column; -1 for a header) is painted, in this widget's
+  // pixels and on the screen; empty where it is not.
+  QRect CellInWidget(const ReadableTable& table, int row, int column) const;
+  QRect CellOnScreen(const ReadableTable& table, int row, int column) const;
 
  Q_SIGNALS:
   void TipChanged(const QString& tip);
+  // The cursor moved onto `cell`, in this widget's pixels: the view scrolls it into sight.
+  void CursorMoved(const QRect& cell);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void leaveEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   ZoomedSurface Surface() const { return {size(), factor_}; }
+  // Tells assistive technology that the weight under the cursor has the focus.
+  void AnnounceCursor();
 
   NetworkViewProc& view_;
+  Place cursor_{0, 0};
   double factor_ = 1.0;
   Contrast contrast_ = Contrast::Standard;
 };

@@ -8,11 +8,14 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "platform/qt/network_view_window.h"
+#include "platform/qt/painter_presentation_space.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/template_dialog.h"
+#include "platform/qt/zoomed_surface.h"
 #include "platform/readable_table.h"
 
 namespace vemo::qt {
@@ -23,11 +26,17 @@ using TableReader = std::function<std::unique_ptr<ReadableTable>()>;
 // Where a cell sits: row -1 holds the column headers, column -1 the row headers.
 using Place = std::pair<int, int>;
 
+// Where the cell at a place of the table lies on the screen; empty where it is not painted.
+using TableArea = std::function<QRect(const ReadableTable&, Place)>;
+// The cell under the keyboard's cursor while the table has the focus, none otherwise.
+using TableCursor = std::function<std::optional<Place>()>;
+
 // What every painted table does as a table, whatever interface it is: its cells, made
 // and registered on first use and deleted with it, and the table's questions.
 class TableCells : public QAccessibleTableInterface {
  public:
-  explicit TableCells(TableReader read) : read_(std::move(read)) {}
+  TableCells(TableReader read, TableArea area, TableCursor cursor)
+      : read_(std::move(read)), area_(std::move(area)), cursor_(std::move(cursor)) {}
   ~TableCells() override {
     for (const auto& [place, id] : cells_) QAccessible::deleteAccessibleInterface(id);
   }
@@ -44,6 +53,14 @@ class TableCells : public QAccessibleTableInterface {
            place.second < table->Columns() && (place.first >= 0 || place.second >= 0);
   }
   QString TextAt(Place place) const;
+  QRect AreaOf(Place place) const {
+    const std::unique_ptr<ReadableTable> table = Read();
+    return table != nullptr && Holds(place) ? area_(*table, place) : QRect();
+  }
+  // The cell the keyboard's cursor is on while the table has the focus; none for a table
+  // the keyboard does not move in (Navigable).
+  std::optional<Place> Cursor() const { return cursor_ ? cursor_() : std::nullopt; }
+  bool Navigable() const { return static_cast<bool>(cursor_); }
   // The interface of the cell or header at `place`.
   QAccessibleInterface* At(Place place) const;
 
@@ -99,6 +116,8 @@ class TableCells : public QAccessibleTableInterface {
 
  private:
   TableReader read_;
+  TableArea area_;
+  TableCursor cursor_;
   mutable std::map<Place, QAccessible::Id> cells_;
 };
 
@@ -117,8 +136,11 @@ class PaintedCell final : public QAccessibleInterface, public QAccessibleTableCe
   QAccessibleInterface* childAt(int /*x*/, int /*y*/) const override { return nullptr; }
   QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? table_.TextAt(place_) : QString(); }
   void setText(QAccessible::Text /*t*/, const QString& /*text*/) override {}
-  // The painted squares and strokes have no place of their own known here: the table's.
-  QRect rect() const override { return table_.Self()->rect(); }
+  // Where it is painted; the table's place for a cell painted nowhere.
+  QRect rect() const override {
+    const QRect area = table_.AreaOf(place_);
+    return area.isEmpty() ? table_.Self()->rect() : area;
+  }
   QAccessible::Role role() const override {
     if (place_.first < 0) return QAccessible::ColumnHeader;
     return place_.second < 0 ? QAccessible::RowHeader : QAccessible::Cell;
@@ -127,6 +149,8 @@ class PaintedCell final : public QAccessibleInterface, public QAccessibleTableCe
     QAccessible::State state;
     state.readOnly = true;
     state.invisible = !isValid();
+    state.focusable = table_.Navigable() && role() == QAccessible::Cell;
+    state.focused = table_.Cursor() == place_;
     return state;
   }
   void* interface_cast(QAccessible::InterfaceType type) override {
@@ -203,9 +227,15 @@ class PaintedPart : public QAccessibleInterface {
 template <class Base>
 class TableInterface final : public Base, public TableCells {
  public:
-  TableInterface(QWidget* widget, TableReader read) : Base(widget, QAccessible::Table), TableCells(std::move(read)) {}
+  TableInterface(QWidget* widget, TableReader read, TableArea area, TableCursor cursor = {})
+      : Base(widget, QAccessible::Table), TableCells(std::move(read), std::move(area), std::move(cursor)) {}
 
   QAccessibleInterface* Self() const override { return const_cast<TableInterface*>(this); }
+  // The cell under the cursor is the table's focus: a screen reader reads it.
+  QAccessibleInterface* focusChild() const override {
+    const std::optional<Place> cursor = Cursor();
+    return cursor ? At(*cursor) : nullptr;
+  }
   void* interface_cast(QAccessible::InterfaceType type) override {
     if (type == QAccessible::TableInterface) return static_cast<QAccessibleTableInterface*>(this);
     return Base::interface_cast(type);
@@ -228,8 +258,11 @@ class TableInterface final : public Base, public TableCells {
 class DialogWithTable final : public QAccessibleWidget {
  public:
   explicit DialogWithTable(TemplateDialog* dialog) : QAccessibleWidget(dialog, QAccessible::Dialog) {
-    table_ = QAccessible::registerAccessibleInterface(
-        new TableInterface<PaintedPart>(dialog, [dialog] { return dialog->PaintedTable(); }));
+    table_ = QAccessible::registerAccessibleInterface(new TableInterface<PaintedPart>(
+        dialog, [dialog] { return dialog->PaintedTable(); },
+        [dialog](const ReadableTable& table, Place place) {
+          return dialog->PaintedCellOnScreen(table, place.first, place.second);
+        }));
   }
   ~DialogWithTable() override { QAccessible::deleteAccessibleInterface(table_); }
   DialogWithTable(const DialogWithTable&) = delete;
@@ -252,8 +285,18 @@ class DialogWithTable final : public QAccessibleWidget {
 
 QAccessibleInterface* TableFactory(const QString& /*key*/, QObject* object) {
   if (auto* diagram = qobject_cast<DiagramWidget*>(object)) {
-    return new TableInterface<QAccessibleWidget>(diagram, [diagram] { return diagram->Table(); });
+    return new TableInterface<QAccessibleWidget>(
+        diagram, [diagram] { return diagram->Table(); },
+        [diagram](const ReadableTable& table, Place place) {
+          return diagram->CellOnScreen(table, place.first, place.second);
+        },
+        [diagram]() -> std::optional<Place> {
+          if (!diagram->hasFocus()) return std::nullopt;
+          return diagram->Cursor();
+        });
   }
+  // The error plot is a picture of its own, not a bare area of the window.
+  if (auto* plot = dynamic_cast<ErrorPlotWidget*>(object)) return new QAccessibleWidget(plot, QAccessible::Chart);
   if (auto* dialog = qobject_cast<TemplateDialog*>(object); dialog != nullptr && dialog->PaintedTable() != nullptr) {
     return new DialogWithTable(dialog);
   }
@@ -261,6 +304,15 @@ QAccessibleInterface* TableFactory(const QString& /*key*/, QObject* object) {
 }
 
 }  // namespace
+
+QRect PaintedCellOnScreen(const QWidget& widget, const ZoomedSurface& surface, const QFont& font,
+                          const ReadableTable& table, int row, int column) {
+  const std::optional<Rect> area =
+      table.Area(row, column, {0, 0, surface.Width(), surface.Height()}, DefaultCharBox(PanelFont(font)));
+  if (!area) return {};
+  const QRect device = surface.ToDevice(*area);
+  return {widget.mapToGlobal(device.topLeft()), device.size()};
+}
 
 void InstallTableAccessibility() {
   static const bool installed = [] {

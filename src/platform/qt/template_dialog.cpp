@@ -386,6 +386,12 @@ void TemplateDialog::reject() {
   if (!dismissed_) procedure_.Command(*this, DID_CANCEL);
 }
 
+QRect TemplateDialog::PaintedCellOnScreen(const ReadableTable& table, int row, int column) const {
+  // Laid out as paintEvent lays it out.
+  return qt::PaintedCellOnScreen(*this, ZoomedSurface(size(), factor_), factor_ != 1.0 ? base_font_ : font(), table,
+                                 row, column);
+}
+
 void TemplateDialog::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
   const ZoomedSurface surface(size(), factor_);

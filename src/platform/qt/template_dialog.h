@@ -39,6 +39,8 @@ class TemplateDialog final : public QDialog, public DialogWindow {
   QWidget* Item(int id) const;
   // What the procedure paints as a table, for assistive technology; none for most dialogs.
   std::unique_ptr<ReadableTable> PaintedTable() const { return procedure_.PaintedTable(); }
+  // Where the cell of that table (row, column; -1 for a header) is painted, on the screen.
+  QRect PaintedCellOnScreen(const ReadableTable& table, int row, int column) const;
   // A template rectangle (dialog units) in this dialog's pixels.
   QRect Place(int x, int y, int cx, int cy) const;
 
