@@ -81,6 +81,9 @@ class DialogWindow {
   // The zoom, in percent, the dialog is drawn at: the one asked for unless the screen is
   // too small for it; 0 where dialogs have no zoom.
   virtual int ZoomInForce() const { return 0; }
+  // The scale the desktop draws the dialog at before its zoom (its dots per inch, a scale
+  // factor of its own): 1 where it sets none.
+  virtual double DesktopScale() const { return 1.0; }
 };
 
 // The procedure behind a dialog. Command receives button ids, and 2 for Escape.

@@ -88,17 +88,26 @@ TEST(PersonalisationDialog, ShowsTheZoomAndTakesTheHighContrastChoice) {
   }
 }
 
-// A screen too small for the zoom asked: the zoom the windows are drawn at comes first.
+// A screen too small for the zoom asked: the zoom the windows are drawn at comes first;
+// a desktop scaling every window counts in both.
 TEST(PersonalisationDialog, ZoomLabelShowsTheZoomInForceWhenTheScreenCapsIt) {
   struct Case {
     int asked;
     int in_force;
+    double desktop_scale;
     std::string shown;
   };
-  const Case cases[] = {{300, 186, "zoom : 186 %\n(300 % demandé)"},
-                        {200, 200, "zoom : 200 %"},
-                        {150, 0, "zoom : 150 %"}};
-  for (const Case& c : cases) EXPECT_EQ(ZoomLabel(c.asked, c.in_force), c.shown) << c.asked << " " << c.in_force;
+  const Case cases[] = {{300, 186, 1.0, "zoom : 186 %\n(300 % demandé)"},
+                        {200, 200, 1.0, "zoom : 200 %"},
+                        {150, 0, 1.0, "zoom : 150 %"},
+                        {100, 100, 1.5, "zoom : 150 %"},
+                        {125, 125, 1.5, "zoom : 188 %"},
+                        {300, 200, 1.5, "zoom : 300 %\n(450 % demandé)"},
+                        {100, 96, 1.5, "zoom : 144 %\n(150 % demandé)"},
+                        {150, 150, 2.0, "zoom : 300 %"}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(ZoomLabel(c.asked, c.in_force, c.desktop_scale), c.shown) << c.asked << " " << c.in_force;
+  }
 }
 
 }  // namespace

@@ -14,10 +14,12 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QtTest>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "app/dialogs/personalisation_dialog.h"
 #include "platform/files.h"
 #include "platform/qt/appearance_control.h"
 #include "platform/qt/application_setup.h"
@@ -223,6 +225,44 @@ class ScreenFitTest : public QObject {
     QVERIFY(ColoursOf(drawn).contains(QColor(0, 128, 0).rgb()));
   }
 
+  // Personnalisation shows the scale in force: the one the environment sets for every
+  // window (QT_SCALE_FACTOR, QT_FONT_DPI against 96) times the zoom, never past 300 %.
+  void Personalisation_ShowsTheScaleInForce_data() {
+    QTest::addColumn<int>("zoom");
+    QTest::newRow("100") << 100;
+    QTest::newRow("300") << 300;
+  }
+  void Personalisation_ShowsTheScaleInForce() {
+    QFETCH(int, zoom);
+    const QByteArray factor = qgetenv("QT_SCALE_FACTOR");
+    const int dpi = qEnvironmentVariableIntValue("QT_FONT_DPI");
+    const double scale = (factor.isEmpty() ? 1.0 : factor.toDouble()) * (dpi > 0 ? dpi / 96.0 : 1.0);
+    const int asked = static_cast<int>(std::lround(zoom * scale));
+    WindowSession session;
+    QVERIFY(session.Start());
+    session.platform.SetAppearance({.zoom_percent = zoom});
+    Appearance appearance = session.platform.CurrentAppearance();
+    std::int32_t colour = 0;
+    PersonalisationDlgProc procedure(colour, appearance);
+    auto* dialog = static_cast<qt::TemplateDialog*>(OpenDialog(session, PersonalisationDialog, procedure));
+    procedure.Init(*dialog);
+    const QString shown = QString::fromStdString(dialog->ItemText(ZoomText));
+    ExpectWhole(*dialog);
+    dialog->close();
+    // The dialog itself holds on every screen at 100 %.
+    if (zoom == DefaultZoom || !shown.contains(QLatin1Char('\n'))) {
+      QCOMPARE(shown, QStringLiteral("zoom : %1 %").arg(asked));
+      QVERIFY(asked <= LargestZoom);
+    } else {
+      // The largest zoom in force, or less where the screen caps it, and the scale asked.
+      const QStringList lines = shown.split(QLatin1Char('\n'));
+      QCOMPARE(lines.size(), 2);
+      QCOMPARE(lines[1], QStringLiteral("(%1 % demandé)").arg(asked));
+      const int in_force = lines[0].section(QLatin1Char(' '), 2, 2).toInt();
+      QVERIFY2(in_force > 100 && in_force <= LargestZoom, qPrintable(shown));
+    }
+  }
+
   void MainWindowAndNetworkView_OnScreen_ButtonsShown_ColumnsWhole() {
     const CurrentDirectory in_folder(folder_.path());
     WindowSession session;
@@ -309,13 +349,22 @@ class ScreenFitTest : public QObject {
     QVERIFY(view != nullptr);
     ExpectOnScreen(*view);
     const QSize at_100 = view->size();
+    // A desktop scale such as 1.5 makes a pixel of the window's a device pixel and a half:
+    // a window as high as the screen, with its frame's borders, then rounds a pixel either
+    // way with its place. At a whole scale the size is exact.
+    const qreal scale = view->devicePixelRatioF();
+    const int slack = scale == std::floor(scale) ? 0 : 1;
+    const auto as_at_100 = [&] {
+      const QSize now = view->size();
+      return std::abs(now.width() - at_100.width()) <= slack && std::abs(now.height() - at_100.height()) <= slack;
+    };
     qt::AppearanceControl& appearance = session.platform.Appearances();
     appearance.Set({.zoom_percent = 300});
     ExpectOnScreen(*view);
     QVERIFY(view->width() >= at_100.width());
     appearance.Set({});
     ExpectOnScreen(*view);
-    QTRY_COMPARE(view->size(), at_100);
+    QTRY_VERIFY2(as_at_100(), qPrintable(Describe(view->rect()) + QStringLiteral(" at 100 %, first ") + Describe(QRect(QPoint(), at_100))));
     ExpectViewShownWhole(*view);
     // Closed at 300 %, reopened at 100 %.
     appearance.Set({.zoom_percent = 300});
@@ -323,7 +372,7 @@ class ScreenFitTest : public QObject {
     appearance.Set({});
     Press(frame, Qt::Key_F7);
     ExpectOnScreen(*view);
-    QTRY_COMPARE(view->size(), at_100);
+    QTRY_VERIFY2(as_at_100(), qPrintable(Describe(view->rect()) + QStringLiteral(" at 100 %, first ") + Describe(QRect(QPoint(), at_100))));
     ExpectViewShownWhole(*view);
   }
 

@@ -1,21 +1,24 @@
 // The personalisation dialog's procedure.
 #include "app/dialogs/personalisation_dialog.h"
 
+#include <cmath>
+
 #include "app/dialogs/background_colours.h"
 #include "platform/platform.h"
 #include "resources/templates.h"
 
 namespace vemo {
 
-std::string ZoomLabel(int zoom_percent, int in_force) {
-  if (in_force <= 0 || in_force == zoom_percent) return "zoom : " + std::to_string(zoom_percent) + " %";
+std::string ZoomLabel(int zoom_percent, int in_force, double desktop_scale) {
+  const auto scaled = [desktop_scale](int percent) { return std::to_string(std::lround(percent * desktop_scale)); };
+  if (in_force <= 0 || in_force == zoom_percent) return "zoom : " + scaled(zoom_percent) + " %";
   // The screen caps the zoom: the one shown is the one the windows are drawn at.
-  return "zoom : " + std::to_string(in_force) + " %\n(" + std::to_string(zoom_percent) + " % demandé)";
+  return "zoom : " + scaled(in_force) + " %\n(" + scaled(zoom_percent) + " % demandé)";
 }
 
 void PersonalisationDlgProc::Init(DialogWindow& dialog) {
   for (const std::string_view name : ColourNames) dialog.InsertListItem(ColourListBox, name);
-  dialog.SetItemText(ZoomText, ZoomLabel(appearance_.zoom_percent, dialog.ZoomInForce()));
+  dialog.SetItemText(ZoomText, ZoomLabel(appearance_.zoom_percent, dialog.ZoomInForce(), dialog.DesktopScale()));
   dialog.SetChecked(HighContrastBox, appearance_.high_contrast);
 }
 

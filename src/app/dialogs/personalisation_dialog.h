@@ -31,7 +31,8 @@ class PersonalisationDlgProc final : public DialogProc {
 
 // The zoom as the dialog shows it: "zoom : 150 %"; the zoom in force first when the screen
 // caps the one asked for (`in_force`, 0 when unknown): "zoom : 200 %\n(300 % demandé)".
-std::string ZoomLabel(int zoom_percent, int in_force);
+// Both count the scale the desktop draws every window at: 100 % at a scale of 1.5 is 150 %.
+std::string ZoomLabel(int zoom_percent, int in_force, double desktop_scale = 1.0);
 
 // The command "Personnaliser" (257). The appearance chosen goes to the platform, which redraws with it.
 void ShowPersonalisation(Platform& platform, std::int32_t& BackgroundColourIndex);

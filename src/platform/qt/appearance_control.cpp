@@ -4,6 +4,7 @@
 #include <QKeySequence>
 #include <QShortcut>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/qt/user_settings.h"
@@ -30,6 +31,8 @@ QFont ZoomedFont(const QFont& font, double factor) {
   return zoomed;
 }
 
+double DesktopScale(const QWidget& window) { return window.devicePixelRatioF(); }
+
 Appearance StoredAppearance(const UserSettings& settings, int desktop_zoom) {
   // A zoom is stored only once the user chose one: until then the desktop's font decides.
   return {.zoom_percent = BoundedZoom(settings.Value(ZoomKey, desktop_zoom).toInt()),
@@ -45,6 +48,13 @@ void AppearanceControl::Set(const Appearance& appearance) {
   }
   current_ = next;
   Q_EMIT Changed();
+}
+
+double AppearanceControl::Factor(const QWidget& window) const {
+  const double factor = current_.zoom_percent / 100.0;
+  const double scale = DesktopScale(window);
+  // At the desktop's own scale the factor stays exactly the zoom's.
+  return scale > 1.0 ? std::min(factor, LargestZoom / 100.0 / scale) : factor;
 }
 
 void AppearanceControl::SetZoom(int percent) { Set({percent, current_.high_contrast}); }

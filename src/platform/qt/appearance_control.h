@@ -23,6 +23,10 @@ int ZoomOfFontSize(double points);
 // painter of a zoomed widget, it keeps that size instead of taking the widget's.
 QFont ZoomedFont(const QFont& font, double factor);
 
+// The scale the desktop draws `window` at before any zoom of the program's: its screen's
+// device pixel ratio, which QT_SCALE_FACTOR, QT_FONT_DPI and Xft.dpi set; 1 where none does.
+double DesktopScale(const QWidget& window);
+
 // What `settings` kept; the zoom of the desktop's font (`desktop_zoom`) while the user
 // never chose one.
 Appearance StoredAppearance(const UserSettings& settings, int desktop_zoom);
@@ -32,8 +36,9 @@ class AppearanceControl final : public QObject {
 
  public:
   const Appearance& Current() const { return current_; }
-  // The zoom as a scale factor: 1 is the windows' own size.
-  double Factor() const { return current_.zoom_percent / 100.0; }
+  // The zoom as a scale factor of `window`'s pixels: 1 is the windows' own size. With the
+  // desktop's scale it never passes the largest zoom, which is then the one in force.
+  double Factor(const QWidget& window) const;
   bool HighContrast() const { return current_.high_contrast; }
 
   // Takes `appearance`, its zoom bounded; Changed follows when it differs, and what

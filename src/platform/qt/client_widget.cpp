@@ -2,6 +2,7 @@
 #include "platform/qt/client_widget.h"
 
 #include <QEnterEvent>
+#include <QFocusEvent>
 #include <QMouseEvent>
 #include <algorithm>
 #include <cmath>
@@ -100,14 +101,31 @@ void ClientWidget::PlaceChildren() {
 }
 
 bool ClientWidget::eventFilter(QObject* watched, QEvent* event) {
+  if (events_ == nullptr) return QWidget::eventFilter(watched, event);
+  auto* child = static_cast<QWidget*>(watched);
   // A child hides the pointer's moves from the client: without this, moving straight
   // onto a button would leave the help bar as it was.
-  if (event->type() == QEvent::Enter && events_ != nullptr) {
-    const Point at = Surface().At(static_cast<QWidget*>(watched)->mapTo(
-        this, static_cast<QEnterEvent*>(event)->position().toPoint()));
+  if (event->type() == QEvent::Enter) {
+    const Point at = Surface().At(child->mapTo(this, static_cast<QEnterEvent*>(event)->position().toPoint()));
     events_->MouseMove(at.x, at.y);
   }
+  // Tab bringing the focus to a button shows its help text, as the pointer entering it
+  // does: a keyboard user reads it too. The focus the window gives on its own shows none.
+  if (event->type() == QEvent::FocusIn) {
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) {
+      const Point at = Surface().At(child->geometry().center());
+      events_->MouseMove(at.x, at.y);
+    }
+  }
   return QWidget::eventFilter(watched, event);
+}
+
+void ClientWidget::showEvent(QShowEvent* event) {
+  // Qt draws the focus frame only once the keyboard has moved the focus: from the start,
+  // a keyboard user sees which button Space presses.
+  window()->setAttribute(Qt::WA_KeyboardFocusChange);
+  QWidget::showEvent(event);
 }
 
 void ClientWidget::resizeEvent(QResizeEvent* /*event*/) { PlaceChildren(); }

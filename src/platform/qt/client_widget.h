@@ -56,6 +56,7 @@ class ClientWidget final : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   ZoomedSurface Surface() const { return {size(), factor_}; }

@@ -72,9 +72,9 @@ void HelpInstance::ShowContents(QWidget* owner) {
       QWidget& window = *window_;
       const QFont base_font = window.font();
       appearance_->AddZoomKeys(window);
-      Zoom(window, base_font, appearance_->Factor());
+      Zoom(window, base_font, appearance_->Factor(window));
       QObject::connect(appearance_, &AppearanceControl::Changed, &window, [this, &window, base_font] {
-        Zoom(window, base_font, appearance_->Factor());
+        Zoom(window, base_font, appearance_->Factor(window));
       });
     }
     // Beside the main window rather than over its menu bar.

@@ -350,7 +350,7 @@ QSize NetworkViewWindow::ZoomedSize() const {
 }
 
 void NetworkViewWindow::ApplyAppearance(const AppearanceControl& appearance) {
-  factor_ = appearance.Factor();
+  factor_ = appearance.Factor(*this);
   // The widgets take the zoomed font; the diagram keeps the unzoomed one it is laid out
   // in, and its painter scales it.
   const bool zoomed = factor_ != 1.0;
@@ -368,6 +368,9 @@ void NetworkViewWindow::ApplyAppearance(const AppearanceControl& appearance) {
   }
   Resize(ZoomedSize());
   KeepInFreeArea(*this);
+  // A window the screen already held at its largest keeps its size: no resize of the
+  // splitter divides it again, so it is divided now.
+  Split();
 }
 
 void NetworkViewWindow::Refresh() {

@@ -32,7 +32,7 @@ QtPlatform::QtPlatform(std::string_view title, std::span<const PullDown> menu,
   QObject::connect(&appearance_, &AppearanceControl::Changed, frame_.get(), [this] {
     const Contrast contrast = appearance_.HighContrast() ? Contrast::High : Contrast::Standard;
     ApplyWidgetContrast(contrast);
-    frame_->SetAppearance(appearance_.Factor(), contrast);
+    frame_->SetAppearance(appearance_.Factor(*frame_), contrast);
   });
 }
 

@@ -133,6 +133,7 @@ TemplateDialog::TemplateDialog(const DialogTemplate& dialog, DialogProc& procedu
     items_[item.id] = widget;
   }
   Layout();
+  FitScreen();
   OrderTabStops();
   Position();
   WhenFramed(*this, [this] { Position(); });
@@ -202,25 +203,33 @@ void TemplateDialog::FollowAppearance(AppearanceControl& appearance) {
 }
 
 void TemplateDialog::ApplyAppearance(const AppearanceControl& appearance) {
-  factor_ = appearance.Factor();
+  factor_ = appearance.Factor(*this);
   contrast_ = appearance.HighContrast() ? Contrast::High : Contrast::Standard;
   setFont(factor_ == 1.0 ? base_font_ : ZoomedFont(base_font_, factor_));
   Layout();
-  // A screen too small for the zoom asked caps it: the dialog is drawn, chart and items
-  // together, as large as the free area holds it with its frame. Its size follows the
-  // zoom nearly in proportion, so a few steps find the zoom.
-  const QSize room = ClientRoom(AvailableDesktop(*this), ExpectedFrameMargins(*this));
-  for (int step = 0; step < MaxFitSteps && factor_ > 1.0 && (width() > room.width() || height() > room.height());
-       ++step) {
-    const double fit = std::min(static_cast<double>(room.width()) / width(), static_cast<double>(room.height()) / height());
-    factor_ = std::max(1.0, std::floor(factor_ * std::min(fit, 0.99) * 100.0) / 100.0);
-    setFont(factor_ == 1.0 ? base_font_ : ZoomedFont(base_font_, factor_));
-    Layout();
-  }
+  FitScreen();
   update();
 }
 
+void TemplateDialog::FitScreen() {
+  // A screen too small for the zoom asked caps it: the dialog is drawn, chart and items
+  // together, as large as the free area holds it with its frame. Its size follows the
+  // zoom nearly in proportion, so a few steps find the zoom. A desktop that scales every
+  // window lowers it down to the windows' own size in its pixels, never below.
+  const double least = std::min(1.0, 1.0 / DesktopScale());
+  const QSize room = ClientRoom(AvailableDesktop(*this), ExpectedFrameMargins(*this));
+  for (int step = 0; step < MaxFitSteps && factor_ > least && (width() > room.width() || height() > room.height());
+       ++step) {
+    const double fit = std::min(static_cast<double>(room.width()) / width(), static_cast<double>(room.height()) / height());
+    factor_ = std::max(least, std::floor(factor_ * std::min(fit, 0.99) * 100.0) / 100.0);
+    setFont(factor_ == 1.0 ? base_font_ : ZoomedFont(base_font_, factor_));
+    Layout();
+  }
+}
+
 int TemplateDialog::ZoomInForce() const { return static_cast<int>(std::lround(factor_ * 100.0)); }
+
+double TemplateDialog::DesktopScale() const { return qt::DesktopScale(*this); }
 
 QRect TemplateDialog::Place(int x, int y, int cx, int cy) const {
   const int left = Pixels(x, units_.horizontal);

@@ -55,6 +55,7 @@ class TemplateDialog final : public QDialog, public DialogWindow {
   void SetReadOnly(int id, bool read_only) override;
   void Dismiss(int result) override;
   int ZoomInForce() const override;
+  double DesktopScale() const override;
 
  protected:
   // Escape and the close box send Cancel (2); the dialog stays unless the procedure
@@ -73,6 +74,8 @@ class TemplateDialog final : public QDialog, public DialogWindow {
   // Where the template puts the dialog: beside its owner, or from the desktop's corner.
   void Position();
   void ApplyAppearance(const AppearanceControl& appearance);
+  // Lowers the zoom while the dialog, framed, is larger than the screen's free area.
+  void FitScreen();
 
   const DialogTemplate& template_;
   DialogProc& procedure_;
