@@ -43,7 +43,7 @@ class PaintedText final : public QAccessibleInterface {
     switch (line.role) {
       case ReadableRole::Parameter: return QStringLiteral("paramètre courant");
       case ReadableRole::StatusLine: return QStringLiteral("ligne d'état");
-      case ReadableRole::HelpBar: return QStringLiteral("aide du bouton sous le pointeur");
+      case ReadableRole::HelpBar: return QStringLiteral("aide du bouton sous le pointeur, ou de celui qui a le focus");
     }
     return {};
   }
