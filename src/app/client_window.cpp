@@ -269,6 +269,10 @@ void ClientWindowProc::Paint(PresentationSpace& ps, const Rect& update) {
 
 std::vector<ReadableText> ClientWindowProc::ReadableTexts() { return MainWindowTexts(program_); }
 
+std::vector<Rect> ClientWindowProc::TextAreas(const Rect& window, CharBox box) {
+  return MainWindowTextAreas(program_, window, box);
+}
+
 void ClientWindowProc::Close() {
   LearningState& learning = program_.learning;
   if (program_.stepping.Active()) {

@@ -50,6 +50,7 @@ class ClientWindowProc final : public ClientEvents, public ListStimulation {
   void OpenTheme(const std::string& path);
   // The panel's texts and the help bar, as the next paint draws them.
   std::vector<ReadableText> ReadableTexts() override;
+  std::vector<Rect> TextAreas(const Rect& window, CharBox box) override;
 
   // ListStimulation: the stimulation command with a list given instead of typed; the
   // status lines, the network and the view end as after F10 with that list typed.

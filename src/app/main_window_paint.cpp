@@ -5,12 +5,14 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "app/dialogs/background_colours.h"
 #include "app/main_layout.h"
 #include "app/program.h"
 #include "engine/network_state.h"
 #include "platform/presentation_space.h"
+#include "platform/utf8.h"
 #include "status/text_line.h"
 
 namespace vemo {
@@ -58,48 +60,73 @@ void ForEachPanelLine(Program& program, Line&& line) {
   for (int k = 1; k <= 4; ++k) line(ReadableRole::StatusLine, program.status.ColourOf(k), {program.status.Line(k)});
 }
 
-// Stands in for the panel's presentation space to find where its lines end, drawing nothing.
+// Stands in for the panel's presentation space, drawing nothing: where its lines end, and
+// the area the texts drawn since the last TakeArea cover.
 class MeasuringSpace final : public PresentationSpace {
  public:
-  explicit MeasuringSpace(const PresentationSpace& ps) : box_(ps.QueryDefCharBox()), window_(ps.WindowRect()) {}
+  MeasuringSpace(const Rect& window, CharBox box) : box_(box), window_(window) {}
   Rect WindowRect() const override { return window_; }
   void FillRect(const Rect&, Colour) override {}
   void SetColor(Colour) override {}
   void SetCurrentPosition(Point) override {}
   void Line(Point) override {}
-  void CharStringAt(Point, std::string_view) override {}
+  void CharStringAt(Point at, std::string_view text) override {
+    const Rect drawn = TextArea(at, static_cast<std::int32_t>(Utf8CharacterCount(text)), box_);
+    area_ = area_ ? Rect{std::min(area_->left, drawn.left), std::min(area_->bottom, drawn.bottom),
+                         std::max(area_->right, drawn.right), std::max(area_->top, drawn.top)}
+                  : drawn;
+  }
   void CharStringUp(Point, std::string_view) override {}
   CharBox QueryDefCharBox() const override { return box_; }
   void SetCharWidth(std::int32_t) override {}
+  Rect TakeArea() { return std::exchange(area_, std::nullopt).value_or(Rect{}); }
 
  private:
   CharBox box_;
   Rect window_;
+  std::optional<Rect> area_;
 };
 
-// Draws the panel's lines from `at` on; returns where the next line would start.
-Point DrawPanelLines(Program& program, PresentationSpace& ps, Point at) {
-  const std::int32_t width = program.window.ClientWidth;
-  ForEachPanelLine(program, [&](std::optional<ReadableRole>, Colour colour,
+// Draws the panel's lines from `at` on, wrapped at `width`, and calls `line_drawn(role)`
+// after each; returns where the next line would start.
+template <class LineDrawn>
+Point DrawPanelLines(Program& program, PresentationSpace& ps, Point at, std::int32_t width,
+                     LineDrawn&& line_drawn) {
+  ForEachPanelLine(program, [&](std::optional<ReadableRole> role, Colour colour,
                                 std::initializer_list<std::string_view> pieces) {
     ps.SetColor(colour);
     std::size_t k = 0;
     for (const std::string_view piece : pieces) {
       DrawTextLine(ps, piece, ++k == pieces.size() ? LineEnd::Break : LineEnd::Continue, at, width);
     }
+    line_drawn(role);
   });
   return at;
 }
 
-void DrawStatusPanel(Program& program, PresentationSpace& ps, const Rect& client, const MainLayout& layout) {
-  Point at{50, client.top - 48};
-  // A client too low for the whole panel keeps its status lines in view above the band:
-  // the panel rises until its last line clears the separator, its first lines leaving by the top.
-  MeasuringSpace measure(ps);
-  const std::int32_t last_line = DrawPanelLines(program, measure, at).y + measure.QueryDefCharBox().height;
-  const std::int32_t lowest = layout.separator_y + measure.QueryDefCharBox().height / 4 + 2;
+Point DrawPanelLines(Program& program, PresentationSpace& ps, Point at, std::int32_t width) {
+  return DrawPanelLines(program, ps, at, width, [](std::optional<ReadableRole>) {});
+}
+
+// Where the panel's first line starts in a client `window`, its texts laid out in `box`.
+// A client too low for the whole panel keeps its status lines in view above the band:
+// the panel rises until its last line clears the separator, its first lines leaving by the top.
+Point PanelStart(Program& program, const Rect& window, CharBox box, const MainLayout& layout) {
+  Point at{50, window.top - 48};
+  MeasuringSpace measure(window, box);
+  const std::int32_t last_line = DrawPanelLines(program, measure, at, window.right - window.left).y + box.height;
+  const std::int32_t lowest = layout.separator_y + box.height / 4 + 2;
   if (last_line < lowest) at.y += lowest - last_line;
-  DrawPanelLines(program, ps, at);
+  return at;
+}
+
+// The layout the paint uses: the band lies behind the buttons where they were last placed.
+MainLayout PaintedLayout(const MainWindowState& window, std::int32_t right) {
+  return LayoutForWidth(window.LayoutWidth > 0 ? std::min(window.LayoutWidth, right) : right);
+}
+
+void DrawStatusPanel(Program& program, PresentationSpace& ps, const Rect& client, const MainLayout& layout) {
+  DrawPanelLines(program, ps, PanelStart(program, client, ps.QueryDefCharBox(), layout), program.window.ClientWidth);
   ps.SetColor(CLR_RED);
   ps.SetCurrentPosition({0, layout.separator_y});
   ps.Line({program.window.ClientWidth, layout.separator_y});
@@ -118,8 +145,7 @@ void PaintMainWindow(Program& program, PresentationSpace& ps, const Rect& update
   MainWindowState& window = program.window;
   Rect area = ps.WindowRect();
   const std::int32_t right = area.right - area.left;
-  // The band lies behind the buttons where they were last placed.
-  const MainLayout layout = LayoutForWidth(window.LayoutWidth > 0 ? std::min(window.LayoutWidth, right) : right);
+  const MainLayout layout = PaintedLayout(window, right);
   if (window.HelpBarOnly && update.top <= layout.help_bar_top) {
     area.top = layout.help_bar_top;
   } else {
@@ -154,6 +180,20 @@ std::vector<ReadableText> MainWindowTexts(Program& program) {
   });
   texts.push_back({ReadableRole::HelpBar, std::string(HelpTextOf(program.window))});
   return texts;
+}
+
+std::vector<Rect> MainWindowTextAreas(Program& program, const Rect& window, CharBox box) {
+  const std::int32_t right = window.right - window.left;
+  const MainLayout layout = PaintedLayout(program.window, right);
+  std::vector<Rect> areas;
+  MeasuringSpace measure(window, box);
+  DrawPanelLines(program, measure, PanelStart(program, window, box, layout), right,
+                 [&](std::optional<ReadableRole> role) {
+                   const Rect area = measure.TakeArea();
+                   if (role) areas.push_back(area);
+                 });
+  areas.push_back({0, 0, right, layout.help_bar_top});
+  return areas;
 }
 
 }  // namespace vemo

@@ -55,4 +55,9 @@ void PaintMainWindow(Program& program, PresentationSpace& ps, const Rect& update
 // What PaintMainWindow draws as text, line by line, for assistive technology.
 std::vector<ReadableText> MainWindowTexts(Program& program);
 
+// Where PaintMainWindow draws each of MainWindowTexts in a client `window` whose texts are
+// laid out in `box`, in the same order: the area a line's characters cover, wrapped lines
+// together, and the whole help bar, empty or not.
+std::vector<Rect> MainWindowTextAreas(Program& program, const Rect& window, CharBox box);
+
 }  // namespace vemo

@@ -37,6 +37,10 @@ class ClientEvents {
   // The texts the next paint draws, from the top: the parameter lines, the four status
   // lines, then the help bar (empty while no button is under the pointer).
   virtual std::vector<ReadableText> ReadableTexts() = 0;
+  // Where each of ReadableTexts is painted, in the same order, in a client of `window`
+  // pixels whose texts are laid out in `box`. Apart from the texts, so that a client
+  // resized or zoomed places them anew without announcing them again.
+  virtual std::vector<Rect> TextAreas(const Rect& window, CharBox box) = 0;
 };
 
 }  // namespace vemo

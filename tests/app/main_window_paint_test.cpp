@@ -1,11 +1,15 @@
 // The main window's drawing, to the pixel: panel texts, colours, separator, help bar.
+#include <algorithm>
+#include <optional>
 #include <tuple>
 #include <vector>
 
+#include "app/button_row.h"
 #include "app/dialogs/background_colours.h"
 #include "app/main_window_paint.h"
 #include "app_fixture.h"
 #include "platform/utf8.h"
+#include "status/text_line.h"
 #include "support/recording_presentation_space.h"
 
 namespace vemo {
@@ -212,6 +216,73 @@ TEST_F(PaintTest, LongStatusLine_WrapsAtTheClientsWidth) {
   }
   EXPECT_EQ(joined, "une ligne d'état bien trop longue pour une fenêtre étroite");
   EXPECT_EQ(lowest, 234);  // one wrap
+}
+
+// Each text's area is where its pieces are painted, found from the drawing alone: the
+// pieces drawn in order make the texts in order (the blank line between the parameters
+// and the status lines aside), and a text's area is exactly what its pieces cover.
+TEST_F(PaintTest, TextAreas_CoverExactlyWhatEachTextsPiecesPaint) {
+  struct Case {
+    const char* name;
+    Rect client;
+    int hover;
+    const char* first_status;
+  };
+  const Case cases[] = {
+      {"fixed layout", {0, 0, 640, 346}, 0, "un"},
+      {"wrapped status line", {0, 0, 300, 346}, 0, "une ligne d'état bien trop longue pour une fenêtre étroite"},
+      // Too low for the panel: it rises, its first lines leaving by the top.
+      {"low client", {0, 0, 640, 180}, 0, "un"},
+      {"narrow, help wrapped on two rows", {0, 0, 320, 346}, 6, "un"},
+  };
+  const CharBox box{12, 16};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    program->theme.ThemePath = "/t/ANIMAUX";
+    program->status.SetStatusLines(c.first_status, "deux", " ", "quatre");
+    program->window.HoverIndex = c.hover;
+    // The platform places the buttons for the client's width before it paints.
+    window.ChildArea(ButtonRect(0), c.client.right);
+    const RecordingPresentationSpace ps = Paint(c.client);
+    const std::vector<ReadableText> texts = window.ReadableTexts();
+    const std::vector<Rect> areas = window.TextAreas(c.client, box);
+    ASSERT_EQ(areas.size(), texts.size());
+
+    std::size_t drawn = 0;
+    for (std::size_t k = 0; k + 1 < texts.size(); ++k) {
+      if (texts[k].role == ReadableRole::StatusLine && texts[k - 1].role == ReadableRole::Parameter) {
+        ASSERT_EQ(ps.texts.at(drawn++).text, "");
+      }
+      std::string joined;
+      std::optional<Rect> covered;
+      do {
+        const DrawnText& piece = ps.texts.at(drawn++);
+        joined += piece.text;
+        const Rect area = TextArea(piece.at, static_cast<std::int32_t>(Utf8CharacterCount(piece.text)), box);
+        covered = covered ? Rect{std::min(covered->left, area.left), std::min(covered->bottom, area.bottom),
+                                 std::max(covered->right, area.right), std::max(covered->top, area.top)}
+                          : area;
+      } while (joined.size() < texts[k].text.size());
+      EXPECT_EQ(joined, texts[k].text);
+      EXPECT_EQ(areas[k], *covered) << texts[k].text;
+    }
+    // The help bar, last, is the whole bar under the buttons, its text within it.
+    const Rect bar = areas.back();
+    EXPECT_EQ(bar.left, 0);
+    EXPECT_EQ(bar.bottom, 0);
+    EXPECT_EQ(bar.right, c.client.right);
+    EXPECT_LE(bar.top, window.ChildArea(ButtonRect(ButtonCount - 1), c.client.right).bottom);
+    for (; drawn < ps.texts.size(); ++drawn) {
+      const DrawnText& help = ps.texts[drawn];
+      EXPECT_GT(help.char_width, 0);
+      EXPECT_GE(help.at.x, bar.left);
+      // A wrapped line keeps the blank it was cut after, which shows nothing.
+      const std::string_view shown = std::string_view(help.text).substr(0, help.text.find_last_not_of(' ') + 1);
+      EXPECT_LE(help.at.x + static_cast<int>(Utf8CharacterCount(shown)) * help.char_width, bar.right);
+      EXPECT_GE(help.at.y, bar.bottom);
+      EXPECT_LT(help.at.y, bar.top);
+    }
+  }
 }
 
 }  // namespace

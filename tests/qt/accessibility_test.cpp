@@ -12,8 +12,11 @@
 #include <vector>
 
 #include "app/button_row.h"
+#include "app/main_layout.h"
 #include "app/main_window_paint.h"
 #include "platform/qt/application_setup.h"
+#include "platform/qt/client_widget.h"
+#include "platform/qt/main_frame.h"
 #include "platform/qt/network_view_window.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/template_dialog.h"
@@ -246,6 +249,64 @@ class AccessibilityTest : public QObject {
     QCOMPARE(diagram->child(0)->role(), QAccessible::ColumnHeader);
     QCOMPARE(diagram->child(41)->role(), QAccessible::RowHeader);
     QCOMPARE(diagram->child(42)->role(), QAccessible::Cell);
+  }
+
+  void PaintedTexts_AtEveryZoom_EachLiesWhereItIsPainted() {
+    QTemporaryDir folder;
+    QVERIFY(CopySampleTheme(folder));
+    const CurrentDirectory in_folder(folder.path());
+    WindowSession session;
+    QVERIFY(session.Start());
+    qt::MainFrame& frame = session.Frame();
+    LoadThroughFileDialog(frame, QStringLiteral("PIECES"));
+    Press(frame, Qt::Key_F9);
+    QCOMPARE(session.program.status.Line(1), std::string_view("Apprentissage terminé."));
+    qt::ClientWidget& client = frame.Client();
+    QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(&client);
+    const int texts = static_cast<int>(client.Texts().size());
+    const int unzoomed_width = client.width();
+
+    for (const int zoom : {100, 200}) {
+      session.platform.SetAppearance({.zoom_percent = zoom});
+      QCoreApplication::processEvents();
+      QCOMPARE(client.width(), unzoomed_width * zoom / 100);
+      const QImage drawn = client.grab().toImage().convertToFormat(QImage::Format_RGB32);
+      QCOMPARE(drawn.size(), client.size());
+      const QPoint origin = client.mapToGlobal(QPoint(0, 0));
+      const QRect inside(origin, client.size());
+      // The panel: the rows above the separator, of the background's colour but for its texts.
+      const int separator = client.height() - qRound(zoom / 100.0 * (LayoutForWidth(0).separator_y + 2));
+      const QRgb background = drawn.pixel(client.width() - 1, 0);
+      QRegion covered;
+      QRect previous;
+      for (int k = 0; k < texts; ++k) {
+        QAccessibleInterface* text = interface->child(k);
+        const QRect area = text->rect();
+        const QString name = text->text(QAccessible::Name);
+        QVERIFY2(!area.isEmpty() && inside.contains(area), qPrintable(name));
+        // Top to bottom, as they are read, none over another.
+        QVERIFY2(k == 0 || area.top() > previous.bottom(), qPrintable(name));
+        previous = area;
+        // The panel's texts each cover painted pixels; the help bar, last, is the whole bar.
+        if (k + 1 < texts) {
+          const QRect local = area.translated(-origin);
+          bool painted = false;
+          for (int y = local.top(); y <= local.bottom() && !painted; ++y) {
+            for (int x = local.left(); x <= local.right() && !painted; ++x) painted = drawn.pixel(x, y) != background;
+          }
+          QVERIFY2(painted || name.trimmed().isEmpty(), qPrintable(name));
+          covered += local;
+        }
+      }
+      for (int y = 0; y < separator; ++y) {
+        for (int x = 0; x < client.width(); ++x) {
+          if (drawn.pixel(x, y) != background && !covered.contains(QPoint(x, y))) {
+            QFAIL(qPrintable(
+                QStringLiteral("zoom %1: a painted pixel at %2, %3 lies in no text").arg(zoom).arg(x).arg(y)));
+          }
+        }
+      }
+    }
   }
 
  private:

@@ -32,6 +32,7 @@ class RecordingClient final : public ClientEvents {
   }
   void Close() override { ++closes; }
   std::vector<ReadableText> ReadableTexts() override { return {}; }
+  std::vector<Rect> TextAreas(const Rect& /*window*/, CharBox /*box*/) override { return {}; }
 
   std::vector<int> commands;
   std::set<int> disabled;

@@ -49,8 +49,7 @@ class PaintedText final : public QAccessibleInterface {
   }
 
   QRect rect() const override {
-    if (client_ == nullptr) return {};
-    return {client_->mapToGlobal(QPoint(0, 0)), client_->size()};
+    return client_ != nullptr ? client_->TextOnScreen(static_cast<std::size_t>(index_)) : QRect();
   }
 
   QAccessible::Role role() const override {
@@ -69,6 +68,7 @@ class PaintedText final : public QAccessibleInterface {
     QAccessible::State state;
     state.readOnly = true;
     state.invisible = !isValid();
+    state.offscreen = state.invisible || rect().isEmpty();
     return state;
   }
 

@@ -48,6 +48,16 @@ void ClientWidget::AnnounceNow() {
   announced_ = std::move(now);
 }
 
+QRect ClientWidget::TextOnScreen(std::size_t index) const {
+  if (events_ == nullptr) return {};
+  const ZoomedSurface surface = Surface();
+  const std::vector<Rect> areas =
+      events_->TextAreas({0, 0, surface.Width(), surface.Height()}, DefaultCharBox(PanelFont(font())));
+  if (index >= areas.size()) return {};
+  const QRect area = surface.ToDevice(areas[index]).intersected(rect());
+  return area.isEmpty() ? QRect() : QRect(mapToGlobal(area.topLeft()), area.size());
+}
+
 QRect ClientWidget::ToQt(const Rect& area) const { return Surface().ToDevice(area); }
 
 Rect ClientWidget::FromQt(const QRect& area) const { return Surface().FromDevice(area); }

@@ -38,6 +38,9 @@ class ClientWidget final : public QWidget {
   // technology hears of the texts that changed since it last heard, so that the several
   // repaints one command asks for make one announcement.
   void AnnounceTexts();
+  // Where the painted text `index` lies on the screen, cut to the client; empty for a text
+  // wholly out of view (the first lines of a client too low for the whole panel) or gone.
+  QRect TextOnScreen(std::size_t index) const;
   // The accessible interfaces of the painted texts, by their place from the top; their
   // registry (client_accessible.cpp) fills it, the client releases them.
   std::vector<QAccessible::Id>& TextInterfaces() { return text_interfaces_; }

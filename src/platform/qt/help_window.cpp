@@ -62,6 +62,7 @@ void HelpInstance::ShowContents(QWidget* owner) {
     window_->setWindowTitle(title_);
     auto* browser = new QTextBrowser(window_.get());
     browser->setObjectName(QStringLiteral("help"));
+    browser->setAccessibleName(QStringLiteral("texte de l'aide"));
     browser->setSearchPaths({folder_});
     browser->setHtml(html_);
     auto* layout = new QVBoxLayout(window_.get());

@@ -1,6 +1,7 @@
 // Message box styles mapped to QMessageBox icons and buttons.
 #include "platform/qt/message_box.h"
 
+#include <QLabel>
 #include <QMessageBox>
 
 #include "platform/platform.h"
@@ -16,6 +17,17 @@ QMessageBox::Icon IconOf(std::uint32_t style) {
     case MB_INFORMATION: return QMessageBox::Information;
     case MB_ERROR: return QMessageBox::Critical;
     default: return QMessageBox::NoIcon;
+  }
+}
+
+// What the icon shows, for a screen reader; none without an icon.
+QString IconName(QMessageBox::Icon icon) {
+  switch (icon) {
+    case QMessageBox::Question: return QStringLiteral("question");
+    case QMessageBox::Warning: return QStringLiteral("avertissement");
+    case QMessageBox::Information: return QStringLiteral("information");
+    case QMessageBox::Critical: return QStringLiteral("erreur");
+    default: return {};
   }
 }
 
@@ -54,6 +66,10 @@ int RunMessageBox(QWidget* owner, std::string_view text, std::string_view title,
   const ButtonSet set = ButtonsOf(style);
   QMessageBox box(IconOf(style), ToQString(title), ToQString(text), set.buttons, owner);
   box.setTextFormat(Qt::PlainText);
+  // Qt's box names its icon's label thus, and gives it no accessible name.
+  if (auto* icon = box.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"))) {
+    icon->setAccessibleName(IconName(box.icon()));
+  }
   box.setEscapeButton(set.escape);
   box.setDefaultButton((style & MB_DEFBUTTON2) != 0 ? set.second : set.first);
   return AnswerOf(box.exec());

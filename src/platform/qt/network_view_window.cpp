@@ -406,6 +406,8 @@ void NetworkViewWindow::Refresh() {
   for (const auto& [id, push] : buttons_) push->setEnabled(view_.ButtonOpen(id));
   note_->setText(ToQString(view_.ExportNote()));
   note_->setToolTip(note_->text());
+  // Selectable, it would take a click's focus: while it says nothing, nothing stops on it.
+  note_->setFocusPolicy(note_->text().isEmpty() ? Qt::NoFocus : Qt::ClickFocus);
   const bool stepping = view_.Stepping();
   step_bar_->setVisible(stepping);
   space_->setEnabled(stepping);
