@@ -61,7 +61,7 @@ void ForEachPanelLine(Program& program, Line&& line) {
 // Stands in for the panel's presentation space to find where its lines end, drawing nothing.
 class MeasuringSpace final : public PresentationSpace {
  public:
-  explicit MeasuringSpace(const PresentationSpace& ps) : box_(ps.QueryDefCharBox()), window_(ps.WindowRect()) {}
+  MeasuringSpace(const CharBox& box, const Rect& window) : box_(box), window_(window) {}
   Rect WindowRect() const override { return window_; }
   void FillRect(const Rect&, Colour) override {}
   void SetColor(Colour) override {}
@@ -77,29 +77,52 @@ class MeasuringSpace final : public PresentationSpace {
   Rect window_;
 };
 
-// Draws the panel's lines from `at` on; returns where the next line would start.
-Point DrawPanelLines(Program& program, PresentationSpace& ps, Point at) {
-  const std::int32_t width = program.window.ClientWidth;
-  ForEachPanelLine(program, [&](std::optional<ReadableRole>, Colour colour,
+// Where the panel's lines went: the first status line's baseline, and where the next line
+// would start.
+struct PanelLinesEnd {
+  std::int32_t status_baseline = 0;
+  Point next;
+};
+
+// Draws the panel's lines from `at` on, wrapped at `width`.
+PanelLinesEnd DrawPanelLines(Program& program, PresentationSpace& ps, Point at, std::int32_t width) {
+  std::optional<std::int32_t> status_baseline;
+  ForEachPanelLine(program, [&](std::optional<ReadableRole> role, Colour colour,
                                 std::initializer_list<std::string_view> pieces) {
+    if (role == ReadableRole::StatusLine && !status_baseline) status_baseline = at.y;
     ps.SetColor(colour);
     std::size_t k = 0;
     for (const std::string_view piece : pieces) {
       DrawTextLine(ps, piece, ++k == pieces.size() ? LineEnd::Break : LineEnd::Continue, at, width);
     }
   });
-  return at;
+  return {status_baseline.value_or(at.y), at};
+}
+
+// The band lies behind the buttons where they were last placed.
+MainLayout LayoutOf(const MainWindowState& window, std::int32_t width) {
+  return LayoutForWidth(window.LayoutWidth > 0 ? std::min(window.LayoutWidth, width) : width);
+}
+
+// The panel's lines wrap short of the scroll bar, when there is one.
+std::int32_t PanelWidth(const MainWindowState& window, const Rect& client) {
+  return client.right - client.left - window.PanelMargin;
+}
+
+Point PanelTop(const Rect& client) { return {PanelStart.x, client.top + PanelStart.y}; }
+
+PanelScroll MeasurePanel(Program& program, const CharBox& box, const Rect& client, const MainLayout& layout) {
+  MeasuringSpace measure(box, client);
+  const PanelLinesEnd end = DrawPanelLines(program, measure, PanelTop(client), PanelWidth(program.window, client));
+  return ScrollPanel(layout, client.top, end.status_baseline, end.next.y + box.height, box, program.window.PanelBack);
 }
 
 void DrawStatusPanel(Program& program, PresentationSpace& ps, const Rect& client, const MainLayout& layout) {
-  Point at{50, client.top - 48};
-  // A client too low for the whole panel keeps its status lines in view above the band:
-  // the panel rises until its last line clears the separator, its first lines leaving by the top.
-  MeasuringSpace measure(ps);
-  const std::int32_t last_line = DrawPanelLines(program, measure, at).y + measure.QueryDefCharBox().height;
-  const std::int32_t lowest = layout.separator_y + measure.QueryDefCharBox().height / 4 + 2;
-  if (last_line < lowest) at.y += lowest - last_line;
-  DrawPanelLines(program, ps, at);
+  // A client too low for the whole panel shows its status lines above the band unless
+  // the reader scrolled: the first lines leave by the top, the last by the band.
+  const PanelScroll scroll = MeasurePanel(program, ps.QueryDefCharBox(), client, layout);
+  program.window.PanelBack = scroll.newest - scroll.rise;
+  DrawPanelLines(program, ps, PanelPoint(PanelTop(client), scroll), PanelWidth(program.window, client));
   ps.SetColor(CLR_RED);
   ps.SetCurrentPosition({0, layout.separator_y});
   ps.Line({program.window.ClientWidth, layout.separator_y});
@@ -118,8 +141,7 @@ void PaintMainWindow(Program& program, PresentationSpace& ps, const Rect& update
   MainWindowState& window = program.window;
   Rect area = ps.WindowRect();
   const std::int32_t right = area.right - area.left;
-  // The band lies behind the buttons where they were last placed.
-  const MainLayout layout = LayoutForWidth(window.LayoutWidth > 0 ? std::min(window.LayoutWidth, right) : right);
+  const MainLayout layout = LayoutOf(window, right);
   if (window.HelpBarOnly && update.top <= layout.help_bar_top) {
     area.top = layout.help_bar_top;
   } else {
@@ -141,6 +163,10 @@ void PaintMainWindow(Program& program, PresentationSpace& ps, const Rect& update
     for (std::string_view rest = help; !rest.empty(); at.y -= HelpLinePitch) ps.CharStringAt(at, layout.TakeHelpLine(rest));
   }
   window.HelpBarOnly = 0;
+}
+
+PanelScroll MainPanelScroll(Program& program, const CharBox& box, const Rect& client) {
+  return MeasurePanel(program, box, client, LayoutOf(program.window, client.right - client.left));
 }
 
 std::vector<ReadableText> MainWindowTexts(Program& program) {

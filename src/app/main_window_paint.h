@@ -52,6 +52,10 @@ inline constexpr std::int32_t HelpCharWidth =
 // paint redraws everything, so a full repaint request is never half served.
 void PaintMainWindow(Program& program, PresentationSpace& ps, const Rect& update);
 
+// How the status panel scrolls in `client` with characters of `box`, as the next paint
+// lays it out: the buttons' last layout, the panel's margin and how far it was scrolled back.
+PanelScroll MainPanelScroll(Program& program, const CharBox& box, const Rect& client);
+
 // What PaintMainWindow draws as text, line by line, for assistive technology.
 std::vector<ReadableText> MainWindowTexts(Program& program);
 
