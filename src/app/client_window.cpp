@@ -263,6 +263,14 @@ Rect ClientWindowProc::ChildArea(const Rect& area, std::int32_t width) {
   return index < 0 ? area : LayoutForWidth(width).Button(index);
 }
 
+PanelScroll ClientWindowProc::LayOutPanel(const CharBox& box, std::int32_t width, std::int32_t height,
+                                          std::int32_t margin) {
+  program_.window.PanelMargin = margin;
+  return MainPanelScroll(program_, box, {0, 0, width, height});
+}
+
+void ClientWindowProc::ScrollPanel(std::int32_t back) { program_.window.PanelBack = back; }
+
 void ClientWindowProc::Paint(PresentationSpace& ps, const Rect& update) {
   PaintMainWindow(program_, ps, update);
 }

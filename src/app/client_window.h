@@ -41,6 +41,11 @@ class ClientWindowProc final : public ClientEvents, public ListStimulation {
   Rect ChildArea(const Rect& area, std::int32_t width) override;
   // Room above the band for the four status lines.
   std::int32_t LeastPanelHeight() const override { return StatusLinesHeight; }
+  // The panel's scroll in a client `width` x `height` with its lines `margin` short of the
+  // right edge, a margin the paints keep; and the reader's scroll back from where it shows
+  // its status lines.
+  PanelScroll LayOutPanel(const CharBox& box, std::int32_t width, std::int32_t height, std::int32_t margin) override;
+  void ScrollPanel(std::int32_t back) override;
   // Paints the client; `update` is the area the platform asks to be redrawn.
   void Paint(PresentationSpace& ps, const Rect& update) override;
   // The close request (system menu, Alt+F4, F3, "~Quitter Alt+F4", "Quit F3").

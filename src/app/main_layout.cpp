@@ -6,6 +6,7 @@
 #include "app/button_row.h"
 #include "app/main_window_paint.h"
 #include "platform/utf8.h"
+#include "status/text_line.h"
 
 namespace vemo {
 namespace {
@@ -21,7 +22,8 @@ std::string_view TakeLine(std::string_view& rest, std::int32_t chars) {
     for (std::size_t k = 0; k < rest.size(); ++k) {
       if (rest[k] == ' ' && Characters(rest.substr(0, k)) <= chars) end = k + 1;
     }
-    if (end == 0) end = std::min(rest.find(' ') + 1, rest.size());
+    // A word longer than the line stands alone on it, the last one too (no blank after it).
+    if (end == 0) end = rest.find(' ') == std::string_view::npos ? rest.size() : rest.find(' ') + 1;
   }
   const std::string_view line = rest.substr(0, end);
   rest.remove_prefix(end);
@@ -64,6 +66,20 @@ int MainLayout::ButtonAt(std::int32_t x, std::int32_t y) const {
 }
 
 std::string_view MainLayout::TakeHelpLine(std::string_view& rest) const { return TakeLine(rest, help_chars); }
+
+PanelScroll ScrollPanel(const MainLayout& layout, std::int32_t top, std::int32_t status_baseline,
+                        std::int32_t last_baseline, const CharBox& box, std::int32_t back) {
+  // The last line's descenders and two pixels stay above the separator.
+  const std::int32_t lowest = layout.separator_y + box.height / 4 + 2;
+  const std::int32_t status_top = TextArea({0, status_baseline}, 0, box).top;
+  PanelScroll scroll;
+  scroll.range = std::max(0, lowest - last_baseline);
+  scroll.newest = std::clamp(top - status_top, 0, scroll.range);
+  scroll.rise = std::clamp(scroll.newest - back, 0, scroll.range);
+  scroll.page = std::max(1, top - layout.separator_y);
+  scroll.line = std::max(1, box.height);
+  return scroll;
+}
 
 int ButtonIndexOf(const Rect& area) {
   for (int index = 0; index < ButtonCount; ++index) {

@@ -1,11 +1,12 @@
 // The main window's layout at a client width: the fixed layout from its own 640 pixels on;
 // narrower (a zoom on a small screen) the help texts wrap and the button row wraps onto as
-// many rows as it needs, the band behind them growing upwards.
+// many rows as it needs, the band behind them growing upwards; lower, the status panel scrolls.
 #pragma once
 
 #include <cstdint>
 #include <string_view>
 
+#include "platform/client_events.h"
 #include "platform/geometry.h"
 
 namespace vemo {
@@ -32,6 +33,19 @@ struct MainLayout {
   // The first of the help bar's lines `rest` holds, cut after a blank, taken off `rest`.
   std::string_view TakeHelpLine(std::string_view& rest) const;
 };
+
+// Where the status panel's first text starts, from the client's top, before it scrolls.
+inline constexpr Point PanelStart = {50, -48};
+
+// The panel in the room between the client's top and the separator: laid out from
+// PanelStart, its first status line's baseline falls at `status_baseline` and its last
+// line's at `last_baseline`. A panel taller than the room rises until its last line clears
+// the separator, or less, so that its first status line stays in view, less again the
+// `back` pixels the reader scrolled back towards its first lines.
+PanelScroll ScrollPanel(const MainLayout& layout, std::int32_t top, std::int32_t status_baseline,
+                        std::int32_t last_baseline, const CharBox& box, std::int32_t back);
+// Where a text the panel lays out at `at` from PanelStart lies at the scroll `scroll`.
+inline Point PanelPoint(Point at, const PanelScroll& scroll) { return {at.x, at.y + scroll.rise}; }
 
 // The layout of a client `width` pixels wide; the fixed one for a width unknown yet (0).
 MainLayout LayoutForWidth(std::int32_t width);

@@ -1,6 +1,7 @@
 // Drawing the main window, from the bottom: help bar, button band, separator, panel.
 #include "app/main_window_paint.h"
 
+#include <algorithm>
 #include <charconv>
 #include <initializer_list>
 #include <optional>
@@ -64,7 +65,7 @@ void ForEachPanelLine(Program& program, Line&& line) {
 // the area the texts drawn since the last TakeArea cover.
 class MeasuringSpace final : public PresentationSpace {
  public:
-  MeasuringSpace(const Rect& window, CharBox box) : box_(box), window_(window) {}
+  MeasuringSpace(const CharBox& box, const Rect& window) : box_(box), window_(window) {}
   Rect WindowRect() const override { return window_; }
   void FillRect(const Rect&, Colour) override {}
   void SetColor(Colour) override {}
@@ -87,13 +88,22 @@ class MeasuringSpace final : public PresentationSpace {
   std::optional<Rect> area_;
 };
 
+// Where the panel's lines went: the first status line's baseline, and where the next line
+// would start.
+struct PanelLinesEnd {
+  std::int32_t status_baseline = 0;
+  Point next;
+};
+
 // Draws the panel's lines from `at` on, wrapped at `width`, and calls `line_drawn(role)`
-// after each; returns where the next line would start.
+// after each.
 template <class LineDrawn>
-Point DrawPanelLines(Program& program, PresentationSpace& ps, Point at, std::int32_t width,
-                     LineDrawn&& line_drawn) {
+PanelLinesEnd DrawPanelLines(Program& program, PresentationSpace& ps, Point at, std::int32_t width,
+                             LineDrawn&& line_drawn) {
+  std::optional<std::int32_t> status_baseline;
   ForEachPanelLine(program, [&](std::optional<ReadableRole> role, Colour colour,
                                 std::initializer_list<std::string_view> pieces) {
+    if (role == ReadableRole::StatusLine && !status_baseline) status_baseline = at.y;
     ps.SetColor(colour);
     std::size_t k = 0;
     for (const std::string_view piece : pieces) {
@@ -101,32 +111,37 @@ Point DrawPanelLines(Program& program, PresentationSpace& ps, Point at, std::int
     }
     line_drawn(role);
   });
-  return at;
+  return {status_baseline.value_or(at.y), at};
 }
 
-Point DrawPanelLines(Program& program, PresentationSpace& ps, Point at, std::int32_t width) {
+PanelLinesEnd DrawPanelLines(Program& program, PresentationSpace& ps, Point at, std::int32_t width) {
   return DrawPanelLines(program, ps, at, width, [](std::optional<ReadableRole>) {});
 }
 
-// Where the panel's first line starts in a client `window`, its texts laid out in `box`.
-// A client too low for the whole panel keeps its status lines in view above the band:
-// the panel rises until its last line clears the separator, its first lines leaving by the top.
-Point PanelStart(Program& program, const Rect& window, CharBox box, const MainLayout& layout) {
-  Point at{50, window.top - 48};
-  MeasuringSpace measure(window, box);
-  const std::int32_t last_line = DrawPanelLines(program, measure, at, window.right - window.left).y + box.height;
-  const std::int32_t lowest = layout.separator_y + box.height / 4 + 2;
-  if (last_line < lowest) at.y += lowest - last_line;
-  return at;
+// The band lies behind the buttons where they were last placed.
+MainLayout LayoutOf(const MainWindowState& window, std::int32_t width) {
+  return LayoutForWidth(window.LayoutWidth > 0 ? std::min(window.LayoutWidth, width) : width);
 }
 
-// The layout the paint uses: the band lies behind the buttons where they were last placed.
-MainLayout PaintedLayout(const MainWindowState& window, std::int32_t right) {
-  return LayoutForWidth(window.LayoutWidth > 0 ? std::min(window.LayoutWidth, right) : right);
+// The panel's lines wrap short of the scroll bar, when there is one.
+std::int32_t PanelWidth(const MainWindowState& window, const Rect& client) {
+  return client.right - client.left - window.PanelMargin;
+}
+
+Point PanelTop(const Rect& client) { return {PanelStart.x, client.top + PanelStart.y}; }
+
+PanelScroll MeasurePanel(Program& program, const CharBox& box, const Rect& client, const MainLayout& layout) {
+  MeasuringSpace measure(box, client);
+  const PanelLinesEnd end = DrawPanelLines(program, measure, PanelTop(client), PanelWidth(program.window, client));
+  return ScrollPanel(layout, client.top, end.status_baseline, end.next.y + box.height, box, program.window.PanelBack);
 }
 
 void DrawStatusPanel(Program& program, PresentationSpace& ps, const Rect& client, const MainLayout& layout) {
-  DrawPanelLines(program, ps, PanelStart(program, client, ps.QueryDefCharBox(), layout), program.window.ClientWidth);
+  // A client too low for the whole panel shows its status lines above the band unless
+  // the reader scrolled: the first lines leave by the top, the last by the band.
+  const PanelScroll scroll = MeasurePanel(program, ps.QueryDefCharBox(), client, layout);
+  program.window.PanelBack = scroll.newest - scroll.rise;
+  DrawPanelLines(program, ps, PanelPoint(PanelTop(client), scroll), PanelWidth(program.window, client));
   ps.SetColor(CLR_RED);
   ps.SetCurrentPosition({0, layout.separator_y});
   ps.Line({program.window.ClientWidth, layout.separator_y});
@@ -145,7 +160,7 @@ void PaintMainWindow(Program& program, PresentationSpace& ps, const Rect& update
   MainWindowState& window = program.window;
   Rect area = ps.WindowRect();
   const std::int32_t right = area.right - area.left;
-  const MainLayout layout = PaintedLayout(window, right);
+  const MainLayout layout = LayoutOf(window, right);
   if (window.HelpBarOnly && update.top <= layout.help_bar_top) {
     area.top = layout.help_bar_top;
   } else {
@@ -169,6 +184,10 @@ void PaintMainWindow(Program& program, PresentationSpace& ps, const Rect& update
   window.HelpBarOnly = 0;
 }
 
+PanelScroll MainPanelScroll(Program& program, const CharBox& box, const Rect& client) {
+  return MeasurePanel(program, box, client, LayoutOf(program.window, client.right - client.left));
+}
+
 std::vector<ReadableText> MainWindowTexts(Program& program) {
   std::vector<ReadableText> texts;
   ForEachPanelLine(program, [&texts](std::optional<ReadableRole> role, Colour,
@@ -184,13 +203,17 @@ std::vector<ReadableText> MainWindowTexts(Program& program) {
 
 std::vector<Rect> MainWindowTextAreas(Program& program, const Rect& window, CharBox box) {
   const std::int32_t right = window.right - window.left;
-  const MainLayout layout = PaintedLayout(program.window, right);
+  const MainLayout layout = LayoutOf(program.window, right);
+  const PanelScroll scroll = MeasurePanel(program, box, window, layout);
   std::vector<Rect> areas;
-  MeasuringSpace measure(window, box);
-  DrawPanelLines(program, measure, PanelStart(program, window, box, layout), right,
+  MeasuringSpace measure(box, window);
+  DrawPanelLines(program, measure, PanelPoint(PanelTop(window), scroll), PanelWidth(program.window, window),
                  [&](std::optional<ReadableRole> role) {
-                   const Rect area = measure.TakeArea();
-                   if (role) areas.push_back(area);
+                   // What the scroll puts above the client or under the band is not shown.
+                   Rect area = measure.TakeArea();
+                   area.bottom = std::max(area.bottom, layout.separator_y);
+                   area.top = std::min(area.top, window.top);
+                   if (role) areas.push_back(area.bottom < area.top ? area : Rect{});
                  });
   areas.push_back({0, 0, right, layout.help_bar_top});
   return areas;

@@ -52,12 +52,17 @@ inline constexpr std::int32_t HelpCharWidth =
 // paint redraws everything, so a full repaint request is never half served.
 void PaintMainWindow(Program& program, PresentationSpace& ps, const Rect& update);
 
+// How the status panel scrolls in `client` with characters of `box`, as the next paint
+// lays it out: the buttons' last layout, the panel's margin and how far it was scrolled back.
+PanelScroll MainPanelScroll(Program& program, const CharBox& box, const Rect& client);
+
 // What PaintMainWindow draws as text, line by line, for assistive technology.
 std::vector<ReadableText> MainWindowTexts(Program& program);
 
 // Where PaintMainWindow draws each of MainWindowTexts in a client `window` whose texts are
-// laid out in `box`, in the same order: the area a line's characters cover, wrapped lines
-// together, and the whole help bar, empty or not.
+// laid out in `box`, in the same order and at the panel's scroll: the area a line's
+// characters cover, wrapped lines together, within the panel's room (empty when scrolled
+// out of it), and the whole help bar, empty or not.
 std::vector<Rect> MainWindowTextAreas(Program& program, const Rect& window, CharBox box);
 
 }  // namespace vemo

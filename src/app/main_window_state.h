@@ -21,6 +21,11 @@ struct MainWindowState {
   // The width the platform last placed the buttons for (its whole pixels at a zoom); 0
   // until it has.
   std::int32_t LayoutWidth = 0;
+  // How far the reader scrolled the panel back from where it shows its status lines (less
+  // than 0: further on), and the pixels its lines leave free on the right for the scroll
+  // bar; both 0 while the panel fits.
+  std::int32_t PanelBack = 0;
+  std::int32_t PanelMargin = 0;
   // Scratch text of a number about to be drawn (any 32-bit value fits, with its NUL).
   std::array<char, 20> NumberText{};
 };

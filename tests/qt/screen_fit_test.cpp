@@ -1,13 +1,15 @@
 // Every window of the program within the screen's free area, frame included, on a real X
 // server with a window manager: the main window, the network view beside it or over it
 // with its buttons shown and its table's columns whole, the help window and each dialog;
-// and a table of windows at every zoom, each control within its window, its text whole.
+// and a table of windows at every zoom, each control within its window, its text whole;
+// the main window's panel, scrolled, shows each of its lines at some place of its bar.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QScrollArea>
 #include <QSlider>
 #include <QTableWidget>
@@ -20,16 +22,21 @@
 #include <vector>
 
 #include "app/dialogs/personalisation_dialog.h"
+#include "app/main_layout.h"
 #include "platform/files.h"
 #include "platform/qt/appearance_control.h"
 #include "platform/qt/application_setup.h"
 #include "platform/qt/client_widget.h"
 #include "platform/qt/network_view_window.h"
+#include "platform/qt/painter_presentation_space.h"
 #include "platform/qt/template_dialog.h"
 #include "platform/qt/window_placement.h"
+#include "platform/utf8.h"
 #include "qt/window_session.h"
 #include "resources/templates.h"
 #include "stats/cycle_dialog.h"
+#include "status/text_line.h"
+#include "support/recording_presentation_space.h"
 
 using namespace vemo;
 using namespace vemo::qt::test;
@@ -166,6 +173,26 @@ void ExpectViewShownWhole(qt::NetworkViewWindow& view) {
   }
 }
 
+// The panel's texts as the session's client paints them now, each with the band it covers,
+// in the program's pixels.
+struct PanelText {
+  std::string text;
+  Rect band;
+};
+std::vector<PanelText> PaintedPanel(WindowSession& session) {
+  qt::ClientWidget& client = session.Frame().Client();
+  const Rect area = client.FromQt(client.rect());
+  const CharBox box = qt::DefaultCharBox(qt::PanelFont(client.font()));
+  vemo::test::RecordingPresentationSpace ps(area, box);
+  session.window.Paint(ps, area);
+  std::vector<PanelText> texts;
+  for (const vemo::test::DrawnText& drawn : ps.texts) {
+    if (drawn.char_width != 0) continue;  // the help bar's
+    texts.push_back({drawn.text, TextArea(drawn.at, static_cast<std::int32_t>(Utf8CharacterCount(drawn.text)), box)});
+  }
+  return texts;
+}
+
 }  // namespace
 
 class ScreenFitTest : public QObject {
@@ -261,6 +288,85 @@ class ScreenFitTest : public QObject {
       const int in_force = lines[0].section(QLatin1Char(' '), 2, 2).toInt();
       QVERIFY2(in_force > 100 && in_force <= LargestZoom, qPrintable(shown));
     }
+  }
+
+  // After a stimulation whose allowed list wraps over many lines, at each zoom: the four
+  // status lines in view as the stimulation leaves them, and every line of the panel
+  // wholly in view at some place of the bar, which the keys and the wheel move.
+  void MainPanel_AtEveryZoom_EachLineReachedByScrolling_data() {
+    QTest::addColumn<int>("zoom");
+    for (const int zoom : {150, 200, 300}) QTest::newRow(qPrintable(QString::number(zoom))) << zoom;
+  }
+  void MainPanel_AtEveryZoom_EachLineReachedByScrolling() {
+    QFETCH(int, zoom);
+    const CurrentDirectory in_folder(folder_.path());
+    WindowSession session;
+    QVERIFY(session.Start());
+    qt::MainFrame& frame = session.Frame();
+    session.platform.Appearances().Set({.zoom_percent = zoom});
+    ExpectOnScreen(frame);
+    LoadThroughFileDialog(frame, QStringLiteral("PIECES"));
+    session.window.StimulateList("lit;commode;porte-manteau;");
+    QScrollBar& bar = frame.Client().PanelBar();
+    const std::int32_t top = frame.Client().FromQt(frame.Client().rect()).top;
+    const std::int32_t separator = LayoutForWidth(session.program.window.LayoutWidth).separator_y;
+    const auto in_view = [&](const Rect& band) { return band.bottom > separator && band.top <= top; };
+
+    std::vector<PanelText> texts = PaintedPanel(session);
+    const auto blank = std::find_if(texts.begin(), texts.end(), [](const PanelText& t) { return t.text.empty(); });
+    QVERIFY(blank != texts.end());
+    QCOMPARE(QString::fromStdString(std::next(blank)->text), QStringLiteral("Généralisation des résultats : "));
+    // All of them, or in a room too low for them, the first of them at its top.
+    const auto first_status = std::next(blank);
+    if (first_status->band.top - texts.back().band.bottom <= top - separator - 1) {
+      for (auto status = first_status; status != texts.end(); ++status) QVERIFY2(in_view(status->band), status->text.c_str());
+    } else {
+      QCOMPARE(first_status->band.top, top);
+    }
+    // The bar beside the panel, on the screen, only where the panel scrolls.
+    const bool scrolls = !std::all_of(texts.begin(), texts.end(), [&](const PanelText& t) { return in_view(t.band); });
+    QCOMPARE(bar.isVisible(), scrolls);
+    if (!scrolls) return;
+    const QRect bar_area(bar.mapTo(&frame, QPoint(0, 0)), bar.size());
+    QVERIFY2(frame.rect().contains(bar_area), qPrintable(Describe(bar_area)));
+    QVERIFY(frame.Client().FromQt(bar.geometry()).bottom > separator);
+
+    std::vector<bool> seen(texts.size(), false);
+    for (int rise = bar.maximum();; rise = std::max(bar.minimum(), rise - bar.singleStep())) {
+      bar.setValue(rise);
+      const std::vector<PanelText> now = PaintedPanel(session);
+      QCOMPARE(now.size(), texts.size());
+      for (std::size_t k = 0; k < now.size(); ++k) seen[k] = seen[k] || in_view(now[k].band);
+      if (rise == bar.minimum()) break;
+    }
+    for (std::size_t k = 0; k < texts.size(); ++k) QVERIFY2(seen[k], texts[k].text.c_str());
+    QCOMPARE(QString::fromStdString(PaintedPanel(session).front().text), QStringLiteral("- paramètres courants :"));
+
+    // With a button in focus: Page Down a page towards the last lines, Ctrl+End to them,
+    // Page Up back, the wheel back to the first lines; a new status shows the newest.
+    QPushButton* button = CommandButton(frame, QStringLiteral("Charge"));
+    button->setFocus();
+    QTest::keyClick(button, Qt::Key_PageDown);
+    QCOMPARE(bar.value(), std::min(bar.maximum(), bar.pageStep()));
+    QTest::keyClick(button, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(bar.value(), bar.maximum());
+    QTest::keyClick(button, Qt::Key_PageUp);
+    QCOMPARE(bar.value(), std::max(0, bar.maximum() - bar.pageStep()));
+    const QPoint centre = frame.Client().rect().center();
+    for (int turn = 0; turn < 100 && bar.value() > 0; ++turn) {
+      QWheelEvent wheel(centre, frame.Client().mapToGlobal(centre), QPoint(), QPoint(0, 120), Qt::NoButton,
+                        Qt::NoModifier, Qt::NoScrollPhase, false);
+      QApplication::sendEvent(&frame.Client(), &wheel);
+    }
+    QCOMPARE(bar.value(), 0);
+    texts = PaintedPanel(session);
+    QCOMPARE(QString::fromStdString(texts.front().text), QStringLiteral("- paramètres courants :"));
+    QVERIFY(in_view(texts.front().band));
+    session.program.status.SetStatusLines(NoLine, NoLine, NoLine, "nouvelle");
+    QCOMPARE(bar.value(), bar.maximum());
+    texts = PaintedPanel(session);
+    QCOMPARE(QString::fromStdString(texts.back().text), QStringLiteral("nouvelle"));
+    QVERIFY(in_view(texts.back().band));
   }
 
   void MainWindowAndNetworkView_OnScreen_ButtonsShown_ColumnsWhole() {

@@ -1,9 +1,14 @@
 // Painting and pointer tracking of the main client window.
 #include "platform/qt/client_widget.h"
 
+#include <QCoreApplication>
 #include <QEnterEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 #include <QPaintEvent>
@@ -16,13 +21,63 @@
 
 namespace vemo::qt {
 
-ClientWidget::ClientWidget(QWidget* parent) : QWidget(parent) {
+ClientWidget::ClientWidget(QWidget* parent) : QWidget(parent), panel_bar_(new QScrollBar(Qt::Vertical, this)) {
   // Moves arrive without a button pressed, and only where no button lies.
   setMouseTracking(true);
   // The program repaints only the help bar after a pointer move: what lies above it
   // must stay as last painted, so Qt must not erase the client first.
   setAttribute(Qt::WA_OpaquePaintEvent);
   InstallClientAccessibility();
+  // The bar leaves the focus to the buttons: their Page Up and Page Down reach the client.
+  panel_bar_->setFocusPolicy(Qt::NoFocus);
+  panel_bar_->setAccessibleName(QStringLiteral("défilement du panneau"));
+  panel_bar_->hide();
+  connect(panel_bar_, &QScrollBar::valueChanged, this, [this](int rise) {
+    if (events_ == nullptr) return;
+    events_->ScrollPanel(panel_scroll_.newest - rise);
+    update();
+  });
+}
+
+void ClientWidget::SetEvents(ClientEvents* events) {
+  events_ = events;
+  UpdatePanelBar();
+}
+
+void ClientWidget::FollowNewest() {
+  if (events_ != nullptr) events_->ScrollPanel(0);
+  UpdatePanelBar();
+}
+
+void ClientWidget::UpdatePanelBar() {
+  if (events_ == nullptr) return;
+  const ZoomedSurface surface = Surface();
+  // The panel is laid out in the font the paint's presentation space takes from the client.
+  const CharBox box = DefaultCharBox(PanelFont(font()));
+  PanelScroll scroll = events_->LayOutPanel(box, surface.Width(), surface.Height(), 0);
+  // The bar grows with the zoom; only while it shows do the panel's lines wrap short of
+  // it, a program pixel more than it covers so that none of them reaches under it.
+  const int bar_width =
+      static_cast<int>(std::lround(style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, panel_bar_) * factor_));
+  if (scroll.range > 0) {
+    const auto margin = static_cast<std::int32_t>(std::ceil(bar_width / factor_)) + 1;
+    scroll = events_->LayOutPanel(box, surface.Width(), surface.Height(), margin);
+  }
+  panel_scroll_ = scroll;
+  {
+    const QSignalBlocker quiet(panel_bar_);
+    panel_bar_->setRange(0, scroll.range);
+    panel_bar_->setPageStep(scroll.page);
+    panel_bar_->setSingleStep(scroll.line);
+    panel_bar_->setValue(scroll.rise);
+  }
+  // Beside the panel, from the client's top down to the separator, none of whose pixels
+  // it covers.
+  const std::int32_t separator = surface.Height() - scroll.page;
+  const int above = static_cast<int>(std::floor(height() - (separator + 1) * factor_));
+  panel_bar_->setGeometry(width() - bar_width, 0, bar_width, above);
+  panel_bar_->setVisible(scroll.range > 0);
+  update();
 }
 
 ClientWidget::~ClientWidget() {
@@ -103,6 +158,7 @@ void ClientWidget::SetAppearance(double factor, Contrast contrast) {
   for (const auto& [child, area] : children_) child->setFont(factor == 1.0 ? QFont() : ZoomedFont(font(), factor));
   setMinimumSize(ChildrenSize());
   PlaceChildren();
+  UpdatePanelBar();
   update();
 }
 
@@ -138,7 +194,35 @@ void ClientWidget::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
 }
 
-void ClientWidget::resizeEvent(QResizeEvent* /*event*/) { PlaceChildren(); }
+void ClientWidget::resizeEvent(QResizeEvent* /*event*/) {
+  PlaceChildren();
+  UpdatePanelBar();
+}
+
+void ClientWidget::wheelEvent(QWheelEvent* event) {
+  // Anywhere over the client, the buttons included, the wheel scrolls the panel.
+  if (!panel_bar_->isVisible()) {
+    event->ignore();
+    return;
+  }
+  QCoreApplication::sendEvent(panel_bar_, event);
+}
+
+void ClientWidget::keyPressEvent(QKeyEvent* event) {
+  // Page Up and Page Down a room's height, Ctrl+Home and Ctrl+End to the first and the
+  // newest lines; the buttons leave these keys to the client.
+  const bool control = event->modifiers() == Qt::ControlModifier;
+  QAbstractSlider::SliderAction action = QAbstractSlider::SliderNoAction;
+  if (event->key() == Qt::Key_PageUp && event->modifiers() == Qt::NoModifier) action = QAbstractSlider::SliderPageStepSub;
+  if (event->key() == Qt::Key_PageDown && event->modifiers() == Qt::NoModifier) action = QAbstractSlider::SliderPageStepAdd;
+  if (event->key() == Qt::Key_Home && control) action = QAbstractSlider::SliderToMinimum;
+  if (event->key() == Qt::Key_End && control) action = QAbstractSlider::SliderToMaximum;
+  if (action == QAbstractSlider::SliderNoAction || !panel_bar_->isVisible()) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  panel_bar_->triggerAction(action);
+}
 
 void ClientWidget::paintEvent(QPaintEvent* event) {
   QPainter painter(this);

@@ -1,8 +1,10 @@
 // The main client window: paints through the program's presentation space, reports
-// pointer moves in the program's coordinates, and holds the push buttons.
+// pointer moves in the program's coordinates, holds the push buttons, and scrolls the
+// panel where the client is too low for it.
 #pragma once
 
 #include <QAccessible>
+#include <QScrollBar>
 #include <QWidget>
 #include <utility>
 #include <vector>
@@ -20,7 +22,7 @@ class ClientWidget final : public QWidget {
   ~ClientWidget() override;
 
   // Until events are set the client paints nothing and ignores the pointer.
-  void SetEvents(ClientEvents* events) { events_ = events; }
+  void SetEvents(ClientEvents* events);
 
   // Places a child (a push button) at `area` in the program's coordinates, where it
   // stays, counted from the bottom, whatever the client's height. The client never
@@ -41,6 +43,11 @@ class ClientWidget final : public QWidget {
   // Where the painted text `index` lies on the screen, cut to the client; empty for a text
   // wholly out of view (the first lines of a client too low for the whole panel) or gone.
   QRect TextOnScreen(std::size_t index) const;
+  // The panel's texts changed: it scrolls to show its status lines, the scroll bar beside
+  // it showing only while the panel is taller than its room.
+  void FollowNewest();
+  // The bar that scrolls the panel (the wheel, Page Up and Page Down move it too).
+  QScrollBar& PanelBar() { return *panel_bar_; }
   // The accessible interfaces of the painted texts, by their place from the top; their
   // registry (client_accessible.cpp) fills it, the client releases them.
   std::vector<QAccessible::Id>& TextInterfaces() { return text_interfaces_; }
@@ -58,6 +65,8 @@ class ClientWidget final : public QWidget {
   void paintEvent(QPaintEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
@@ -68,6 +77,8 @@ class ClientWidget final : public QWidget {
   QRect ChildGeometry(const Rect& area) const;
   int WholeWidth(int width) const;
   void AnnounceNow();
+  // Shows, hides and sets the panel's scroll bar as the panel's height and room are now.
+  void UpdatePanelBar();
 
   ClientEvents* events_ = nullptr;
   std::vector<std::pair<QWidget*, Rect>> children_;
@@ -76,6 +87,8 @@ class ClientWidget final : public QWidget {
   std::vector<ReadableText> announced_;
   bool announcing_ = false;
   std::vector<QAccessible::Id> text_interfaces_;
+  QScrollBar* panel_bar_;
+  PanelScroll panel_scroll_;
   double factor_ = 1.0;
   Contrast contrast_ = Contrast::Standard;
 };

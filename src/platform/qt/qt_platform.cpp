@@ -135,6 +135,8 @@ void QtPlatform::ReactivateFrame() {
 }
 
 void QtPlatform::InvalidateClient() {
+  // The whole client is asked for when the panel's texts change: it shows the newest.
+  frame_->Client().FollowNewest();
   frame_->Client().update();
   frame_->Client().AnnounceTexts();
 }
