@@ -1,9 +1,11 @@
 // Message box styles mapped to QMessageBox icons and buttons.
 #include "platform/qt/message_box.h"
 
+#include <QLabel>
 #include <QMessageBox>
 
 #include "platform/platform.h"
+#include "platform/qt/appearance_control.h"
 #include "platform/qt/qt_text.h"
 
 namespace vemo::qt {
@@ -47,12 +49,27 @@ int AnswerOf(int button) {
   }
 }
 
+// The style's message box icons come at one size only, which QMessageBox never enlarges:
+// the picture is scaled on the box's icon label itself, so that the box keeps its kind
+// of icon (setIconPixmap would make it a box without one).
+void ZoomIcon(QMessageBox& box, double zoom) {
+  auto* picture = box.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"));
+  if (picture == nullptr || picture->pixmap().isNull()) return;
+  const QPixmap icon = picture->pixmap();
+  picture->setPixmap(icon.scaled(icon.size() * zoom, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
 }  // namespace
 
 int RunMessageBox(QWidget* owner, std::string_view text, std::string_view title,
-                  std::uint32_t style) {
+                  std::uint32_t style, double zoom) {
   const ButtonSet set = ButtonsOf(style);
-  QMessageBox box(IconOf(style), ToQString(title), ToQString(text), set.buttons, owner);
+  QMessageBox box(QMessageBox::NoIcon, ToQString(title), ToQString(text), set.buttons, owner);
+  // A box is a window of its own, which takes no font from its owner. The icon is drawn
+  // at the size its font gives when set, hence after the font.
+  if (zoom != 1.0) box.setFont(ZoomedFont(box.font(), zoom));
+  box.setIcon(IconOf(style));
+  if (zoom != 1.0) ZoomIcon(box, zoom);
   box.setTextFormat(Qt::PlainText);
   box.setEscapeButton(set.escape);
   box.setDefaultButton((style & MB_DEFBUTTON2) != 0 ? set.second : set.first);

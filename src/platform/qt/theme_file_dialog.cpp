@@ -6,6 +6,9 @@
 #include <QFileSystemModel>
 #include <QSortFilterProxyModel>
 
+#include "platform/qt/appearance_control.h"
+#include "platform/qt/window_placement.h"
+
 namespace vemo::qt {
 namespace {
 
@@ -23,12 +26,32 @@ class NoExtensionFilter final : public QSortFilterProxyModel {
   }
 };
 
+// Qt's dialog, never the desktop's, at `zoom`: a dialog is a window of its own, which
+// takes no font from its owner.
+void Prepare(QFileDialog& dialog, double zoom) {
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  if (zoom == 1.0) return;
+  dialog.setFont(ZoomedFont(dialog.font(), zoom));
+  dialog.resize(WithinFreeArea(dialog, dialog.sizeHint()));
+  // Centred over its owner as Qt would, but kept within the free area, which Qt's own
+  // placement of a larger dialog is not; again once the manager has framed it, whose
+  // frame may be larger than the owner's.
+  const QWidget* owner = dialog.parentWidget();
+  const QRect frame(QPoint(), dialog.size().grownBy(ExpectedFrameMargins(dialog)));
+  const QRect over = owner != nullptr && owner->isVisible() ? owner->window()->frameGeometry() : AvailableDesktop(dialog);
+  dialog.move(KeptOn(frame.translated(over.center() - frame.center()), AvailableDesktop(dialog)).topLeft());
+  WhenFramed(dialog, [&dialog] {
+    dialog.resize(WithinFreeArea(dialog, dialog.size()));
+    KeepInFreeArea(dialog);
+  });
+}
+
 }  // namespace
 
 std::optional<QString> ChooseFileName(QWidget* owner, const QString& title, const QString& mask,
-                                      const QString& folder) {
+                                      const QString& folder, double zoom) {
   QFileDialog dialog(owner, title, folder);
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  Prepare(dialog, zoom);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
   if (mask == QStringLiteral("*.")) {
@@ -41,9 +64,9 @@ std::optional<QString> ChooseFileName(QWidget* owner, const QString& title, cons
 }
 
 std::optional<QString> ChooseSaveFileName(QWidget* owner, const QString& title, const QString& suggested,
-                                          const QString& filter) {
+                                          const QString& filter, double zoom) {
   QFileDialog dialog(owner, title);
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  Prepare(dialog, zoom);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setNameFilter(filter);
