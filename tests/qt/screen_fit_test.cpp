@@ -1,10 +1,18 @@
 // Every window of the program within the screen's free area, frame included, on a real X
 // server with a window manager: the main window, the network view beside it or over it
-// with its buttons shown and its table's columns whole, the help window and each dialog.
+// with its buttons shown and its table's columns whole, the help window and each dialog;
+// at every zoom each dialog's controls in view once scrolled to, each message box's and
+// the file dialog's too.
 #include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QGroupBox>
 #include <QHeaderView>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -16,9 +24,11 @@
 #include "platform/qt/network_view_window.h"
 #include "platform/qt/template_dialog.h"
 #include "platform/qt/window_placement.h"
+#include "qt/modal_watcher.h"
 #include "qt/window_session.h"
 #include "resources/templates.h"
 #include "stats/cycle_dialog.h"
+#include "theme/theme_conversion.h"
 
 using namespace vemo;
 using namespace vemo::qt::test;
@@ -47,6 +57,53 @@ void ExpectOnScreen(QWidget& window) {
                qPrintable(window.windowTitle() + QStringLiteral(": frame ") + Describe(window.frameGeometry()) +
                           QStringLiteral(", screen ") + Describe(desktop)));
 }
+
+QRect GlobalRect(const QWidget& widget) { return {widget.mapToGlobal(QPoint(0, 0)), widget.size()}; }
+
+// Every control of `window` but those hidden lies within the screen's free area, and,
+// within a scrolled view, within what the view shows once scrolled to it.
+void ExpectEveryControlInView(QWidget& window) {
+  const QRect desktop = qt::AvailableDesktop(window);
+  auto* view = window.findChild<QScrollArea*>();
+  for (QWidget* control : window.findChildren<QWidget*>()) {
+    if (!control->isVisible() || control->isWindow()) continue;
+    if (view != nullptr && (control == view->widget() || !view->widget()->isAncestorOf(control))) continue;
+    // Frames are drawn around controls, and may be wider than the screen without hiding any.
+    if (qobject_cast<QGroupBox*>(control) != nullptr || QByteArray(control->metaObject()->className()) == "QFrame") {
+      continue;
+    }
+    const QString what = window.windowTitle() + QStringLiteral(": ") + control->metaObject()->className() +
+                         QStringLiteral(" \"") + control->property("text").toString() + QStringLiteral("\" ");
+    if (view != nullptr) {
+      // Scrolled to show the control's top-left corner at the view's, as far as the view goes.
+      const QPoint at = control->mapTo(view->widget(), QPoint(0, 0));
+      view->horizontalScrollBar()->setValue(at.x());
+      view->verticalScrollBar()->setValue(at.y());
+      const QRect shown = GlobalRect(*view->viewport());
+      QVERIFY2(shown.contains(GlobalRect(*control)),
+               qPrintable(what + Describe(GlobalRect(*control)) + QStringLiteral(" beyond the view ") + Describe(shown)));
+    }
+    QVERIFY2(desktop.contains(GlobalRect(*control)),
+             qPrintable(what + Describe(GlobalRect(*control)) + QStringLiteral(" off the screen ") + Describe(desktop)));
+  }
+}
+
+// The question the window asks before converting a theme whose three files another
+// editor wrote: the longest message box the program shows.
+std::string LongestQuestion(const QString& folder) {
+  const std::string theme = (folder + QStringLiteral("/AUTRE")).toStdString();
+  for (const auto& [extension, bytes] : {std::pair{".SYM", "\xEF\xBB\xBFpr\xC3\xA9\rb\nc\xCC\xA7" "a\nFIN\n"},
+                                         std::pair{".LST", "pr\xC3\xA9\r*\rFIN\r"},
+                                         std::pair{".EXP", "b\xE2\x80\xAF\r*\nFIN\r"}}) {
+    QFile file(QString::fromStdString(theme + extension));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) < 0) return {};
+  }
+  return ConversionQuestion(PrepareThemeConversion(SystemFiles(), theme));
+}
+
+QByteArray ZoomRow(const QByteArray& what, int zoom) { return what + ' ' + QByteArray::number(zoom) + " %"; }
+
+constexpr int Zooms[] = {100, 150, 200, 300};
 
 }  // namespace
 
@@ -118,6 +175,71 @@ class ScreenFitTest : public QObject {
     qt::TemplateDialog shown(*dialog, procedure, &session.Frame());
     shown.show();
     ExpectOnScreen(shown);
+  }
+
+  void EveryDialog_AtEveryZoom_OnScreen_EveryControlInView_data() {
+    QTest::addColumn<const DialogTemplate*>("dialog");
+    QTest::addColumn<int>("zoom");
+    for (const DialogTemplate* dialog :
+         {&DescriptorListDialog, &ComponentEditorDialog, &OptionsDialog, &CreateThemeDialog, &PersonalisationDialog,
+          &DescriptionDialog, &AboutDialog}) {
+      for (const int zoom : Zooms) QTest::newRow(ZoomRow(QByteArray::number(dialog->id), zoom)) << dialog << zoom;
+    }
+  }
+  void EveryDialog_AtEveryZoom_OnScreen_EveryControlInView() {
+    QFETCH(const DialogTemplate*, dialog);
+    QFETCH(int, zoom);
+    const CurrentDirectory in_folder(folder_.path());
+    WindowSession session;
+    QVERIFY(session.Start());
+    ExpectOnScreen(session.Frame());
+    session.platform.Appearances().Set({.zoom_percent = zoom});
+    Idle idle;
+    qt::TemplateDialog shown(*dialog, idle, &session.Frame());
+    shown.FollowAppearance(session.platform.Appearances());
+    shown.show();
+    ExpectOnScreen(shown);
+    ExpectEveryControlInView(shown);
+  }
+
+  void MessageBoxesAndFileDialog_AtEveryZoom_OnScreen_EveryControlInView_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("zoom");
+    const QString question = QString::fromStdString(LongestQuestion(folder_.path()));
+    QVERIFY(question.contains(QStringLiteral("AUTRE.EXP")));
+    for (const int zoom : Zooms) {
+      QTest::newRow(ZoomRow("quit", zoom)) << QStringLiteral("Etes vous certains ?") << QStringLiteral("Quitter Vemo v2.2s") << zoom;
+      QTest::newRow(ZoomRow("demonstration", zoom))
+          << QStringLiteral("Généralisation carré rouge petit trou") << QStringLiteral("exemple 12 : carré rouge petit") << zoom;
+      QTest::newRow(ZoomRow("conversion", zoom)) << question << QStringLiteral("Vemo") << zoom;
+      QTest::newRow(ZoomRow("file dialog", zoom)) << QString() << QStringLiteral("Chargement d'un thème") << zoom;
+    }
+  }
+  void MessageBoxesAndFileDialog_AtEveryZoom_OnScreen_EveryControlInView() {
+    QFETCH(QString, text);
+    QFETCH(QString, title);
+    QFETCH(int, zoom);
+    const CurrentDirectory in_folder(folder_.path());
+    WindowSession session;
+    QVERIFY(session.Start());
+    ExpectOnScreen(session.Frame());
+    session.platform.Appearances().Set({.zoom_percent = zoom});
+    ModalWatcher watcher;
+    bool checked = false;
+    watcher.Expect(title, [&](QWidget* modal) { return modal->windowTitle() == title; }, [&](QWidget* modal) {
+      ExpectOnScreen(*modal);
+      ExpectEveryControlInView(*modal);
+      checked = !QTest::currentTestFailed();
+      if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+    });
+    if (text.isEmpty()) {
+      session.platform.ChooseFile(title.toStdString(), "*.");
+    } else {
+      session.platform.MessageBox(text.toStdString(), title.toStdString(), 0, MB_MOVEABLE | MB_QUERY | MB_YESNO);
+    }
+    QVERIFY2(watcher.Failure().isEmpty(), qPrintable(watcher.Failure()));
+    QVERIFY(checked);
   }
 
  private:

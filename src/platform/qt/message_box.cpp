@@ -1,11 +1,15 @@
 // Message box styles mapped to QMessageBox icons and buttons.
 #include "platform/qt/message_box.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <cmath>
 
 #include "platform/platform.h"
 #include "platform/qt/appearance_control.h"
+#include "platform/qt/window_placement.h"
 #include "platform/qt/qt_text.h"
 
 namespace vemo::qt {
@@ -59,17 +63,55 @@ void ZoomIcon(QMessageBox& box, double zoom) {
   picture->setPixmap(icon.scaled(icon.size() * zoom, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
+// A box at a zoom. A box is a window of its own, which takes no font from its owner. One
+// that its zoom makes larger than the screen's free area (a long text wraps within a width
+// Qt bounds) is drawn at the largest zoom step below that fits: what it says stays whole.
+class ZoomedBox final : public QMessageBox {
+ public:
+  ZoomedBox(Icon icon, const QString& title, const QString& text, StandardButtons buttons, QWidget* owner,
+            double zoom)
+      : QMessageBox(icon, title, text, buttons, owner),
+        icon_(icon),
+        base_(font()),
+        percent_(static_cast<int>(std::lround(zoom * DefaultZoom))) {
+    if (percent_ != DefaultZoom) Zoom();
+  }
+
+ protected:
+  // The box takes its size only once shown.
+  void showEvent(QShowEvent* event) override {
+    QMessageBox::showEvent(event);
+    if (percent_ == DefaultZoom) return;
+    while (percent_ != DefaultZoom && WithinFreeArea(*this, size()) != size()) {
+      percent_ = ZoomedOut(percent_);
+      Zoom();
+      QEvent layout(QEvent::LayoutRequest);
+      QCoreApplication::sendEvent(this, &layout);
+    }
+    KeepInFreeArea(*this);
+    WhenFramed(*this, [this] { KeepInFreeArea(*this); });
+  }
+
+ private:
+  void Zoom() {
+    const double factor = percent_ / static_cast<double>(DefaultZoom);
+    setFont(ZoomedFont(base_, factor));
+    // The icon is drawn at the size its font gives when set, hence after the font.
+    setIcon(icon_);
+    ZoomIcon(*this, factor);
+  }
+
+  Icon icon_;
+  QFont base_;
+  int percent_;
+};
+
 }  // namespace
 
 int RunMessageBox(QWidget* owner, std::string_view text, std::string_view title,
                   std::uint32_t style, double zoom) {
   const ButtonSet set = ButtonsOf(style);
-  QMessageBox box(QMessageBox::NoIcon, ToQString(title), ToQString(text), set.buttons, owner);
-  // A box is a window of its own, which takes no font from its owner. The icon is drawn
-  // at the size its font gives when set, hence after the font.
-  if (zoom != 1.0) box.setFont(ZoomedFont(box.font(), zoom));
-  box.setIcon(IconOf(style));
-  if (zoom != 1.0) ZoomIcon(box, zoom);
+  ZoomedBox box(IconOf(style), ToQString(title), ToQString(text), set.buttons, owner, zoom);
   box.setTextFormat(Qt::PlainText);
   box.setEscapeButton(set.escape);
   box.setDefaultButton((style & MB_DEFBUTTON2) != 0 ? set.second : set.first);

@@ -1,8 +1,10 @@
 // A modal dialog built from a DialogTemplate: real widgets for its items, placed from
-// dialog units, with buttons, Escape and the close box routed to the dialog procedure.
+// dialog units, with buttons, Escape and the close box routed to the dialog procedure;
+// scrolled when the screen's free area cannot hold it.
 #pragma once
 
 #include <QDialog>
+#include <QScrollArea>
 #include <map>
 #include <memory>
 
@@ -57,15 +59,17 @@ class TemplateDialog final : public QDialog, public DialogWindow {
   // Escape and the close box send Cancel (2); the dialog stays unless the procedure
   // dismisses it.
   void reject() override;
-  void paintEvent(QPaintEvent* event) override;
 
  private:
+  // The procedure's drawing, beneath the items.
+  void PaintClient(QPainter& painter);
   QWidget* CreateItem(const DialogItem& item);
   // Chains the items Tab reaches in reading order (rows from the top, each from the left)
   // and gives the first of them the focus.
   void OrderTabStops();
   void PlaceItem(const DialogItem& item, QWidget& widget) const;
-  // Sizes the dialog and places its items in the dialog units of its font.
+  // Sizes the client and places its items in the dialog units of its font; the dialog
+  // takes the client's size, or as much of it as the free area holds and scrolls it.
   void Layout();
   // Where the template puts the dialog: beside its owner, or from the desktop's corner.
   void Position();
@@ -78,6 +82,8 @@ class TemplateDialog final : public QDialog, public DialogWindow {
   Contrast contrast_ = Contrast::Standard;
   DialogUnits units_;
   int client_height_ = 0;  // pixels
+  QScrollArea* view_;      // the dialog's whole area, onto the client
+  QWidget* client_;        // the items' parent, in the template's size
   std::map<int, QWidget*> items_;
   bool dismissed_ = false;
 };
