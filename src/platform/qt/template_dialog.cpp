@@ -242,6 +242,7 @@ TemplateDialog::TemplateDialog(const DialogTemplate& dialog, DialogProc& procedu
     }
     items_[item.id] = widget;
   }
+  NameFields();
   Layout();
   OrderTabStops();
   Position();
@@ -250,6 +251,32 @@ TemplateDialog::TemplateDialog(const DialogTemplate& dialog, DialogProc& procedu
     Layout();
     Position();
   });
+}
+
+void TemplateDialog::NameFields() {
+  for (const DialogItem& field : template_.items) {
+    if (field.kind != ItemClass::EntryField && field.kind != ItemClass::MultiLineEdit &&
+        field.kind != ItemClass::ListBox) {
+      continue;
+    }
+    // The nearest text whose lower edge lies on or above the field's top and that shares
+    // some of its width (template units count up from the bottom).
+    const DialogItem* nearest = nullptr;
+    for (const DialogItem& text : template_.items) {
+      if (text.kind != ItemClass::Text || text.text.empty() || text.y < field.y + field.cy) continue;
+      if (text.x >= field.x + field.cx || field.x >= text.x + text.cx) continue;
+      if (nearest == nullptr || text.y < nearest->y) nearest = &text;
+    }
+    QWidget* widget = items_.at(field.id);
+    auto* label = nearest != nullptr ? static_cast<QLabel*>(items_.at(nearest->id)) : nullptr;
+    if (label != nullptr) label->setBuddy(widget);
+    labels_[widget] = label;
+  }
+  Rename();
+}
+
+void TemplateDialog::Rename() {
+  for (const auto& [field, label] : labels_) field->setAccessibleName(label != nullptr ? label->text() : windowTitle());
 }
 
 void TemplateDialog::OrderTabStops() {
@@ -445,7 +472,9 @@ std::string TemplateDialog::ItemText(int id) const {
   QWidget* widget = Item(id);
   if (auto* editor = qobject_cast<QPlainTextEdit*>(widget)) return ToUtf8(RawText(*editor));
   if (auto* entry = qobject_cast<QLineEdit*>(widget)) return ToUtf8(entry->text());
-  if (auto* label = qobject_cast<QLabel*>(widget)) return ToUtf8(label->text());
+  if (auto* label = qobject_cast<QLabel*>(widget)) {
+    return ToUtf8(label->pixmap().isNull() ? label->text() : label->accessibleName());
+  }
   if (auto* button = qobject_cast<QAbstractButton*>(widget)) return FromMnemonic(button->text());
   if (auto* group = qobject_cast<QGroupBox*>(widget)) return ToUtf8(group->title());
   if (auto* list = qobject_cast<QListWidget*>(widget)) {
@@ -464,8 +493,12 @@ void TemplateDialog::SetItemText(int id, std::string_view text) {
   } else if (auto* entry = qobject_cast<QLineEdit*>(widget)) {
     entry->setText(ToQString(text));
     entry->selectAll();
-  } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+  } else if (auto* label = qobject_cast<QLabel*>(widget); label != nullptr && !label->pixmap().isNull()) {
+    // A picture keeps its picture: its text is what it shows, said to a screen reader.
+    label->setAccessibleName(ToQString(text));
+  } else if (label != nullptr) {
     label->setText(ToQString(text));
+    Rename();
   } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
     button->setText(WithMnemonic(text));
   } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
@@ -473,7 +506,10 @@ void TemplateDialog::SetItemText(int id, std::string_view text) {
   }
 }
 
-void TemplateDialog::SetTitle(std::string_view title) { setWindowTitle(ToQString(title)); }
+void TemplateDialog::SetTitle(std::string_view title) {
+  setWindowTitle(ToQString(title));
+  Rename();
+}
 
 bool TemplateDialog::IsChecked(int id) const {
   auto* box = qobject_cast<QCheckBox*>(Item(id));

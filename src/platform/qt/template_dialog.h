@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QLabel>
 #include <QScrollArea>
 #include <map>
 #include <memory>
@@ -64,6 +65,11 @@ class TemplateDialog final : public QDialog, public DialogWindow {
   // The procedure's drawing, beneath the items.
   void PaintClient(QPainter& painter);
   QWidget* CreateItem(const DialogItem& item);
+  // Ties each entry field, editor and list to the text above it, which names it for
+  // assistive technology; one with none above is named by the dialog's title.
+  void NameFields();
+  // The names that follow a text or the title, given again after either changed.
+  void Rename();
   // Chains the items Tab reaches in reading order (rows from the top, each from the left)
   // and gives the first of them the focus.
   void OrderTabStops();
@@ -85,6 +91,7 @@ class TemplateDialog final : public QDialog, public DialogWindow {
   QScrollArea* view_;      // the dialog's whole area, onto the client
   QWidget* client_;        // the items' parent, in the template's size
   std::map<int, QWidget*> items_;
+  std::map<QWidget*, QLabel*> labels_;  // each named field and its label; none: the title
   bool dismissed_ = false;
 };
 
