@@ -171,21 +171,23 @@ int NeededWidth(const DialogItem& item, const QWidget& widget) {
 
 // A client `width` pixels wide, where the room holds only `room`, drawn narrower: every
 // item's place and width across are scaled to the room, none below what its text needs
-// nor past the room's edge, and a wrapped text takes the lines it then needs. Returns the
-// pixels the client lost.
+// nor past the room's edge unless its text needs more, and a wrapped text takes the lines
+// it then needs. Returns the pixels the client lost.
 int Narrowed(std::span<const DialogItem> template_items, const std::map<int, QWidget*>& items, int width, int room) {
   if (width <= room || room <= 0) return 0;
   const double ratio = static_cast<double>(room) / width;
+  int right = room;
   for (const DialogItem& item : template_items) {
     QWidget& widget = *items.at(item.id);
     const QRect area = widget.geometry();
-    const int across = std::min(room, std::max(static_cast<int>(area.width() * ratio), NeededWidth(item, widget)));
-    const int left = std::clamp(static_cast<int>(std::lround(area.left() * ratio)), 0, room - across);
+    const int across = std::max(static_cast<int>(area.width() * ratio), NeededWidth(item, widget));
+    const int left = std::clamp(static_cast<int>(std::lround(area.left() * ratio)), 0, std::max(0, room - across));
     QRect narrowed(left, area.top(), across, area.height());
     if (item.kind == ItemClass::Text) narrowed = AtLeastItsLines(narrowed, static_cast<const QLabel&>(widget));
     widget.setGeometry(narrowed);
+    right = std::max(right, narrowed.right() + 1);
   }
-  return width - room;
+  return std::max(0, width - right);
 }
 
 // The editor's text exactly as typed: toPlainText() would turn every no-break space
@@ -323,10 +325,12 @@ void TemplateDialog::Layout() {
   const QSize room = WithinFreeArea(*this, QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
   const QFontMetrics metrics(font());
   const int bar = view_->verticalScrollBar()->sizeHint().width();
-  const int narrower = Narrowed(template_.items, items_, client.width(), room.width());
-  const int wider_still = client.width() - narrower > room.width() ? bar : 0;
-  const int lower =
-      GiveUpExcess(items, scrolling, client.height() + wider_still - room.height(), LeastEditorLines * metrics.height());
+  int narrower = Narrowed(template_.items, items_, client.width(), room.width());
+  const int lower = GiveUpExcess(items, scrolling, client.height() - room.height(), LeastEditorLines * metrics.height());
+  // Still too high: narrower again, by the vertical bar it is then scrolled with.
+  if (client.height() - lower > room.height()) {
+    narrower += Narrowed(template_.items, items_, client.width() - narrower, room.width() - bar);
+  }
   client = client.shrunkBy(QMargins(0, 0, narrower, lower));
   client_->setFixedSize(client);
   const ScrolledView view = ViewWithin(client, room, bar);
