@@ -200,6 +200,20 @@ class ScreenFitTest : public QObject {
     shown.show();
     ExpectOnScreen(shown);
     ExpectEveryControlInView(shown);
+    // From the keyboard alone: each control Tab reaches is brought wholly into view.
+    QVERIFY(QTest::qWaitForWindowActive(&shown));
+    const auto* view = shown.findChild<QScrollArea*>();
+    QVERIFY(view != nullptr);
+    for (const DialogItem& item : dialog->items) {
+      if ((item.style & ItemTabStop) == 0) continue;
+      QVERIFY(QApplication::focusWidget() != nullptr);
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QWidget* focus = QApplication::focusWidget();
+      QTRY_VERIFY2(GlobalRect(*view->viewport()).contains(GlobalRect(*focus)),
+                   qPrintable(QStringLiteral("%1 at %2, the view %3")
+                                  .arg(focus->metaObject()->className(), Describe(GlobalRect(*focus)),
+                                       Describe(GlobalRect(*view->viewport())))));
+    }
   }
 
   void MessageBoxesAndFileDialog_AtEveryZoom_OnScreen_EveryControlInView_data() {
