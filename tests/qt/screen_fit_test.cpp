@@ -214,6 +214,18 @@ class ScreenFitTest : public QObject {
                                   .arg(focus->metaObject()->className(), Describe(GlobalRect(*focus)),
                                        Describe(GlobalRect(*view->viewport())))));
     }
+    // And each control a mnemonic or a click gives the focus to, from wherever the view was.
+    for (const DialogItem& item : dialog->items) {
+      if ((item.style & ItemTabStop) == 0) continue;
+      QWidget* control = shown.Item(item.id);
+      view->verticalScrollBar()->setValue(control->y() < view->widget()->height() / 2 ? view->verticalScrollBar()->maximum() : 0);
+      control->clearFocus();
+      control->setFocus(Qt::ShortcutFocusReason);
+      QTRY_VERIFY2(GlobalRect(*view->viewport()).contains(GlobalRect(*control)),
+                   qPrintable(QStringLiteral("%1 at %2, the view %3")
+                                  .arg(control->metaObject()->className(), Describe(GlobalRect(*control)),
+                                       Describe(GlobalRect(*view->viewport())))));
+    }
   }
 
   void MessageBoxesAndFileDialog_AtEveryZoom_OnScreen_EveryControlInView_data() {

@@ -225,12 +225,7 @@ TemplateDialog::TemplateDialog(const DialogTemplate& dialog, DialogProc& procedu
   view_->setFrameShape(QFrame::NoFrame);
   view_->setFocusPolicy(Qt::NoFocus);
   view_->setWidget(client_);
-  connect(qApp, &QApplication::focusChanged, this, [this](QWidget* /*old*/, QWidget* now) {
-    if (now == nullptr || !client_->isAncestorOf(now)) return;
-    // The whole control, not only an editor's cursor, as far as the view holds it.
-    const QRect area(now->mapTo(client_, QPoint(0, 0)), now->size());
-    view_->ensureVisible(area.center().x(), area.center().y(), area.width() / 2, area.height() / 2);
-  });
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget* /*old*/, QWidget* now) { ShowFocus(now); });
   Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint;
   if ((dialog.frame_flags & FrameMinButton) != 0) flags |= Qt::WindowMinimizeButtonHint;
@@ -253,6 +248,15 @@ TemplateDialog::TemplateDialog(const DialogTemplate& dialog, DialogProc& procedu
     Layout();
     Position();
   });
+}
+
+void TemplateDialog::ShowFocus(QWidget* focus) {
+  if (focus == nullptr || !client_->isAncestorOf(focus)) return;
+  // The whole control, not only an editor's cursor, its top-left corner first where the
+  // view cannot hold it all (a margin of 1: the view would stop a pixel short of a point).
+  const QRect area(focus->mapTo(client_, QPoint(0, 0)), focus->size());
+  view_->ensureVisible(area.right(), area.bottom(), 1, 1);
+  view_->ensureVisible(area.left(), area.top(), 0, 0);
 }
 
 void TemplateDialog::NameFields() {
@@ -338,6 +342,8 @@ void TemplateDialog::Layout() {
   view_->setHorizontalScrollBarPolicy(view.horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
   setFixedSize(view.size);
   view_->setGeometry(rect());
+  // Laid out again (a zoom step, the manager's frame): the control in use stays in view.
+  ShowFocus(focusWidget());
 }
 
 void TemplateDialog::Position() {

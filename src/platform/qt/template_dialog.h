@@ -65,6 +65,8 @@ class TemplateDialog final : public QDialog, public DialogWindow {
   // The procedure's drawing, beneath the items.
   void PaintClient(QPainter& painter);
   QWidget* CreateItem(const DialogItem& item);
+  // Scrolls the view to show `focus` whole when it is one of the items.
+  void ShowFocus(QWidget* focus);
   // Ties each entry field, editor and list to the text above it, which names it for
   // assistive technology; one with none above is named by the dialog's title.
   void NameFields();
