@@ -5,10 +5,8 @@
 // the file dialog's too.
 #include <QApplication>
 #include <QFile>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QHeaderView>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -16,6 +14,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QWindow>
 #include <QtTest>
 #include <memory>
 
@@ -55,6 +54,18 @@ void ExpectOnScreen(QWidget& window) {
   // The manager may move a window once more after framing it.
   QTRY_VERIFY2(desktop.contains(window.frameGeometry()),
                qPrintable(window.windowTitle() + QStringLiteral(": frame ") + Describe(window.frameGeometry()) +
+                          QStringLiteral(", screen ") + Describe(desktop)));
+}
+
+// As ExpectOnScreen, the frame read from the window system: a box that Qt sizes once
+// shown and nothing moves after has the widget's own record of its frame never renewed.
+void ExpectFramedOnScreen(QWidget& window) {
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  QWindow& shown = *window.windowHandle();
+  QTRY_VERIFY_WITH_TIMEOUT(!shown.frameMargins().isNull(), 10000);
+  const QRect desktop = qt::AvailableDesktop(window);
+  QTRY_VERIFY2(desktop.contains(shown.frameGeometry()),
+               qPrintable(window.windowTitle() + QStringLiteral(": frame ") + Describe(shown.frameGeometry()) +
                           QStringLiteral(", screen ") + Describe(desktop)));
 }
 
@@ -200,31 +211,36 @@ class ScreenFitTest : public QObject {
     shown.show();
     ExpectOnScreen(shown);
     ExpectEveryControlInView(shown);
-    // From the keyboard alone: each control Tab reaches is brought wholly into view.
-    QVERIFY(QTest::qWaitForWindowActive(&shown));
+    // From the keyboard alone: each control Tab reaches is brought wholly into view. Keys
+    // and focus reach the dialog only while it is active, which the manager may give the
+    // main window behind it for a moment.
     const auto* view = shown.findChild<QScrollArea*>();
     QVERIFY(view != nullptr);
+    const auto in_view = [&](QWidget& control) {
+      QTRY_VERIFY2(GlobalRect(*view->viewport()).contains(GlobalRect(control)),
+                   qPrintable(QStringLiteral("%1 at %2, the view %3")
+                                  .arg(control.metaObject()->className(), Describe(GlobalRect(control)),
+                                       Describe(GlobalRect(*view->viewport())))));
+    };
     for (const DialogItem& item : dialog->items) {
       if ((item.style & ItemTabStop) == 0) continue;
-      QVERIFY(QApplication::focusWidget() != nullptr);
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-      QWidget* focus = QApplication::focusWidget();
-      QTRY_VERIFY2(GlobalRect(*view->viewport()).contains(GlobalRect(*focus)),
-                   qPrintable(QStringLiteral("%1 at %2, the view %3")
-                                  .arg(focus->metaObject()->className(), Describe(GlobalRect(*focus)),
-                                       Describe(GlobalRect(*view->viewport())))));
+      shown.activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(&shown));
+      QVERIFY(shown.focusWidget() != nullptr);
+      QTest::keyClick(shown.focusWidget(), Qt::Key_Tab);
+      in_view(*shown.focusWidget());
     }
-    // And each control a mnemonic or a click gives the focus to, from wherever the view was.
+    // And each control a mnemonic or a click gives the focus to, from the far end of the view.
     for (const DialogItem& item : dialog->items) {
       if ((item.style & ItemTabStop) == 0) continue;
       QWidget* control = shown.Item(item.id);
-      view->verticalScrollBar()->setValue(control->y() < view->widget()->height() / 2 ? view->verticalScrollBar()->maximum() : 0);
+      shown.activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(&shown));
+      QScrollBar& bar = *view->verticalScrollBar();
+      bar.setValue(control->y() < view->widget()->height() / 2 ? bar.maximum() : 0);
       control->clearFocus();
       control->setFocus(Qt::ShortcutFocusReason);
-      QTRY_VERIFY2(GlobalRect(*view->viewport()).contains(GlobalRect(*control)),
-                   qPrintable(QStringLiteral("%1 at %2, the view %3")
-                                  .arg(control->metaObject()->className(), Describe(GlobalRect(*control)),
-                                       Describe(GlobalRect(*view->viewport())))));
+      in_view(*control);
     }
   }
 
@@ -254,7 +270,7 @@ class ScreenFitTest : public QObject {
     ModalWatcher watcher;
     bool checked = false;
     watcher.Expect(title, [&](QWidget* modal) { return modal->windowTitle() == title; }, [&](QWidget* modal) {
-      ExpectOnScreen(*modal);
+      ExpectFramedOnScreen(*modal);
       ExpectEveryControlInView(*modal);
       checked = !QTest::currentTestFailed();
       if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
