@@ -225,7 +225,8 @@ TemplateDialog::TemplateDialog(const DialogTemplate& dialog, DialogProc& procedu
   view_->setFrameShape(QFrame::NoFrame);
   view_->setFocusPolicy(Qt::NoFocus);
   view_->setWidget(client_);
-  connect(qApp, &QApplication::focusChanged, this, [this](QWidget* /*old*/, QWidget* now) { ShowFocus(now); });
+  focus_follower_ =
+      connect(qApp, &QApplication::focusChanged, this, [this](QWidget* /*old*/, QWidget* now) { ShowFocus(now); });
   Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint;
   if ((dialog.frame_flags & FrameMinButton) != 0) flags |= Qt::WindowMinimizeButtonHint;
@@ -249,6 +250,9 @@ TemplateDialog::TemplateDialog(const DialogTemplate& dialog, DialogProc& procedu
     Position();
   });
 }
+
+// The items are destroyed after this class's part, each focus they lose then reported.
+TemplateDialog::~TemplateDialog() { disconnect(focus_follower_); }
 
 void TemplateDialog::ShowFocus(QWidget* focus) {
   if (focus == nullptr || !client_->isAncestorOf(focus)) return;

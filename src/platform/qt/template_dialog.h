@@ -31,6 +31,7 @@ class TemplateDialog final : public QDialog, public DialogWindow {
 
  public:
   TemplateDialog(const DialogTemplate& dialog, DialogProc& procedure, QWidget* owner);
+  ~TemplateDialog() override;
 
   // Init, then the modal loop until the procedure dismisses the dialog.
   void Run();
@@ -92,6 +93,7 @@ class TemplateDialog final : public QDialog, public DialogWindow {
   int client_height_ = 0;  // pixels
   QScrollArea* view_;      // the dialog's whole area, onto the client
   QWidget* client_;        // the items' parent, in the template's size
+  QMetaObject::Connection focus_follower_;  // scrolls the focus into view
   std::map<int, QWidget*> items_;
   std::map<QWidget*, QLabel*> labels_;  // each named field and its label; none: the title
   bool dismissed_ = false;
