@@ -209,10 +209,10 @@ std::vector<Rect> MainWindowTextAreas(Program& program, const Rect& window, Char
   MeasuringSpace measure(box, window);
   DrawPanelLines(program, measure, PanelPoint(PanelTop(window), scroll), PanelWidth(program.window, window),
                  [&](std::optional<ReadableRole> role) {
-                   // What the scroll puts above the client or under the band is not shown.
+                   // The band hides what the scroll puts under it; the platform cuts
+                   // what lies above the client.
                    Rect area = measure.TakeArea();
                    area.bottom = std::max(area.bottom, layout.separator_y);
-                   area.top = std::min(area.top, window.top);
                    if (role) areas.push_back(area.bottom < area.top ? area : Rect{});
                  });
   areas.push_back({0, 0, right, layout.help_bar_top});

@@ -61,8 +61,8 @@ std::vector<ReadableText> MainWindowTexts(Program& program);
 
 // Where PaintMainWindow draws each of MainWindowTexts in a client `window` whose texts are
 // laid out in `box`, in the same order and at the panel's scroll: the area a line's
-// characters cover, wrapped lines together, within the panel's room (empty when scrolled
-// out of it), and the whole help bar, empty or not.
+// characters cover, wrapped lines together, above the band (empty when scrolled under
+// it), and the whole help bar, empty or not.
 std::vector<Rect> MainWindowTextAreas(Program& program, const Rect& window, CharBox box);
 
 }  // namespace vemo

@@ -65,7 +65,8 @@ struct DialogTemplate {
   std::span<const DialogItem> items;
 };
 
-// What a dialog procedure may do with its running dialog. Texts are UTF-8.
+// What a dialog procedure may do with its running dialog. Texts are UTF-8; a picture's
+// text is what it shows, said by a screen reader, and setting it leaves the picture.
 class DialogWindow {
  public:
   virtual ~DialogWindow() = default;

@@ -1,4 +1,5 @@
-// Dialog 909: the credit, the picture's file, the coprocessor line, only OK closing.
+// Dialog 909: the credit, the picture's file and what it shows, the coprocessor line, only
+// OK closing.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -32,20 +33,23 @@ TEST(AboutDialog, TemplateNamesAPictureThatExistsAndCreditsTheWork) {
   ASSERT_NE(Item(CoprocessorItem), nullptr);
 }
 
-TEST(AboutDialog, ShowsTheCoprocessorLineAndIgnoresEscape) {
+TEST(AboutDialog, ShowsTheCoprocessorLineNamesThePictureAndIgnoresEscape) {
   for (const bool available : {true, false}) {
     FakePlatform platform;
     AboutDlgProc procedure(available);
     std::string line;
+    std::string picture;
     bool open_after_escape = false;
     platform.dialog_scripts.push_back({909, [&](FakeDialog& dialog) {
       line = dialog.ItemText(CoprocessorItem);
+      picture = dialog.ItemText(AboutPictureItem);
       dialog.Escape();
       open_after_escape = !dialog.dismissed();
       dialog.Press(DID_OK);
     }});
     platform.RunDialog(AboutDialog, procedure);
     EXPECT_EQ(line, available ? "coprocesseur disponible : oui" : "coprocesseur disponible : non");
+    EXPECT_EQ(picture, AboutPictureDescription);
     EXPECT_TRUE(open_after_escape);
   }
 }

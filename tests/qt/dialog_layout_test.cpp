@@ -1,6 +1,7 @@
 // Every dialog of the program as its template builds it, in the real font: no text is
-// clipped, a group box's frame lies on its template rectangle, and the cycle chart's
-// dialog holds the chart whatever the font.
+// clipped, at every zoom too, on a screen too small for the largest, a group box's frame
+// lies on its template rectangle, and the cycle chart's dialog holds the chart whatever
+// the font.
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -14,6 +15,7 @@
 
 #include "platform/files.h"
 #include "platform/presentation_space.h"
+#include "platform/qt/appearance_control.h"
 #include "platform/qt/application_setup.h"
 #include "platform/qt/template_dialog.h"
 #include "resources/templates.h"
@@ -107,6 +109,33 @@ class DialogLayoutTest : public QObject {
       QVERIFY2(std::abs(rows.last() - area.bottom()) <= 1,
                qPrintable(QStringLiteral("item %1: frame bottom at %2, rectangle bottom %3")
                               .arg(item.id).arg(rows.last()).arg(area.bottom())));
+    }
+  }
+
+  void EveryDialog_AtEveryZoom_TextsWhole_data() {
+    QTest::addColumn<const DialogTemplate*>("dialog");
+    QTest::addColumn<int>("zoom");
+    for (const DialogTemplate* dialog :
+         {&DescriptorListDialog, &ComponentEditorDialog, &OptionsDialog, &CreateThemeDialog, &PersonalisationDialog,
+          &DescriptionDialog, &AboutDialog}) {
+      for (const int zoom : {150, 200, 300}) {
+        QTest::newRow(QByteArray::number(dialog->id) + ' ' + QByteArray::number(zoom) + " %") << dialog << zoom;
+      }
+    }
+  }
+  void EveryDialog_AtEveryZoom_TextsWhole() {
+    QFETCH(const DialogTemplate*, dialog);
+    QFETCH(int, zoom);
+    Idle idle;
+    qt::AppearanceControl appearance;
+    appearance.Set({.zoom_percent = zoom});
+    TemplateDialog shown(*dialog, idle, nullptr);
+    shown.FollowAppearance(appearance);
+    shown.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&shown));
+    for (const DialogItem& item : dialog->items) {
+      const QString clipped = Clipped(item, shown.Item(item.id));
+      QVERIFY2(clipped.isEmpty(), qPrintable(clipped));
     }
   }
 

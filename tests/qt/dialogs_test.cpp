@@ -272,7 +272,7 @@ class DialogsTest : public QObject {
         });
     const std::optional<QString> chosen =
         qt::ChooseFileName(nullptr, QStringLiteral("Chargement d'un thème"), QStringLiteral("*."),
-                           QDir::currentPath());
+                           QDir::currentPath(), 1.0);
     QDir::setCurrent(previous);
     QVERIFY2(watcher.Failure().isEmpty(), qPrintable(watcher.Failure()));
     listed.sort();
@@ -285,7 +285,7 @@ class DialogsTest : public QObject {
   void FileDialog_Cancelled_ReturnsNothing() {
     ModalWatcher watcher;
     watcher.Expect<QFileDialog>("file dialog", [](QFileDialog* dialog) { dialog->reject(); });
-    QVERIFY(!qt::ChooseFileName(nullptr, QStringLiteral("x"), QStringLiteral("*."), QDir::currentPath()).has_value());
+    QVERIFY(!qt::ChooseFileName(nullptr, QStringLiteral("x"), QStringLiteral("*."), QDir::currentPath(), 1.0).has_value());
     QVERIFY2(watcher.Failure().isEmpty(), qPrintable(watcher.Failure()));
   }
 

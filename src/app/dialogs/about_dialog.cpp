@@ -28,6 +28,7 @@ std::string CoprocessorText(bool available) {
 
 void AboutDlgProc::Init(DialogWindow& dialog) {
   dialog.SetItemText(CoprocessorItem, CoprocessorText(coprocessor_));
+  dialog.SetItemText(AboutPictureItem, AboutPictureDescription);
 }
 
 void AboutDlgProc::Command(DialogWindow& dialog, int id) {

@@ -1,12 +1,14 @@
-// French translations, locale and the application font.
+// French translations, locale, the application font and the style that zooms Qt's parts.
 #include "platform/qt/application_setup.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 
 #include "platform/qt/appearance_control.h"
+#include "platform/qt/zoom_style.h"
 
 namespace vemo::qt {
 
@@ -22,6 +24,8 @@ ApplicationSetup::ApplicationSetup(QGuiApplication& application)
   QFont font(QStringLiteral("DejaVu Sans"));
   font.setPointSizeF(ProgramFontPoints);
   application.setFont(font);
+  // A picture module's application has no widgets to zoom.
+  if (auto* widgets = qobject_cast<QApplication*>(&application)) InstallZoomStyle(*widgets);
 }
 
 ApplicationSetup::~ApplicationSetup() {

@@ -1,5 +1,6 @@
 // What the program sets on its application before any window: French texts for
-// Qt's own buttons and dialogs, the French locale, and a font that has the accents.
+// Qt's own buttons and dialogs, the French locale, a font that has the accents, and a
+// style whose check boxes, scroll bars and icons follow each window's zoom.
 #pragma once
 
 #include <QTranslator>

@@ -1,10 +1,16 @@
 // Message box styles mapped to QMessageBox icons and buttons.
 #include "platform/qt/message_box.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <algorithm>
+#include <cmath>
 
 #include "platform/platform.h"
+#include "platform/qt/appearance_control.h"
+#include "platform/qt/window_placement.h"
 #include "platform/qt/qt_text.h"
 
 namespace vemo::qt {
@@ -59,12 +65,70 @@ int AnswerOf(int button) {
   }
 }
 
+// The style's message box icons come at one size only, which QMessageBox never enlarges:
+// the picture is scaled on the box's icon label itself, so that the box keeps its kind
+// of icon (setIconPixmap would make it a box without one).
+void ZoomIcon(QMessageBox& box, double zoom) {
+  auto* picture = box.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"));
+  if (picture == nullptr || picture->pixmap().isNull()) return;
+  const QPixmap icon = picture->pixmap();
+  picture->setPixmap(icon.scaled(icon.size() * zoom, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+// A box at a zoom. A box is a window of its own, which takes no font from its owner. One
+// that its zoom makes larger than the screen's free area (a long text wraps within a width
+// Qt bounds) is drawn at the largest zoom step below that fits: what it says stays whole.
+class ZoomedBox final : public QMessageBox {
+ public:
+  ZoomedBox(Icon icon, const QString& title, const QString& text, StandardButtons buttons, QWidget* owner,
+            double zoom)
+      : QMessageBox(icon, title, text, buttons, owner),
+        icon_(icon),
+        base_(font()),
+        percent_(static_cast<int>(std::lround(zoom * DefaultZoom))) {
+    if (percent_ != DefaultZoom) Zoom();
+  }
+
+ protected:
+  // The box takes its size only once shown.
+  void showEvent(QShowEvent* event) override {
+    QMessageBox::showEvent(event);
+    // A desktop that scales every window lets the box go down to the windows' own size
+    // in the screen's pixels, never below.
+    const int least = std::min(DefaultZoom, static_cast<int>(std::floor(DefaultZoom / DesktopScale(*this))));
+    bool zoomed = percent_ != DefaultZoom;
+    while (percent_ > least && WithinFreeArea(*this, size()) != size()) {
+      percent_ = percent_ > DefaultZoom ? ZoomedOut(percent_) : least;
+      zoomed = true;
+      Zoom();
+      QEvent layout(QEvent::LayoutRequest);
+      QCoreApplication::sendEvent(this, &layout);
+    }
+    if (!zoomed) return;
+    KeepInFreeArea(*this);
+    WhenFramed(*this, [this] { KeepInFreeArea(*this); });
+  }
+
+ private:
+  void Zoom() {
+    const double factor = percent_ / static_cast<double>(DefaultZoom);
+    setFont(ZoomedFont(base_, factor));
+    // The icon is drawn at the size its font gives when set, hence after the font.
+    setIcon(icon_);
+    ZoomIcon(*this, factor);
+  }
+
+  Icon icon_;
+  QFont base_;
+  int percent_;
+};
+
 }  // namespace
 
 int RunMessageBox(QWidget* owner, std::string_view text, std::string_view title,
-                  std::uint32_t style) {
+                  std::uint32_t style, double zoom) {
   const ButtonSet set = ButtonsOf(style);
-  QMessageBox box(IconOf(style), ToQString(title), ToQString(text), set.buttons, owner);
+  ZoomedBox box(IconOf(style), ToQString(title), ToQString(text), set.buttons, owner, zoom);
   box.setTextFormat(Qt::PlainText);
   // Qt's box names its icon's label thus, and gives it no accessible name.
   if (auto* icon = box.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"))) {

@@ -453,6 +453,10 @@ void NetworkViewWindow::Resize(const QSize& size) {
   Arrange(size.width());
   layout()->activate();
   resize(size);
+  // The page's bar, shown at a larger zoom, would otherwise stay and take the width the
+  // page now needs: it is asked for again at the new size.
+  page_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  page_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 
 int NetworkViewWindow::SideBySideWidth() const {

@@ -56,7 +56,7 @@ void QtPlatform::ShowMainWindow() {
 
 int QtPlatform::MessageBox(std::string_view text, std::string_view title, int /*window_id*/,
                            std::uint32_t style) {
-  const int answer = RunMessageBox(frame_.get(), text, title, style);
+  const int answer = RunMessageBox(frame_.get(), text, title, style, appearance_.Factor(*frame_));
   ReactivateFrame();
   return answer;
 }
@@ -70,7 +70,7 @@ void QtPlatform::RunDialog(const DialogTemplate& dialog, DialogProc& procedure) 
 
 std::optional<std::string> QtPlatform::ChooseFile(std::string_view title, std::string_view mask) {
   const std::optional<QString> chosen =
-      ChooseFileName(frame_.get(), ToQString(title), ToQString(mask), ThemeDialogFolder(settings_));
+      ChooseFileName(frame_.get(), ToQString(title), ToQString(mask), ThemeDialogFolder(settings_), appearance_.Factor(*frame_));
   ReactivateFrame();
   if (!chosen) return std::nullopt;
   RememberThemeFolder(settings_, *chosen);
@@ -97,7 +97,7 @@ std::optional<std::string> QtPlatform::ChooseSaveFile(std::string_view title, st
                                                       std::string_view filter) {
   QWidget* owner = view_ != nullptr && view_->isVisible() ? static_cast<QWidget*>(view_.get()) : frame_.get();
   const std::optional<QString> chosen =
-      ChooseSaveFileName(owner, ToQString(title), ToQString(suggested), ToQString(filter));
+      ChooseSaveFileName(owner, ToQString(title), ToQString(suggested), ToQString(filter), appearance_.Factor(*owner));
   if (!chosen) return std::nullopt;
   return ToUtf8(*chosen);
 }

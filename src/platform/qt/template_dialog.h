@@ -1,8 +1,11 @@
 // A modal dialog built from a DialogTemplate: real widgets for its items, placed from
-// dialog units, with buttons, Escape and the close box routed to the dialog procedure.
+// dialog units, with buttons, Escape and the close box routed to the dialog procedure;
+// scrolled when the screen's free area cannot hold it.
 #pragma once
 
 #include <QDialog>
+#include <QLabel>
+#include <QScrollArea>
 #include <map>
 #include <memory>
 
@@ -28,6 +31,7 @@ class TemplateDialog final : public QDialog, public DialogWindow {
 
  public:
   TemplateDialog(const DialogTemplate& dialog, DialogProc& procedure, QWidget* owner);
+  ~TemplateDialog() override;
 
   // Init, then the modal loop until the procedure dismisses the dialog.
   void Run();
@@ -61,20 +65,32 @@ class TemplateDialog final : public QDialog, public DialogWindow {
   // Escape and the close box send Cancel (2); the dialog stays unless the procedure
   // dismisses it.
   void reject() override;
-  void paintEvent(QPaintEvent* event) override;
 
  private:
+  // The procedure's drawing, beneath the items.
+  void PaintClient(QPainter& painter);
   QWidget* CreateItem(const DialogItem& item);
+  // Scrolls the view to show `focus` whole when it is one of the items.
+  void ShowFocus(QWidget* focus);
+  // Ties each entry field, editor and list to the text above it, which names it for
+  // assistive technology; one with none above is named by the dialog's title.
+  void NameFields();
+  // The names that follow a text or the title, given again after either changed.
+  void Rename();
   // Chains the items Tab reaches in reading order (rows from the top, each from the left)
   // and gives the first of them the focus.
   void OrderTabStops();
   void PlaceItem(const DialogItem& item, QWidget& widget) const;
-  // Sizes the dialog and places its items in the dialog units of its font.
+  // Sizes the client and places its items in the dialog units of its font; the dialog
+  // takes the client's size, or as much of it as the free area holds and scrolls it.
   void Layout();
   // Where the template puts the dialog: beside its owner, or from the desktop's corner.
   void Position();
   void ApplyAppearance(const AppearanceControl& appearance);
-  // Lowers the zoom while the dialog, framed, is larger than the screen's free area.
+  // The client's size at the zoom in force, before the free area narrows or scrolls it.
+  QSize WholeClientSize() const;
+  // Lowers the zoom of a dialog that paints while its whole client, framed, is larger than
+  // the screen's free area.
   void FitScreen();
 
   const DialogTemplate& template_;
@@ -84,7 +100,11 @@ class TemplateDialog final : public QDialog, public DialogWindow {
   Contrast contrast_ = Contrast::Standard;
   DialogUnits units_;
   int client_height_ = 0;  // pixels
+  QScrollArea* view_;      // the dialog's whole area, onto the client
+  QWidget* client_;        // the items' parent, in the template's size
+  QMetaObject::Connection focus_follower_;  // scrolls the focus into view
   std::map<int, QWidget*> items_;
+  std::map<QWidget*, QLabel*> labels_;  // each named field and its label; none: the title
   bool dismissed_ = false;
 };
 

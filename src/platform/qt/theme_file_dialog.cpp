@@ -4,7 +4,18 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QHeaderView>
+#include <QListView>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QStyle>
+#include <QToolButton>
+#include <QTreeView>
+#include <algorithm>
 #include <QSortFilterProxyModel>
+
+#include "platform/qt/appearance_control.h"
+#include "platform/qt/window_placement.h"
 
 namespace vemo::qt {
 namespace {
@@ -23,12 +34,54 @@ class NoExtensionFilter final : public QSortFilterProxyModel {
   }
 };
 
+// Qt's dialog, never the desktop's, at `zoom`: a dialog is a window of its own, which
+// takes no font from its owner.
+void Prepare(QFileDialog& dialog, double zoom) {
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  if (zoom == 1.0) return;
+  dialog.setFont(ZoomedFont(dialog.font(), zoom));
+  // What Qt's dialog sized when it was built, before it had the zoom's font: the tool
+  // buttons' icons, the columns of the detailed list and the places beside it.
+  for (QToolButton* button : dialog.findChildren<QToolButton*>()) {
+    const int icon = button->style()->pixelMetric(QStyle::PM_ButtonIconSize, nullptr, button);
+    button->setIconSize(QSize(icon, icon));
+  }
+  if (auto* files = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+    QHeaderView& header = *files->header();
+    for (int column = 0; column < header.count(); ++column) {
+      header.resizeSection(column, std::max(header.sectionSize(column), header.sectionSizeHint(column)));
+    }
+  }
+  auto* places = dialog.findChild<QListView*>(QStringLiteral("sidebar"));
+  auto* splitter = dialog.findChild<QSplitter*>(QStringLiteral("splitter"));
+  if (places != nullptr && splitter != nullptr && splitter->count() == 2) {
+    const int wanted = places->sizeHintForColumn(0) + places->frameWidth() * 2 +
+                       places->verticalScrollBar()->sizeHint().width();
+    // The files keep at least two thirds.
+    const QList<int> sizes = splitter->sizes();
+    const int places_width = std::max(sizes[0], std::min(wanted, (sizes[0] + sizes[1]) / 3));
+    splitter->setSizes({places_width, sizes[0] + sizes[1] - places_width});
+  }
+  dialog.resize(WithinFreeArea(dialog, dialog.sizeHint()));
+  // Centred over its owner as Qt would, but kept within the free area, which Qt's own
+  // placement of a larger dialog is not; again once the manager has framed it, whose
+  // frame may be larger than the owner's.
+  const QWidget* owner = dialog.parentWidget();
+  const QRect frame(QPoint(), dialog.size().grownBy(ExpectedFrameMargins(dialog)));
+  const QRect over = owner != nullptr && owner->isVisible() ? owner->window()->frameGeometry() : AvailableDesktop(dialog);
+  dialog.move(KeptOn(frame.translated(over.center() - frame.center()), AvailableDesktop(dialog)).topLeft());
+  WhenFramed(dialog, [&dialog] {
+    dialog.resize(WithinFreeArea(dialog, dialog.size()));
+    KeepInFreeArea(dialog);
+  });
+}
+
 }  // namespace
 
 std::optional<QString> ChooseFileName(QWidget* owner, const QString& title, const QString& mask,
-                                      const QString& folder) {
+                                      const QString& folder, double zoom) {
   QFileDialog dialog(owner, title, folder);
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  Prepare(dialog, zoom);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
   if (mask == QStringLiteral("*.")) {
@@ -41,9 +94,9 @@ std::optional<QString> ChooseFileName(QWidget* owner, const QString& title, cons
 }
 
 std::optional<QString> ChooseSaveFileName(QWidget* owner, const QString& title, const QString& suggested,
-                                          const QString& filter) {
+                                          const QString& filter, double zoom) {
   QFileDialog dialog(owner, title);
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  Prepare(dialog, zoom);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setNameFilter(filter);

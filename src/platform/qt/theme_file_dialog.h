@@ -9,15 +9,18 @@ class QWidget;
 
 namespace vemo::qt {
 
+// Both dialogs draw their texts and icons `zoom` times their size (1 is the program's
+// own) and open within the screen's free area.
+
 // Opens in `folder`. The mask "*." lists only names without an extension
 // (directories are always listed); any other mask is a name filter such as "*.SYM".
 // Returns the chosen file's full path, or nothing when the dialog was cancelled.
+std::optional<QString> ChooseFileName(QWidget* owner, const QString& title, const QString& mask,
+                                      const QString& folder, double zoom);
 // Qt's own save-file dialog (never the desktop's), starting on `suggested`, listing the
 // files of `filter` ("Fichiers CSV (*.csv)"), whose extension a typed name gets when it
 // has none. Returns the full name chosen.
 std::optional<QString> ChooseSaveFileName(QWidget* owner, const QString& title, const QString& suggested,
-                                          const QString& filter);
-std::optional<QString> ChooseFileName(QWidget* owner, const QString& title, const QString& mask,
-                                      const QString& folder);
+                                          const QString& filter, double zoom);
 
 }  // namespace vemo::qt
