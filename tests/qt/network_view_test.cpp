@@ -1,7 +1,7 @@
 // The network view on the real main window, offscreen: the sample theme learnt and
 // stimulated, F7, the neuron table and the diagram; an answer with nothing on; the
 // weight under the pointer; an export through Qt's own save dialog and where it went;
-// rows ticked and stimulated; the keyboard alone; Escape.
+// rows ticked and stimulated; the keyboard alone; Escape; the focus given back on closing.
 #include <QApplication>
 #include <QFileDialog>
 #include <QLabel>
@@ -327,6 +327,51 @@ class NetworkViewTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(view));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::AltModifier);
     QTRY_VERIFY(!view->isVisible());
+  }
+
+  // Closed from the keyboard, the view leaves the keyboard, once the main window has it
+  // back, with the control that had it before the view opened, whichever it was: also
+  // after a stepped run, whose commands closed meanwhile took the focus from that control.
+  void ClosedFromTheKeyboard_TheMainWindowsControlHasTheFocusAgain() {
+    QTemporaryDir folder;
+    QVERIFY(CopySampleTheme(folder));
+    const CurrentDirectory in_folder(folder.path());
+    WindowSession session;
+    QVERIFY(session.Start());
+    qt::MainFrame& frame = session.Frame();
+    LoadThroughFileDialog(frame, QStringLiteral("PIECES"));
+    const struct {
+      const char* control;
+      Qt::Key open;
+      Qt::Key close;
+      Qt::KeyboardModifiers modifiers;
+    } cases[] = {{"Stimule", Qt::Key_F7, Qt::Key_F, Qt::AltModifier},
+                 {"Cycles", Qt::Key_F8, Qt::Key_F, Qt::AltModifier},
+                 {"Symboles", Qt::Key_F8, Qt::Key_Escape, Qt::NoModifier},
+                 {"Listes", Qt::Key_F7, Qt::Key_Escape, Qt::NoModifier}};
+    for (const auto& c : cases) {
+      const QString name = QString::fromUtf8(c.control);
+      QPushButton* control = CommandButton(frame, name);
+      QVERIFY(control != nullptr);
+      frame.activateWindow();
+      QTRY_COMPARE(QApplication::activeWindow(), &frame);
+      control->setFocus(Qt::TabFocusReason);
+      QTRY_COMPARE(QApplication::focusWidget(), control);
+      QTest::keyClick(control, c.open);
+      qt::NetworkViewWindow* view = session.platform.NetworkView();
+      QVERIFY(view != nullptr);
+      QTRY_COMPARE(QApplication::activeWindow(), view);
+      QCOMPARE(session.program.stepping.Active(), c.open == Qt::Key_F8);
+      QTest::keyClick(QApplication::focusWidget(), c.close, c.modifiers);
+      QTRY_VERIFY2(!view->isVisible(), qPrintable(name));
+      QVERIFY(!session.program.stepping.Active());
+      // As the window manager gives the main window the keyboard back.
+      frame.activateWindow();
+      QTRY_COMPARE(QApplication::activeWindow(), &frame);
+      const auto* focus = qobject_cast<QPushButton*>(QApplication::focusWidget());
+      QVERIFY2(focus == control, qPrintable(name + QStringLiteral(": the focus on ") +
+                                            (focus != nullptr ? focus->text() : QStringLiteral("no button"))));
+    }
   }
 
  private:

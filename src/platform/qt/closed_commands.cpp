@@ -10,7 +10,7 @@
 
 namespace vemo::qt {
 
-ClosedCommands::ClosedCommands(MainFrame& frame) {
+ClosedCommands::ClosedCommands(MainFrame& frame) : focus_(frame.focusWidget()) {
   Close(frame.menuBar());
   for (QPushButton* button : frame.Client().findChildren<QPushButton*>()) Close(button);
   // The network view shares these actions: its function keys close with the frame's.
@@ -28,6 +28,8 @@ ClosedCommands::~ClosedCommands() {
   for (const QPointer<QAction>& action : actions_) {
     if (action) action->setEnabled(true);
   }
+  // In a window not active, this is where the focus goes when the window is active again.
+  if (focus_ && focus_->isVisible()) focus_->setFocus(Qt::OtherFocusReason);
 }
 
 void ClosedCommands::Close(QWidget* widget) {
