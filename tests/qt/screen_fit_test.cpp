@@ -68,14 +68,17 @@ QString Describe(const QRect& r) {
 }
 
 // Waits until the window manager has framed `window`, then checks that the frame lies on
-// the screen's free area.
+// the screen's free area. The frame is read from the window system: a window shown again,
+// or that Qt sizes once shown and nothing moves after, has the widget's own record of its
+// frame never renewed.
 void ExpectOnScreen(QWidget& window) {
   QVERIFY(QTest::qWaitForWindowExposed(&window));
-  QTRY_VERIFY_WITH_TIMEOUT(!qt::FrameMargins(window).isNull(), 10000);
+  QWindow& shown = *window.windowHandle();
+  QTRY_VERIFY_WITH_TIMEOUT(!shown.frameMargins().isNull(), 10000);
   const QRect desktop = qt::AvailableDesktop(window);
   // The manager may move a window once more after framing it.
-  QTRY_VERIFY2(desktop.contains(window.frameGeometry()),
-               qPrintable(window.windowTitle() + QStringLiteral(": frame ") + Describe(window.frameGeometry()) +
+  QTRY_VERIFY2(desktop.contains(shown.frameGeometry()),
+               qPrintable(window.windowTitle() + QStringLiteral(": frame ") + Describe(shown.frameGeometry()) +
                           QStringLiteral(", screen ") + Describe(desktop)));
 }
 
@@ -218,17 +221,6 @@ std::vector<PanelText> PaintedPanel(WindowSession& session) {
   return texts;
 }
 
-// As ExpectOnScreen, the frame read from the window system: a box that Qt sizes once
-// shown and nothing moves after has the widget's own record of its frame never renewed.
-void ExpectFramedOnScreen(QWidget& window) {
-  QVERIFY(QTest::qWaitForWindowExposed(&window));
-  QWindow& shown = *window.windowHandle();
-  QTRY_VERIFY_WITH_TIMEOUT(!shown.frameMargins().isNull(), 10000);
-  const QRect desktop = qt::AvailableDesktop(window);
-  QTRY_VERIFY2(desktop.contains(shown.frameGeometry()),
-               qPrintable(window.windowTitle() + QStringLiteral(": frame ") + Describe(shown.frameGeometry()) +
-                          QStringLiteral(", screen ") + Describe(desktop)));
-}
 
 QRect GlobalRect(const QWidget& widget) { return {widget.mapToGlobal(QPoint(0, 0)), widget.size()}; }
 
@@ -673,7 +665,7 @@ class ScreenFitTest : public QObject {
     ModalWatcher watcher;
     bool checked = false;
     watcher.Expect(title, [&](QWidget* modal) { return modal->windowTitle() == title; }, [&](QWidget* modal) {
-      ExpectFramedOnScreen(*modal);
+      ExpectOnScreen(*modal);
       ExpectEveryControlInView(*modal);
       checked = !QTest::currentTestFailed();
       if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
