@@ -6,84 +6,9 @@
 # Skips (77) where the accessibility bus cannot start.
 # Usage: diagram_over_atspi.sh PREFIX THEMES
 set -euo pipefail
-skip() { echo "SKIP: $*"; exit 77; }
-launcher=/usr/libexec/at-spi-bus-launcher
-if [ -z "${VEMO_XVFB_LOG:-}" ]; then
-  command -v Xvfb >/dev/null || skip "Xvfb is missing"
-  command -v dbus-run-session >/dev/null || skip "dbus-run-session is missing (dbus)"
-  [ -x "$launcher" ] || skip "$launcher is missing (at-spi2-core)"
-  /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || skip "Debian's python3 has no pyatspi (python3-pyatspi)"
-  outer="$(mktemp -d)"
-  source "$(dirname "$0")/../support/x_server.sh"
-  status=0
-  if start_x_server 1024x768 "$outer"; then
-    VEMO_XVFB_LOG="$outer/xvfb.log" dbus-run-session -- "$0" "$@" || status=$?
-  else
-    echo "the X server did not start" >&2
-    status=1
-  fi
-  kill "$server" 2>/dev/null || true
-  [ "$status" -eq 0 ] || [ "$status" -eq 77 ] || { echo "X server's messages:" >&2; cat "$outer/xvfb.log" >&2; }
-  rm -rf "$outer"
-  exit "$status"
-fi
-prefix="$1"
-themes="$2"
-work="$(mktemp -d)"
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-
-"$launcher" --launch-immediately &
-pids+=($!)
-for _ in $(seq 50); do
-  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-    >/dev/null 2>&1 && break
-  sleep 0.1
-done
-dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-  >/dev/null 2>&1 || skip "the accessibility bus did not start"
-
-# window REGEX: waits up to a minute for a visible window whose name matches; its id.
-window() {
-  for _ in $(seq 600); do
-    local id
-    id="$(xdotool search --onlyvisible --name "$1" 2>/dev/null | tail -1 || true)"
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  echo "no window named $1" >&2
-  return 1
-}
-# focus ID: gives the window the keyboard, once the server says it has it; one just
-# mapped may refuse it a moment. Keys sent after reach it, as the server keeps the order.
-focus() {
-  for _ in $(seq 50); do
-    xdotool windowfocus --sync "$1" 2>/dev/null && return 0
-    sleep 0.1
-  done
-  return 1
-}
-
-mkdir "$work/themes"
-cp "$themes"/PIECES "$themes"/PIECES.SYM "$themes"/PIECES.LST "$themes"/PIECES.EXP "$work/themes"
-(cd "$work/themes" && QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 exec "$prefix/bin/vemo") &
-pids+=($!)
-main="$(window '^Vemo v2\.2s pour OS/2 - ')"
-focus "$main"
-xdotool key F5
-chooser="$(window "^Chargement d'un thème")"
-focus "$chooser"
-xdotool type PIECES
-xdotool key Return
-window '^Vemo v2\.2s -\[' >/dev/null
-focus "$main"
+source "$(dirname "$0")/screen_reader_session.sh"
+screen_reader_session "$0" "$@"
+load_pieces
 xdotool key F9 F7
 view="$(window '^Réseau de neurones$')"
 
