@@ -8,11 +8,23 @@
 
 #include "batch/batch_session.h"
 #include "engine/cycle_table.h"
+#include "view/csv.h"
 
 namespace vemo {
 namespace {
 
 constexpr std::string_view Epsilon = EpsilonDividedOption;
+
+struct FlagOption {
+  std::string_view option;
+  bool OptionValues::*field;
+};
+constexpr FlagOption FlagOptions[] = {
+    {SpreadsheetOption, &OptionValues::spreadsheet},
+    {BlackAndWhiteOption, &OptionValues::black_and_white},
+};
+
+CsvForm FormOf(const OptionValues& values) { return values.spreadsheet ? CsvForm::Spreadsheet : CsvForm::Rfc4180; }
 
 struct ValuedOption {
   std::string_view option;
@@ -58,32 +70,43 @@ constexpr Subcommand Table[] = {
      "nomme aucun symbole est ignoré et nommé sur la sortie d'erreur ;\n"
      "une LISTE refusée y affiche les quatre lignes d'état du refus.",
      false, true, [](BatchSession& session, std::span<const std::string> args, const OptionValues&) { return session.Stimulate(args[1]); }},
-    {"weights", "THEME", Epsilon,
+    {"weights", "THEME", "--epsilon-divided --tableur",
      "apprend, puis affiche la matrice des poids en CSV (RFC 4180,\n"
      "UTF-8) : une ligne d'en-tête dont la première case est vide et\n"
      "les autres les noms des entrées dans l'ordre des symboles, puis\n"
      "une ligne par neurone, commençant par son nom.",
-     false, true, [](BatchSession& session, std::span<const std::string>, const OptionValues&) { return session.Weights(); }},
-    {"neurons", "THEME LISTE", Epsilon,
+     false, true, [](BatchSession& session, std::span<const std::string>, const OptionValues& values) { return session.Weights(FormOf(values)); }},
+    {"neurons", "THEME LISTE", "--epsilon-divided --tableur",
      "apprend, stimule avec LISTE comme stimulate, puis affiche en CSV\n"
      "une ligne par neurone : symbole, entrée, entrée nette, sortie\n"
      "(1 activée, -1 éteinte) et état (donné, complété, donné mais\n"
      "éteint, ou éteint).",
-     false, true, [](BatchSession& session, std::span<const std::string> args, const OptionValues&) { return session.Neurons(args[1]); }},
-    {"cycles", "THEME", Epsilon,
+     false, true, [](BatchSession& session, std::span<const std::string> args, const OptionValues& values) { return session.Neurons(args[1], FormOf(values)); }},
+    {"cycles", "THEME", "--epsilon-divided --tableur",
      "apprend, puis affiche en CSV le tableau des cycles : une ligne\n"
      "par exemple enregistré (sa position et son texte), une colonne\n"
      "par cycle, vide là où le cycle ne l'a pas atteint.",
-     false, true, [](BatchSession& session, std::span<const std::string>, const OptionValues&) { return session.Cycles(); }},
-    {"chart", "THEME FICHIER.png", Epsilon,
+     false, true, [](BatchSession& session, std::span<const std::string>, const OptionValues& values) { return session.Cycles(FormOf(values)); }},
+    {"chart", "THEME FICHIER.png", "--epsilon-divided --noir-et-blanc",
      "apprend, puis enregistre dans FICHIER.png le graphique des\n"
-     "cycles, dessiné comme dans la fenêtre \"Examen des cycles\".",
-     true, true, [](BatchSession& session, std::span<const std::string> args, const OptionValues&) { return session.Chart(args[1]); }},
-    {"diagram", "THEME FICHIER.png", Epsilon,
+     "cycles, dessiné comme dans la fenêtre \"Examen des cycles\" ;\n"
+     "avec --noir-et-blanc, noir sur blanc, chaque cycle avec son\n"
+     "pointillé et son repère, pour une photocopie.",
+     true, true, [](BatchSession& session, std::span<const std::string> args, const OptionValues& values) { return session.Chart(args[1], values.black_and_white); }},
+    {"diagram", "THEME FICHIER.png", "--epsilon-divided --noir-et-blanc",
      "apprend, puis enregistre dans FICHIER.png le diagramme de Hinton\n"
-     "des poids, dessiné comme dans la fenêtre \"Réseau de neurones\".",
-     true, true, [](BatchSession& session, std::span<const std::string> args, const OptionValues&) { return session.Diagram(args[1]); }},
-    {"trace", "THEME", "--epsilon-divided --cycle --example",
+     "des poids, dessiné comme dans la fenêtre \"Réseau de neurones\" ;\n"
+     "avec --noir-et-blanc, comme en contraste élevé : poids négatifs\n"
+     "en carrés noirs pleins, positifs en carrés blancs cernés de noir.",
+     true, true, [](BatchSession& session, std::span<const std::string> args, const OptionValues& values) { return session.Diagram(args[1], values.black_and_white); }},
+    {"worksheet", "THEME FICHIER.pdf", Epsilon,
+     "apprend, puis enregistre dans FICHIER.pdf une fiche d'exercices\n"
+     "à imprimer : les symboles et les exemples du thème, un tableau\n"
+     "des cycles à remplir, puis une page de corrigé avec le tableau\n"
+     "des cycles, le graphique et le diagramme des poids, lisibles sur\n"
+     "une photocopie en noir et blanc.",
+     true, true, [](BatchSession& session, std::span<const std::string> args, const OptionValues&) { return session.Worksheet(args[1]); }},
+    {"trace", "THEME", "--epsilon-divided --cycle --example --tableur",
      "apprend comme learn, sans écrire THEME.STA, et affiche en CSV\n"
      "chaque propagation (avec --cycle C ou --example K, celles du\n"
      "cycle C ou de l'exemple à la position K seulement) : une ligne\n"
@@ -96,7 +119,7 @@ constexpr Subcommand Table[] = {
      "l'apprentissage n'atteint pas signalé ; une trace de plus de 10 Mo\n"
      "donne sa taille sur la sortie d'erreur.",
      false, true, [](BatchSession& session, std::span<const std::string>, const OptionValues& values) {
-       return session.Trace(values.cycle, values.example);
+       return session.Trace(values.cycle, values.example, FormOf(values));
      }},
 };
 
@@ -114,10 +137,16 @@ constexpr std::string_view HelpIntro =
 
 constexpr std::string_view HelpEnd =
     "Les nombres des CSV sont écrits sous la forme la plus courte qui se relit\n"
-    "exactement en la même valeur ; un nom contenant une virgule ou un guillemet\n"
-    "est mis entre guillemets. Aucun écran n'est nécessaire.\n"
+    "exactement en la même valeur ; un nom contenant le séparateur (la virgule,\n"
+    "le point-virgule avec --tableur) ou un guillemet est mis entre guillemets.\n"
+    "Aucun écran n'est nécessaire.\n"
     "\n"
     "  --epsilon-divided  tolérance de 0.001 au lieu de 0.01.\n"
+    "  --tableur          CSV pour un tableur en français : champs séparés par des\n"
+    "                     points-virgules, virgule décimale (0,001), en UTF-8\n"
+    "                     précédé de sa marque d'ordre des octets, qui fait lire\n"
+    "                     les accents en UTF-8 au tableur qui ouvre le fichier.\n"
+    "  --noir-et-blanc    dessin pour une photocopie en noir et blanc.\n"
     "  --cycle C          le cycle C seulement (trace), de 1 à 10.\n"
     "  --example K        l'exemple à la position K seulement (trace).\n"
     "Une option donnée deux fois est refusée.\n"
@@ -133,7 +162,7 @@ constexpr std::string_view HelpEnd =
     "\n"
     "Code de sortie : 0 en cas de succès, 1 si le thème ne peut être chargé ou\n"
     "converti (un caractère sans forme en page de code 850 ou une ligne trop\n"
-    "longue une fois convertie est nommé), si THEME.STA, FICHIER.png ou la\n"
+    "longue une fois convertie est nommé), si THEME.STA, FICHIER.png, FICHIER.pdf ou la\n"
     "sortie standard ne peut être écrit (un disque plein), si LISTE est refusée\n"
     "(vide, sans point-virgule final), si le module qui dessine les images\n"
     "manque ou si le cycle C de trace n'a pas eu lieu, 2 si la commande est mal\n"
@@ -177,6 +206,11 @@ bool IsOption(std::string_view option) {
 std::string_view OptionValue(std::string_view option) {
   const auto found = std::ranges::find(ValuedOptions, option, &ValuedOption::option);
   return found == std::end(ValuedOptions) ? std::string_view{} : found->value;
+}
+
+void SetFlag(OptionValues& values, std::string_view option) {
+  const auto found = std::ranges::find(FlagOptions, option, &FlagOption::option);
+  if (found != std::end(FlagOptions)) values.*(found->field) = true;
 }
 
 bool SetOptionValue(OptionValues& values, std::string_view option, std::string_view text) {

@@ -1174,7 +1174,7 @@ TEST_F(Batch, Help_ExplainsEveryCommandInFrenchBeforeOrAfterTheCommand) {
 }
 
 // A command line of `command` on theme `base`, the arguments its row names given values
-// (pictures into `folder`).
+// (pictures and documents into `folder`).
 std::vector<std::string> CommandLine(const Subcommand& command, const std::string& base, const TempDir& folder) {
   std::vector<std::string> args = {std::string(command.name)};
   std::istringstream names{std::string(command.arguments)};
@@ -1183,8 +1183,8 @@ std::vector<std::string> CommandLine(const Subcommand& command, const std::strin
       args.push_back(base);
     } else if (name == "LISTE") {
       args.push_back("A;");
-    } else if (name == "FICHIER.png") {
-      args.push_back(folder.File(args[0] + ".png"));
+    } else if (name.starts_with("FICHIER.")) {
+      args.push_back(folder.File(args[0] + name.substr(name.find('.'))));
     } else {
       ADD_FAILURE() << command.name << " : no value for " << name;
     }

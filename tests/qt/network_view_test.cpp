@@ -184,7 +184,7 @@ class NetworkViewTest : public QObject {
       VerifyAnswered(watcher);
     }
     QCOMPARE(FileBytes(folder.filePath(QStringLiteral("poids.csv"))),
-             QByteArray::fromStdString(session.program.view.WeightsText()));
+             QByteArray::fromStdString(session.program.view.WeightsText(vemo::CsvForm::Rfc4180)));
     // Where it went, in full although a bare name was typed, on its own line under the tip.
     QLabel& note = view->ExportNote();
     QCOMPARE(note.text(), QStringLiteral("Poids exportés dans ") + QDir(folder.path()).filePath(QStringLiteral("poids.csv")));
@@ -281,14 +281,15 @@ class NetworkViewTest : public QObject {
     QTRY_COMPARE(QApplication::focusWidget(), &table);
 
     QStringList order;
-    for (int step = 0; step < 7; ++step) {
+    for (int step = 0; step < 9; ++step) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       QWidget* focus = QApplication::focusWidget();
       auto* button = qobject_cast<QPushButton*>(focus);
       order << (button != nullptr ? button->text() : focus == &table ? QStringLiteral("table") : QStringLiteral("diagram"));
     }
     QCOMPARE(order, (QStringList{"diagram", "S&timuler", "Exporter les &poids (CSV)…", "Exporter les &neurones (CSV)…",
-                                 "Exporter le &diagramme (PNG)…", "&Fermer", "table"}));
+                                 "Exporter le &diagramme (PNG)…", "Exporter les c&ycles (CSV)…",
+                                 "Exporter la fic&he (PDF)…", "&Fermer", "table"}));
 
     // Each access key, then Enter and Space on a focused button, opens that export's dialog.
     const auto expect_export = [](const QString& title, const std::function<void()>& press) {
@@ -303,7 +304,9 @@ class NetworkViewTest : public QObject {
     };
     for (const auto& [key, title] : {std::pair{Qt::Key_P, "Exporter les poids"},
                                      std::pair{Qt::Key_N, "Exporter les neurones"},
-                                     std::pair{Qt::Key_D, "Exporter le diagramme"}}) {
+                                     std::pair{Qt::Key_D, "Exporter le diagramme"},
+                                     std::pair{Qt::Key_Y, "Exporter les cycles"},
+                                     std::pair{Qt::Key_H, "Exporter la fiche d'exercices"}}) {
       expect_export(QString::fromUtf8(title), [view, key = key] {
         // The view takes the keyboard back after the previous dialog, as a user's click gives it.
         view->activateWindow();

@@ -8,6 +8,7 @@
 #include "app/app_fixture.h"
 #include "engine/net_inputs.h"
 #include "resources/ids.h"
+#include "stats/cycle_chart.h"
 #include "view/csv.h"
 #include "view/neuron_table.h"
 
@@ -286,17 +287,19 @@ TEST_F(NetworkViewTest, Exports_SaveTheCsvAndThePicture_OrSayWhyNot) {
   view.Command(ViewExportDiagram);
   view.Command(ViewExportWeights);  // cancelled: nothing more
   ASSERT_EQ(platform.save_dialogs.size(), 4u);
-  EXPECT_EQ(platform.save_dialogs[0], "Exporter les poids|" + base + "-poids.csv|Fichiers CSV (*.csv)");
+  EXPECT_EQ(platform.save_dialogs[0], "Exporter les poids|" + base +
+                                         "-poids.csv|Fichiers CSV (*.csv);;Fichiers CSV pour tableur en français : "
+                                         "points-virgules, virgules décimales (*.csv)");
   EXPECT_EQ(platform.save_dialogs[2], "Exporter le diagramme|" + base + "-diagramme.png|Images PNG (*.png)");
   const std::string weights = TempDir::Read(dir.File("poids.csv"));
-  EXPECT_EQ(weights, view.WeightsText());
+  EXPECT_EQ(weights, view.WeightsText(CsvForm::Rfc4180));
   EXPECT_EQ(weights.substr(0, weights.find("\r\n") + 2), ",CHAT,CHIEN,POISSON,FIN\r\n");
   EXPECT_EQ(weights.find("\r\nCHAT," + ShortestFloat(program->network.Weight(1, 1)) + ","), weights.find("\r\n"));
-  EXPECT_EQ(TempDir::Read(dir.File("neurones.csv")), view.NeuronsText());
+  EXPECT_EQ(TempDir::Read(dir.File("neurones.csv")), view.NeuronsText(CsvForm::Rfc4180));
   const std::string first_rows = "symbole,entrée,entrée nette,sortie,état\r\nCHAT,1," +
                                  ShortestFloat(NetInputs(program->network, program->network.Inputs, 4)[1]) +
                                  ",1,donné\r\n";
-  EXPECT_EQ(view.NeuronsText().substr(0, first_rows.size()), first_rows);
+  EXPECT_EQ(view.NeuronsText(CsvForm::Rfc4180).substr(0, first_rows.size()), first_rows);
   ASSERT_EQ(platform.pictures.size(), 1u);
   const Rect picture = platform.pictures[0].WindowRect();
   EXPECT_EQ(TempDir::Read(dir.File("diagramme.png")),
@@ -353,6 +356,64 @@ TEST_F(NetworkViewTest, Exports_NoteWhereEachWent_UntilTheNextExport) {
     EXPECT_EQ(platform.network_view_updates > updates, step.choice.has_value()) << step.note;
   }
   EXPECT_TRUE(std::filesystem::exists(dir.File("n\nx.csv")));
+}
+
+// The cycle table exported from the view is the one vemo-batch prints, its examples named
+// by their symbols; the filter chosen in the dialog gives the CSV's form, offered again
+// by the next export.
+TEST_F(NetworkViewTest, Exports_CyclesAsBatchPrintsThem_InTheFormTheDialogChose) {
+  LoadSmallTheme();
+  window.Command(CmdLearn);
+  NetworkView& view = program->view;
+  platform.save_choices = {dir.File("cycles.csv"), dir.File("poids.csv"), dir.File("neurones.csv"),
+                           dir.File("rfc.csv")};
+  platform.save_filters = {0, 1};
+  view.Command(ViewExportCycles);
+  view.Command(ViewExportWeights);
+  view.Command(ViewExportNeurons);  // no filter chosen: the one offered first, the last chosen
+  platform.save_filters = {0};
+  view.Command(ViewExportCycles);
+  ASSERT_TRUE(platform.message_boxes.empty()) << platform.message_boxes[0].text;
+  EXPECT_EQ(platform.save_dialogs[0].substr(0, platform.save_dialogs[0].find(".csv|") + 4),
+            "Exporter les cycles|" + dir.File("ANIMAUX") + "-cycles.csv");
+
+  const std::string cycles = TempDir::Read(dir.File("cycles.csv"));
+  ASSERT_EQ(RecordedCycles(program->cycles), 1);
+  EXPECT_EQ(cycles, "position,exemple,cycle 1\r\n1,CHAT CHIEN," + std::to_string(program->cycles.Cell(1, 0)) +
+                        "\r\n2,POISSON," + std::to_string(program->cycles.Cell(1, 1)) + "\r\n");
+  EXPECT_EQ(TempDir::Read(dir.File("rfc.csv")), cycles);
+  // The spreadsheet's form: its mark, semicolons and decimal commas.
+  const std::string weights = TempDir::Read(dir.File("poids.csv"));
+  EXPECT_EQ(weights, view.WeightsText(CsvForm::Spreadsheet));
+  EXPECT_TRUE(weights.starts_with("\xEF\xBB\xBF;CHAT;CHIEN;POISSON;FIN\r\nCHAT;" +
+                                  CsvNumber(program->network.Weight(1, 1), CsvForm::Spreadsheet) + ";"))
+      << weights;
+  EXPECT_EQ(TempDir::Read(dir.File("neurones.csv")), view.NeuronsText(CsvForm::Spreadsheet));
+  EXPECT_EQ(view.NeuronsText(CsvForm::Spreadsheet).find('.'), std::string::npos);
+}
+
+// The worksheet goes through the platform's document and the safe save; a document the
+// platform cannot make is said, and nothing is written.
+TEST_F(NetworkViewTest, Exports_TheWorksheetAsTheDocumentTheThemeGives) {
+  LoadSmallTheme();
+  window.Command(CmdLearn);
+  NetworkView& view = program->view;
+  platform.save_choices = {dir.File("fiche.pdf"), dir.File("autre.pdf")};
+  view.Command(ViewExportWorksheet);
+  ASSERT_EQ(platform.documents.size(), 1u);
+  EXPECT_EQ(TempDir::Read(dir.File("fiche.pdf")), "PDF\n" + platform.documents[0]);
+  EXPECT_EQ(platform.save_dialogs[0],
+            "Exporter la fiche d'exercices|" + dir.File("ANIMAUX") + "-fiche.pdf|Documents PDF (*.pdf)");
+  EXPECT_EQ(view.ExportNote(), "Fiche d'exercices exportée dans " + dir.File("fiche.pdf"));
+  EXPECT_NE(platform.documents[0].find("CHAT ; CHIEN ; POISSON ; FIN"), std::string::npos) << platform.documents[0];
+
+  platform.pictures_available = false;
+  view.Command(ViewExportWorksheet);
+  ASSERT_EQ(platform.message_boxes.size(), 1u);
+  EXPECT_EQ(platform.message_boxes[0].text,
+            "La fiche d'exercices n'a pas pu être mise en page : rien n'a été enregistré.");
+  EXPECT_FALSE(std::filesystem::exists(dir.File("autre.pdf")));
+  EXPECT_EQ(view.ExportNote(), "");
 }
 
 TEST_F(NetworkViewTest, Exports_WithoutATheme_SayThereIsNothing) {

@@ -18,6 +18,8 @@ class ApplicationSetup;
 bool RenderPngPicture(int width, int height, const std::function<void(PresentationSpace&)>& paint,
                       std::string& png);
 CharBox PictureTextBox();
+// `document` on A4 sheets, as PDF through Qt's own writer.
+bool RenderPdfDocument(const PrintedDocument& document, std::string& pdf);
 Rect DialogClientPixels(const DialogTemplate& dialog);
 
 // Pictures for a program without a screen (vemo-batch): a Qt GUI application on the
@@ -33,6 +35,7 @@ class OffscreenPictures final : public Pictures {
                  std::string& png) override;
   CharBox PictureCharBox() override;
   Rect DialogClientSize(const DialogTemplate& dialog) override;
+  bool RenderPdf(const PrintedDocument& document, std::string& pdf) override;
 
  private:
   void Start();

@@ -61,13 +61,14 @@ class QtPlatform final : public Platform {
   void RunDialog(const DialogTemplate& dialog, DialogProc& procedure) override;
   std::optional<std::string> ChooseFile(std::string_view title, std::string_view mask) override;
   std::optional<std::string> ChooseSaveFile(std::string_view title, std::string_view suggested,
-                                            std::string_view filter) override;
+                                            std::string_view filters, int& filter) override;
   void ShowNetworkView(NetworkViewProc& view) override;
   void UpdateNetworkView() override;
   bool RenderPng(int width, int height, const std::function<void(PresentationSpace&)>& paint,
                  std::string& png) override;
   CharBox PictureCharBox() override;
   Rect DialogClientSize(const DialogTemplate& dialog) override;
+  bool RenderPdf(const PrintedDocument& document, std::string& pdf) override;
   void InvalidateClient() override;
   void InvalidateRect(const Rect& area) override;
   bool CreatePushButton(int id, std::string_view label, std::string_view help, const Rect& area) override;
