@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QStyleOptionViewItem>
 #include <QTableWidget>
@@ -209,6 +210,63 @@ class NetworkViewTest : public QObject {
   // Three rows ticked, one with the mouse on its box and two with Space, then "Stimuler"
   // by its access key: the panel, the network and the view end as the same list typed
   // in the descriptor-list dialog leaves them, and no dialog opened.
+  // The cycle table through Qt's own dialog, its second filter choosing the spreadsheet's
+  // form, which the next CSV export offers first; then the worksheet, read back from its PDF.
+  void CyclesAndWorksheet_ThroughQtsDialogs_InTheFormChosen() {
+    QTemporaryDir folder;
+    QVERIFY(CopySampleTheme(folder));
+    const CurrentDirectory in_folder(folder.path());
+    WindowSession session;
+    QVERIFY(session.Start());
+    qt::MainFrame& frame = session.Frame();
+    LoadThroughFileDialog(frame, QStringLiteral("PIECES"));
+    Press(frame, Qt::Key_F9);
+    Press(frame, Qt::Key_F7);
+    qt::NetworkViewWindow* view = session.platform.NetworkView();
+    QVERIFY(view != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(view));
+    const auto save = [view](const QString& label, const QString& name, int filter, int offered) {
+      ModalWatcher watcher;
+      watcher.Expect<QFileDialog>("the save dialog", [name, filter, offered](QFileDialog* dialog) {
+        const QStringList filters = dialog->nameFilters();
+        QCOMPARE(dialog->selectedNameFilter(), filters.value(offered));
+        if (filter >= 0) dialog->selectNameFilter(filters.value(filter));
+        auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(field != nullptr);
+        field->clear();
+        QTest::keyClicks(field, name);
+        QTest::keyClick(field, Qt::Key_Return);
+      });
+      for (QPushButton* button : view->findChildren<QPushButton*>()) {
+        if (button->text() == label) ClickLater(button);
+      }
+      QTRY_VERIFY(watcher.AllAnswered() || !watcher.Failure().isEmpty());
+      VerifyAnswered(watcher);
+    };
+    save(QStringLiteral("Exporter les c&ycles (CSV)…"), QStringLiteral("cycles"), 1, 0);
+    const QByteArray cycles = FileBytes(folder.filePath(QStringLiteral("cycles.csv")));
+    QCOMPARE(cycles, QByteArray::fromStdString(session.program.view.CyclesText(CsvForm::Spreadsheet)));
+    QVERIFY2(cycles.startsWith("\xEF\xBB\xBFposition;exemple;cycle 1;cycle 2\r\n1;plafond murs porte"),
+             cycles.constData());
+    save(QStringLiteral("Exporter les &poids (CSV)…"), QStringLiteral("poids"), -1, 1);
+    QCOMPARE(FileBytes(folder.filePath(QStringLiteral("poids.csv"))),
+             QByteArray::fromStdString(session.program.view.WeightsText(CsvForm::Spreadsheet)));
+
+    save(QStringLiteral("Exporter la fic&he (PDF)…"), QStringLiteral("fiche"), -1, 0);
+    const QString pdf = folder.filePath(QStringLiteral("fiche.pdf"));
+    QVERIFY(FileBytes(pdf).startsWith("%PDF-"));
+    QCOMPARE(view->ExportNote().text(), QStringLiteral("Fiche d'exercices exportée dans ") + pdf);
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    QVERIFY2(text.waitForFinished(), "pdftotext (poppler-utils) reads the PDF back");
+    const QString read = QString::fromUtf8(text.readAllStandardOutput());
+    for (const QString& shown : {QStringLiteral("Vemo — fiche d'exercices : thème PIECES"),
+                                 QStringLiteral("machine-à-écrire"), QStringLiteral("Corrigé — thème PIECES"),
+                                 QStringLiteral("Cycles effectués : 2.")}) {
+      QVERIFY2(read.contains(shown), qPrintable(shown + u'\n' + read));
+    }
+  }
+
   void TickedRows_StimulateAsTheSameListTyped() {
     QTemporaryDir folder;
     QVERIFY(CopySampleTheme(folder));
