@@ -1,5 +1,6 @@
-// Pictures over a QImage, painted through the program's presentation space: what both
-// the program's exports and vemo-batch's PNG files are made with.
+// Pictures over a QImage, painted through the program's presentation space, and printed
+// documents as PDF (printed_pdf.cpp): what both the program's exports and vemo-batch's
+// files are made with.
 #pragma once
 
 #include <functional>

@@ -11,8 +11,9 @@
 //  - the wait and arrow pointers, repaint requests, close and quit requests, the main
 //    window's commands closed and opened;
 //  - help instances showing the HTML help library in a text browser;
-//  - the save-file dialog (Qt's own), the network view window beside the frame, and
-//    PNG pictures over a QImage;
+//  - the save-file dialog (Qt's own, its type of file chosen among the filters given),
+//    the network view window beside the frame, PNG pictures over a QImage, and printed
+//    documents as PDF through QPdfWriter;
 //  - the windows' zoom and high-contrast colours, which every window follows;
 //  - what is remembered between runs, in the user's settings file.
 #pragma once
