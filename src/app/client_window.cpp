@@ -9,8 +9,6 @@
 #include "app/confirm_quit.h"
 #include "app/conversion_offer.h"
 #include "app/demonstration.h"
-#include "app/dialogs/help.h"
-#include "app/dialogs/options_dialog.h"
 #include "app/learning_command.h"
 #include "app/main_layout.h"
 #include "app/main_window_paint.h"
@@ -20,13 +18,15 @@
 #include "app/unknown_symbol_report.h"
 #include "app/window_commands.h"
 #include "app/window_title.h"
+#include "dialogs/choose_theme/choose_theme.h"
+#include "dialogs/component_editor/component_editors.h"
+#include "dialogs/create_theme/theme_creation.h"
+#include "dialogs/help/help.h"
+#include "dialogs/options/options_dialog.h"
 #include "engine/unknown_token.h"
 #include "platform/platform.h"
-#include "theme/choose_theme.h"
-#include "theme/component_editors.h"
 #include "theme/edit_text.h"
 #include "theme/load_theme.h"
-#include "theme/theme_creation.h"
 
 namespace vemo {
 namespace {

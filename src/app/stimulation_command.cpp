@@ -2,11 +2,11 @@
 // generalisation, over the engine's parse.
 #include "app/stimulation_command.h"
 
+#include "dialogs/templates.h"
 #include "engine/network_resets.h"
 #include "engine/stimulation.h"
 #include "platform/platform.h"
 #include "platform/utf8.h"
-#include "resources/templates.h"
 #include "status/status_panel.h"
 #include "theme/theme_store.h"
 

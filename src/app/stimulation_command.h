@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "dialogs/descriptor_list/descriptor_list_items.h"
 #include "platform/dialog.h"
-#include "resources/dialogs/descriptor_list_items.h"
 
 namespace vemo {
 

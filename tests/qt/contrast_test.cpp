@@ -17,9 +17,9 @@
 #include <optional>
 #include <vector>
 
-#include "app/dialogs/background_colours.h"
 #include "app/main_window_paint.h"
 #include "app/program.h"
+#include "dialogs/personalisation/background_colours.h"
 #include "platform/files.h"
 #include "platform/qt/colours.h"
 #include "platform/qt/widget_contrast.h"
