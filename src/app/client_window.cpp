@@ -15,7 +15,6 @@
 #include "app/program.h"
 #include "app/stimulation_command.h"
 #include "app/theme_folder_notes.h"
-#include "app/unknown_symbol_report.h"
 #include "app/window_commands.h"
 #include "app/window_title.h"
 #include "dialogs/choose_theme/choose_theme.h"
@@ -25,6 +24,7 @@
 #include "dialogs/options/options_dialog.h"
 #include "engine/unknown_token.h"
 #include "platform/platform.h"
+#include "report/unknown_symbol_report.h"
 #include "theme/edit_text.h"
 #include "theme/load_theme.h"
 

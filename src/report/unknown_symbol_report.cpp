@@ -1,5 +1,5 @@
 // The report of a token of the lists or examples that names no symbol.
-#include "app/unknown_symbol_report.h"
+#include "report/unknown_symbol_report.h"
 
 #include <string>
 
