@@ -15,6 +15,7 @@
 #include "engine/unknown_token.h"
 #include "platform/files.h"
 #include "platform/utf8.h"
+#include "report/theme_load_report.h"
 #include "report/unknown_symbol_report.h"
 #include "stats/cycle_chart.h"
 #include "stats/statistics_file.h"

@@ -13,10 +13,10 @@
 #include <fstream>
 
 #include "platform/files.h"
+#include "report/theme_load_report.h"
 #include "save_failures.h"
 #include "support/as_nobody.h"
 #include "theme/edit_text.h"
-#include "theme/load_theme.h"
 #include "theme/theme_fixture.h"
 
 namespace vemo {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "report/theme_load_report.h"
 #include "support/failing_files.h"
-#include "theme/load_theme.h"
 #include "theme/theme_fixture.h"
 
 namespace vemo {
