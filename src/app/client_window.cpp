@@ -82,7 +82,7 @@ void ClientWindowProc::Command(int id) {
   const WindowCommand* command = WindowCommands::Find(id);
   if (command == nullptr) return;  // the menu, the keys and the buttons send only the table's ids
   // The worker owns the network until the run ends: nothing else may start meanwhile.
-  if (p.learning.Running && !command->during_run) return;
+  if (p.learning.Running) return;
   command->handler(*this);
   if (command->after == After::Repaint) p.status.Repaint();
 }
@@ -236,9 +236,9 @@ void ClientWindowProc::ResetNetworkCommand() {
 }
 
 bool ClientWindowProc::ItemEnabled(int id) const {
+  if (program_.learning.Running) return false;
   const WindowCommand* command = WindowCommands::Find(id);
-  if (command == nullptr) return !program_.learning.Running;
-  if (program_.learning.Running && !command->during_run) return false;
+  if (command == nullptr) return true;
   return !command->needs_theme || program_.window.ThemeLoaded != 0;
 }
 
