@@ -3,10 +3,10 @@
 
 #include "app/learning_command.h"
 #include "app/main_window_state.h"
-#include "app/options.h"
 #include "app/stepped_learning.h"
 #include "app/stimulation_command.h"
 #include "dialogs/help/help.h"
+#include "dialogs/options/options.h"
 #include "engine/cycle_table.h"
 #include "engine/network_state.h"
 #include "status/status_panel.h"

@@ -1,7 +1,7 @@
 // Dialog 901 "Options": the four program options as check boxes.
 #pragma once
 
-#include "app/options.h"
+#include "dialogs/options/options.h"
 #include "dialogs/options/options_items.h"
 #include "platform/dialog.h"
 
