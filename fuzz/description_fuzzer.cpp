@@ -8,7 +8,7 @@
 #include <iterator>
 #include <string>
 
-#include "dialogs/description/description_editor.h"
+#include "dialogs/description/description_dialog.h"
 #include "dialogs/description/description_items.h"
 #include "fuzz_check.h"
 #include "fuzz_folder.h"

@@ -1,6 +1,6 @@
 // The component editors: what they show, what a save writes, backups, read-only
 // symbols, and saves that fail.
-#include "dialogs/component_editor/component_editors.h"
+#include "dialogs/component_editor/component_editor_dialog.h"
 
 #include <sys/mount.h>
 #include <sys/stat.h>

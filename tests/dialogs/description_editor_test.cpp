@@ -1,11 +1,11 @@
 // The description editor: the file it shows and writes, and saves that fail.
-#include "dialogs/description/description_editor.h"
+#include "dialogs/description/description_dialog.h"
 
 #include <sys/stat.h>
 
 #include <filesystem>
 
-#include "dialogs/create_theme/theme_creation.h"
+#include "dialogs/create_theme/create_theme_dialog.h"
 #include "platform/files.h"
 #include "save_failures.h"
 #include "theme/theme_fixture.h"

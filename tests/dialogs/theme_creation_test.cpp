@@ -1,5 +1,5 @@
 // The new-theme dialog: the files it writes, the name it designates, its failures.
-#include "dialogs/create_theme/theme_creation.h"
+#include "dialogs/create_theme/create_theme_dialog.h"
 
 #include <unistd.h>
 

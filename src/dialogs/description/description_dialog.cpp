@@ -1,5 +1,5 @@
 // The description editor, dialog 905.
-#include "dialogs/description/description_editor.h"
+#include "dialogs/description/description_dialog.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,5 +1,5 @@
 // The new-theme dialog, 903: names a theme and writes its four files.
-#include "dialogs/create_theme/theme_creation.h"
+#include "dialogs/create_theme/create_theme_dialog.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,5 +1,5 @@
 // The component editors (dialog 900): one procedure, three sets of values.
-#include "dialogs/component_editor/component_editors.h"
+#include "dialogs/component_editor/component_editor_dialog.h"
 
 #include <optional>
 #include <string>
