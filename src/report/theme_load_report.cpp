@@ -4,11 +4,14 @@
 #include "status/status_panel.h"
 
 namespace vemo {
+namespace {
 
 void ShowLoadRefusal(StatusPanel& status, const ThemeStore& store, const ThemeLoad& load) {
   status.ShowFault("Le thème n'a pas été chargé :", load.Reason, load.Hint.empty() ? " " : load.Hint,
                    ThemeKeptText(store));
 }
+
+}  // namespace
 
 bool LoadTheme(ThemeStore& store, StatusPanel& status, const std::string& path, Files& files,
                ForeignTheme* foreign) {
