@@ -9,7 +9,7 @@
 //    because a dialog's items reach only its own procedure;
 //  - every dialog item from every command: both arrive through a Command(id) call, so an
 //    id met in a trace or a test says by itself which it is. Each template checks its
-//    items against `Commands` through CheckedItems (resources/templates.h).
+//    items against `Commands` through CheckedItems (dialogs/templates.h).
 #pragma once
 
 #include <algorithm>

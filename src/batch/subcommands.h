@@ -29,6 +29,7 @@ struct OptionValues {
   bool black_and_white = false;
 };
 
+// A row names its fields; those with a default may be left out.
 struct Subcommand {
   std::string_view name;
   // Its arguments after the name, each one word, as the usage shows them, THEME first:
@@ -36,11 +37,11 @@ struct Subcommand {
   std::string_view arguments;
   // The options it takes, each one word: "--epsilon-divided". Those that OptionValue
   // names are followed by their value.
-  std::string_view options;
+  std::string_view options = {};
   // Its paragraph of the help, its lines already broken.
   std::string_view help;
-  bool draws;  // needs the picture module
-  bool loads;  // the session loads THEME before the row runs
+  bool draws = false;  // needs the picture module
+  bool loads = false;  // the session loads THEME before the row runs
   // Runs it on the session; `arguments` are THEME and those that follow, as many as the
   // row names; `values` those of the options given.
   int (*run)(BatchSession& session, std::span<const std::string> arguments, const OptionValues& values);

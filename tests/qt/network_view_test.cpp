@@ -23,6 +23,7 @@
 #include "platform/qt/network_view_window.h"
 #include "platform/qt/template_dialog.h"
 #include "qt/modal_watcher.h"
+#include "qt/table_columns.h"
 #include "qt/window_session.h"
 #include "view/hinton_diagram.h"
 
@@ -44,18 +45,20 @@ void Stimulate(qt::MainFrame& frame, const QString& list) {
   VerifyAnswered(watcher);
 }
 
-// The table's cell in the row of `name`.
-QString Cell(QTableWidget& table, const QString& name, int column) {
+// The table's cell in the row of `name`, under `header`.
+QString Cell(QTableWidget& table, const QString& name, const QString& header) {
+  const int names = test::ColumnOf(table, QStringLiteral("symbole"));
   for (int r = 0; r < table.rowCount(); ++r) {
-    if (table.item(r, 0)->text() == name) return table.item(r, column)->text();
+    if (table.item(r, names)->text() == name) return table.item(r, test::ColumnOf(table, header))->text();
   }
   return QStringLiteral("(absent)");
 }
 
 // The row of `name`, or -1.
 int Row(QTableWidget& table, const QString& name) {
+  const int names = test::ColumnOf(table, QStringLiteral("symbole"));
   for (int r = 0; r < table.rowCount(); ++r) {
-    if (table.item(r, 0)->text() == name) return r;
+    if (table.item(r, names)->text() == name) return r;
   }
   return -1;
 }
@@ -126,16 +129,17 @@ class NetworkViewTest : public QObject {
     QCOMPARE(view->windowTitle(), QStringLiteral("Réseau de neurones"));
     QTableWidget& table = view->Table();
     QCOMPARE(table.rowCount(), session.program.theme.NeuronCount);
-    QCOMPARE(table.item(table.rowCount() - 1, 0)->text(), QStringLiteral("FIN"));
+    QCOMPARE(table.item(table.rowCount() - 1, test::ColumnOf(table, QStringLiteral("symbole")))->text(), QStringLiteral("FIN"));
     QVERIFY2(view->Summary().text().startsWith(
                  QStringLiteral("stimulation « lit;commode;tapis; » — symboles activés : moyen lit étagère tapis")),
              qPrintable(view->Summary().text()));
-    QCOMPARE(Cell(table, QStringLiteral("lit"), 1), QStringLiteral("1"));
-    QCOMPARE(Cell(table, QStringLiteral("lit"), 2), QStringLiteral("0.4201"));
-    QCOMPARE(Cell(table, QStringLiteral("moyen"), 5), QStringLiteral("complété"));
+    QCOMPARE(Cell(table, QStringLiteral("lit"), QStringLiteral("entrée")), QStringLiteral("1"));
+    QCOMPARE(Cell(table, QStringLiteral("lit"), QStringLiteral("entrée nette")), QStringLiteral("0.4201"));
+    QCOMPARE(Cell(table, QStringLiteral("moyen"), QStringLiteral("état")), QStringLiteral("complété"));
     // The numbers line up on their decimal point; the names and the states read from the left.
+    const QStringList numbers{"entrée", "entrée nette", "sortie", "écart au seuil"};
     for (int c = 0; c < table.columnCount(); ++c) {
-      const bool number = c >= 1 && c <= 4;
+      const bool number = numbers.contains(table.horizontalHeaderItem(c)->text());
       QCOMPARE((table.item(0, c)->textAlignment() & Qt::AlignRight) != 0, number);
     }
 
@@ -163,9 +167,9 @@ class NetworkViewTest : public QObject {
     Stimulate(frame, QStringLiteral("four;"));
     QVERIFY2(view->Summary().text().startsWith(QStringLiteral("stimulation « four; » — aucun symbole activé ; le plus proche")),
              qPrintable(view->Summary().text()));
-    QCOMPARE(Cell(table, QStringLiteral("four"), 2), QStringLiteral("0.1308"));
-    QCOMPARE(Cell(table, QStringLiteral("four"), 4), QStringLiteral("-0.0692"));
-    QCOMPARE(Cell(table, QStringLiteral("four"), 5), QStringLiteral("donné mais éteint"));
+    QCOMPARE(Cell(table, QStringLiteral("four"), QStringLiteral("entrée nette")), QStringLiteral("0.1308"));
+    QCOMPARE(Cell(table, QStringLiteral("four"), QStringLiteral("écart au seuil")), QStringLiteral("-0.0692"));
+    QCOMPARE(Cell(table, QStringLiteral("four"), QStringLiteral("état")), QStringLiteral("donné mais éteint"));
 
     // The weights through Qt's own save dialog; the suffix comes with the filter.
     {
@@ -283,21 +287,23 @@ class NetworkViewTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(view));
     QTableWidget& table = view->Table();
     const int fin = table.rowCount() - 1;
-    QVERIFY((table.item(fin, 1)->flags() & Qt::ItemIsUserCheckable) == 0);  // typed, FIN is ignored
-    for (int r = 0; r < fin; ++r) QCOMPARE(table.item(r, 1)->checkState(), Qt::Unchecked);
+    const int inputs = test::ColumnOf(table, QStringLiteral("entrée"));
+    const int names = test::ColumnOf(table, QStringLiteral("symbole"));
+    QVERIFY((table.item(fin, inputs)->flags() & Qt::ItemIsUserCheckable) == 0);  // typed, FIN is ignored
+    for (int r = 0; r < fin; ++r) QCOMPARE(table.item(r, inputs)->checkState(), Qt::Unchecked);
 
     const int lit = Row(table, QStringLiteral("lit"));
     const int shelf = Row(table, QStringLiteral("étagère"));
     const int chest = Row(table, QStringLiteral("commode"));
     QVERIFY(lit >= 0 && shelf >= 0 && chest >= 0);
-    ClickBox(table, *table.item(lit, 1));
+    ClickBox(table, *table.item(lit, inputs));
     table.setFocus();
-    table.setCurrentCell(shelf, 0);  // Space from the row's name
+    table.setCurrentCell(shelf, names);  // Space from the row's name
     QTest::keyClick(&table, Qt::Key_Space);
-    table.setCurrentCell(chest, 1);  // Space on the box itself
+    table.setCurrentCell(chest, inputs);  // Space on the box itself
     QTest::keyClick(&table, Qt::Key_Space);
-    for (const int r : {lit, shelf, chest}) QCOMPARE(table.item(r, 1)->checkState(), Qt::Checked);
-    QCOMPARE(table.item(lit, 1)->text(), QStringLiteral("0"));  // the last stimulation's, until pressed
+    for (const int r : {lit, shelf, chest}) QCOMPARE(table.item(r, inputs)->checkState(), Qt::Checked);
+    QCOMPARE(table.item(lit, inputs)->text(), QStringLiteral("0"));  // the last stimulation's, until pressed
 
     const QString list = QStringLiteral("lit;étagère;commode;");  // in the table's order
     view->activateWindow();

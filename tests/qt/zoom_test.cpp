@@ -13,6 +13,8 @@
 #include <QtTest>
 #include <memory>
 
+#include "dialogs/cycle/cycle_dialog.h"
+#include "dialogs/templates.h"
 #include "platform/qt/application_setup.h"
 #include "platform/qt/client_widget.h"
 #include "platform/qt/help_window.h"
@@ -20,9 +22,7 @@
 #include "platform/qt/template_dialog.h"
 #include "platform/qt/user_settings.h"
 #include "qt/window_session.h"
-#include "resources/templates.h"
 #include "stats/cycle_chart.h"
-#include "stats/cycle_dialog.h"
 
 using namespace vemo;
 using namespace vemo::qt::test;

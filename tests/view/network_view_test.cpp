@@ -2,8 +2,10 @@
 // stimulation, each demonstration box and reset, and it exports through the safe save.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
+#include <string_view>
 
 #include "app/app_fixture.h"
 #include "engine/net_inputs.h"
@@ -15,6 +17,14 @@
 namespace vemo::test {
 namespace {
 
+// The column of `table` under `header`, found by its name so that a column added before
+// it moves nothing here; past the last column (and a failed check) when none has it.
+std::size_t ColumnOf(const TextTable& table, std::string_view header) {
+  const auto found = std::ranges::find(table.headers, header);
+  EXPECT_NE(found, table.headers.end()) << "no column " << header;
+  return static_cast<std::size_t>(found - table.headers.begin());
+}
+
 class NetworkViewTest : public AppFixture {
  protected:
   void Stimulate(const std::string& list) {
@@ -25,10 +35,12 @@ class NetworkViewTest : public AppFixture {
     window.Command(CmdStimulate);
   }
   TextTable Table() const { return program->view.Neurons(); }
-  // The column of every row.
-  std::vector<std::string> Column(std::size_t column) const {
+  // The cells under `header`, of every row.
+  std::vector<std::string> Column(std::string_view header) const {
+    const TextTable table = Table();
+    const std::size_t column = ColumnOf(table, header);
     std::vector<std::string> out;
-    for (const auto& row : Table().rows) out.push_back(row[column]);
+    for (const auto& row : table.rows) out.push_back(column < row.size() ? row[column] : "(absent)");
     return out;
   }
 };
@@ -120,13 +132,13 @@ TEST_F(ClickStimulationTest, TickedRows_StimulateAsTheSameListTypedInTheDialog) 
 TEST_F(ClickStimulationTest, Boxes_StartAtTheInputsShown_SoThatTickingEditsTheLastStimulation) {
   // Learning leaves its last example shown: café.
   EXPECT_EQ(Ticks(), (std::vector<Tick>{Tick::Off, Tick::Off, Tick::On, Tick::None, Tick::None, Tick::None}));
-  EXPECT_EQ(Table().tick_column, 1);
+  EXPECT_EQ(Table().tick_column, static_cast<int>(ColumnOf(Table(), "entrée")));
   Stimulate("élève;café;élève;");
   EXPECT_EQ(Ticks(), (std::vector<Tick>{Tick::On, Tick::Off, Tick::On, Tick::None, Tick::None, Tick::None}));
   program->view.TickRow(2, false);
   program->view.TickRow(1, true);
   // The table still shows the stimulation made until "Stimuler" is pressed.
-  EXPECT_EQ(Column(1), (std::vector<std::string>{"1", "0", "1", "0", "0", "0"}));
+  EXPECT_EQ(Column("entrée"), (std::vector<std::string>{"1", "0", "1", "0", "0", "0"}));
   program->view.Command(ViewStimulate);
   const Seen clicked = Look();
   Stimulate("élève;maître;");
@@ -187,24 +199,29 @@ TEST_F(NetworkViewTest, Stimulation_ShowsEachNeuronAsThePropagationLeftIt) {
   Stimulate("CHAT;");
   EXPECT_EQ(platform.network_view_updates, updates + 1);
   const TextTable table = Table();
-  ASSERT_EQ(table.headers.size(), 6u);
+  // Outside a stepped run, no column of the step's.
+  for (const std::string_view stepping : {"cible", "erreur", "hors tolérance"}) {
+    EXPECT_EQ(std::ranges::find(table.headers, stepping), table.headers.end()) << stepping;
+  }
   ASSERT_EQ(table.rows.size(), 4u);
-  EXPECT_EQ(Column(0), (std::vector<std::string>{"CHAT", "CHIEN", "POISSON", "FIN"}));
-  EXPECT_EQ(Column(1), (std::vector<std::string>{"1", "0", "0", "0"}));
+  EXPECT_EQ(Column("symbole"), (std::vector<std::string>{"CHAT", "CHIEN", "POISSON", "FIN"}));
+  EXPECT_EQ(Column("entrée"), (std::vector<std::string>{"1", "0", "0", "0"}));
   // The very outputs the stimulation propagated, and its net inputs to 4 decimals.
   const NetworkState& net = program->network;
   const NetworkState::Vector sums = NetInputs(net, net.Inputs, 4);
+  const std::size_t name = ColumnOf(table, "symbole"), net_input = ColumnOf(table, "entrée nette"),
+                    output = ColumnOf(table, "sortie"), state = ColumnOf(table, "état");
   std::string on;
   for (int i = 1; i <= 4; ++i) {
     const auto& row = table.rows[static_cast<std::size_t>(i - 1)];
-    EXPECT_EQ(row[2], FourDecimals(sums[i]));
-    EXPECT_EQ(row[3], net.Outputs[i] == ActiveValue ? "activée" : "éteinte") << i;
-    if (net.Outputs[i] == ActiveValue) on += " " + row[0];
+    EXPECT_EQ(row.at(net_input), FourDecimals(sums[i]));
+    EXPECT_EQ(row.at(output), net.Outputs[i] == ActiveValue ? "activée" : "éteinte") << i;
+    if (net.Outputs[i] == ActiveValue) on += " " + row.at(name);
   }
   EXPECT_EQ(on, std::string(net.RecallText.View()));
   EXPECT_EQ(table.summary, "stimulation « CHAT; » — symboles activés :" + on);
-  EXPECT_EQ(table.rows[0][5], "donné");
-  EXPECT_EQ(table.rows[1][5], "complété");  // CHIEN was learnt with CHAT
+  EXPECT_EQ(table.rows[0].at(state), "donné");
+  EXPECT_EQ(table.rows[1].at(state), "complété");  // CHIEN was learnt with CHAT
 }
 
 TEST_F(NetworkViewTest, NothingOn_SaysSoAndHowFarEachNeuronStood) {
@@ -215,10 +232,12 @@ TEST_F(NetworkViewTest, NothingOn_SaysSoAndHowFarEachNeuronStood) {
   EXPECT_EQ(table.summary,
             "stimulation « ; » — aucun symbole activé ; le plus proche du seuil de 0.2000 est « CHAT », à 0.2000 en "
             "dessous");
+  const std::size_t net_input = ColumnOf(table, "entrée nette"), distance = ColumnOf(table, "écart au seuil"),
+                    state = ColumnOf(table, "état");
   for (const auto& row : table.rows) {
-    EXPECT_EQ(row[2], "0.0000");
-    EXPECT_EQ(row[4], "-0.2000");
-    EXPECT_EQ(row[5], "éteint");
+    EXPECT_EQ(row.at(net_input), "0.0000");
+    EXPECT_EQ(row.at(distance), "-0.2000");
+    EXPECT_EQ(row.at(state), "éteint");
   }
 }
 
@@ -231,7 +250,7 @@ TEST_F(NetworkViewTest, Demonstration_IsFollowedAtEveryBox) {
   window.Command(CmdDemonstrate);
   EXPECT_EQ(platform.network_view_updates, updates + 2);
   EXPECT_EQ(Table().summary.rfind("démonstration, exemple 2 : B — ", 0), 0u) << Table().summary;
-  EXPECT_EQ(Column(1), (std::vector<std::string>{"0", "1", "0"}));
+  EXPECT_EQ(Column("entrée"), (std::vector<std::string>{"0", "1", "0"}));
 }
 
 struct LearningEnd {
@@ -258,7 +277,7 @@ TEST_F(NetworkViewTest, AfterLearning_ShowsTheLastExampleOrTheOneTheStopCameAt) 
     outcome.StopExample = end.stop_example;
     program->view.FollowLearning(outcome);
     EXPECT_TRUE(Table().summary.starts_with(end.summary_start)) << Table().summary;
-    EXPECT_EQ(Column(1), end.inputs) << end.summary_start;
+    EXPECT_EQ(Column("entrée"), end.inputs) << end.summary_start;
   }
 }
 
@@ -269,7 +288,7 @@ TEST_F(NetworkViewTest, ResetAndLoad_ForgetThePropagation) {
   platform.message_box_answers = {MBID_YES};
   window.Command(CmdResetNetwork);
   EXPECT_EQ(Table().summary, "aucune propagation depuis le chargement ou la remise à zéro");
-  EXPECT_EQ(Column(1), (std::vector<std::string>{"0", "0", "0", "0"}));
+  EXPECT_EQ(Column("entrée"), (std::vector<std::string>{"0", "0", "0", "0"}));
   Stimulate("CHAT;");
   Load(dir.File("ANIMAUX"));
   EXPECT_EQ(Table().summary, "aucune propagation depuis le chargement ou la remise à zéro");
