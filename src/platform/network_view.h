@@ -89,6 +89,9 @@ class NetworkViewProc {
   virtual std::string SpeedText() const = 0;
   // Paints the plot of the example's summed error over the whole of ps.WindowRect().
   virtual void PaintErrorPlot(PresentationSpace& ps) const = 0;
+  // While Stepping(), the arithmetic of row `row`'s neuron (from 0) at the propagation
+  // shown, line by line; one line saying why when it has none.
+  virtual std::vector<std::string> StepExplanation(int row) const = 0;
 };
 
 }  // namespace vemo

@@ -173,6 +173,13 @@ void NetworkView::PaintErrorPlot(PresentationSpace& ps) const {
   if (errors.size() == 1) ps.Line({point(0).x + 2, point(0).y});
 }
 
+std::vector<std::string> NetworkView::StepExplanation(int row) const {
+  const std::optional<ShownPropagation> shown = stepped_ != nullptr ? stepped_->ShownStep() : std::nullopt;
+  if (!shown) return {"aucune propagation d'un exemple n'est montrée : avancez d'une propagation"};
+  if (row < 0 || row >= Size()) return {"choisissez un neurone dans le tableau pour voir son calcul"};
+  return ExplanationLines(theme_, ExplainNeuron(net_, Size(), *shown, row + 1));
+}
+
 void NetworkView::Hold(bool held) {
   held_ = held;
   platform_.UpdateNetworkView();

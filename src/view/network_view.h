@@ -14,6 +14,7 @@
 #include "engine/network_state.h"
 #include "platform/network_view.h"
 #include "view/learning_step.h"
+#include "view/step_explanation.h"
 
 namespace vemo {
 
@@ -41,6 +42,9 @@ class SteppedRun {
   virtual const WeightRowsCopy& Before() const = 0;
   // The example's summed error after each of its propagations so far.
   virtual std::span<const double> Errors() const = 0;
+  // The learning propagation the network shows; none before the first and after a
+  // cycle's evaluation.
+  virtual std::optional<ShownPropagation> ShownStep() const = 0;
 };
 
 // What the view's "Stimuler" runs: the program's stimulation command.
@@ -100,6 +104,7 @@ class NetworkView final : public NetworkViewProc {
   void SetSpeed(int level) override;
   std::string SpeedText() const override;
   void PaintErrorPlot(PresentationSpace& ps) const override;
+  std::vector<std::string> StepExplanation(int row) const override;
   bool ButtonOpen(int id) const override;
   void Closed() override;
   void TickRow(int row, bool on) override;
