@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShortcut>
@@ -25,6 +26,7 @@
 #include "platform/qt/flow_layout.h"
 #include "platform/qt/painter_presentation_space.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/step_explanation_panel.h"
 #include "platform/qt/table_accessible.h"
 #include "platform/qt/window_placement.h"
 
@@ -190,7 +192,8 @@ NetworkViewWindow::NetworkViewWindow(NetworkViewProc& view, QWidget* owner)
     : QWidget(owner, Qt::Window), view_(view), summary_(new QLabel(this)), table_(new QTableWidget(this)),
       scroll_(new QScrollArea(this)), diagram_(new DiagramWidget(view, scroll_)), tip_(new QLabel(this)),
       step_bar_(new QWidget(this)), speed_(new QSlider(Qt::Horizontal, step_bar_)), speed_text_(new QLabel(step_bar_)),
-      plot_(new ErrorPlotWidget(view, step_bar_)), play_(new QTimer(this)),
+      plot_(new ErrorPlotWidget(view, step_bar_)), explanation_(new StepExplanationPanel(view, this)),
+      play_(new QTimer(this)),
       note_(new QLabel(this)) {
   setWindowTitle(ToQString(NetworkViewTitle));
   setAttribute(Qt::WA_DeleteOnClose, false);
@@ -277,6 +280,7 @@ NetworkViewWindow::NetworkViewWindow(NetworkViewProc& view, QWidget* owner)
   bar->addLayout(controls, 1);
   bar->addWidget(plot_);
   step_bar_->setVisible(false);
+  FollowSelectedNeuron(previous);
   connect(play_, &QTimer::timeout, this, [this] { view_.PlayTick(); });
   // Only while stepping: otherwise Space presses the focused button, as everywhere.
   space_ = new QShortcut(QKeySequence(Qt::Key_Space), this);
@@ -317,6 +321,7 @@ NetworkViewWindow::NetworkViewWindow(NetworkViewProc& view, QWidget* owner)
   shown->addWidget(tip_);
   shown->addWidget(note_);
   shown->addWidget(step_bar_);
+  shown->addWidget(explanation_);
   shown->addLayout(buttons);
   page_->setWidget(page);
   auto* layout = new QVBoxLayout(this);
@@ -422,6 +427,7 @@ void NetworkViewWindow::Refresh() {
     speed_->setAccessibleDescription(speed_text_->text());
     plot_->update();
   }
+  ShowExplanation(stepping);
   if (const std::optional<int> interval = view_.PlayInterval()) {
     if (!play_->isActive() || play_->interval() != *interval) play_->start(*interval);
   } else {
@@ -430,6 +436,20 @@ void NetworkViewWindow::Refresh() {
   if (isVisible()) Split();
   FitDiagram();
   diagram_->update();
+}
+
+void NetworkViewWindow::FollowSelectedNeuron(QWidget*& previous) {
+  explanation_->setVisible(false);
+  setTabOrder(previous, &explanation_->Text());
+  previous = &explanation_->Text();
+  connect(table_, &QTableWidget::currentCellChanged, this, [this](int row) {
+    if (view_.Stepping()) explanation_->Show(row);
+  });
+}
+
+void NetworkViewWindow::ShowExplanation(bool stepping) {
+  explanation_->setVisible(stepping);
+  if (stepping) explanation_->Show(table_->currentRow());
 }
 
 void NetworkViewWindow::Arrange(int width) {

@@ -32,6 +32,7 @@ namespace vemo::qt {
 
 class AppearanceControl;
 class FlowLayout;
+class StepExplanationPanel;
 
 // The diagram, painted by the procedure through a presentation space, and sized from
 // the viewport it is shown in. The keyboard reaches it: the arrows, Home and End move a
@@ -121,6 +122,7 @@ class NetworkViewWindow final : public QWidget {
   QWidget& StepBar() { return *step_bar_; }
   QSlider& Speed() { return *speed_; }
   ErrorPlotWidget& Plot() { return *plot_; }
+  StepExplanationPanel& Explanation() { return *explanation_; }
   QLabel& ExportNote() { return *note_; }
   // What scrolls when the window is too low for it: everything it shows.
   QScrollArea& Page() { return *page_; }
@@ -138,6 +140,9 @@ class NetworkViewWindow final : public QWidget {
 
  private:
   void FitDiagram();
+  // The explanation follows the table's current row, after `previous` in the Tab order.
+  void FollowSelectedNeuron(QWidget*& previous);
+  void ShowExplanation(bool stepping);
   // Sets the table beside the diagram or over it, as a window `width` wide allows.
   void Arrange(int width);
   void Split();
@@ -175,6 +180,7 @@ class NetworkViewWindow final : public QWidget {
   QSlider* speed_;
   QLabel* speed_text_;
   ErrorPlotWidget* plot_;
+  StepExplanationPanel* explanation_;  // the selected neuron's arithmetic, while stepping
   QTimer* play_;
   QShortcut* space_;
   QLabel* note_;  // where the last export went
