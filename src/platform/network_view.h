@@ -53,6 +53,10 @@ class NetworkViewProc {
   // Paints the weight diagram over the whole of ps.WindowRect(); with `high_contrast`,
   // in a design whose every square and line stands out from a white ground.
   virtual void PaintDiagram(PresentationSpace& ps, bool high_contrast) const = 0;
+  // The diagram's legend: its height in a strip `width` pixels wide, and its painting over
+  // the whole of ps.WindowRect(), in the diagram's design.
+  virtual std::int32_t DiagramLegendHeight(std::int32_t width, CharBox box) const = 0;
+  virtual void PaintDiagramLegend(PresentationSpace& ps, bool high_contrast) const = 0;
   // The text for the pointer at `at` over a diagram of `window` pixels; empty off the squares.
   virtual std::string DiagramTip(const Rect& window, CharBox box, Point at) const = 0;
   // The diagram's weights as a table, as they stand at the call: a row per neuron, a

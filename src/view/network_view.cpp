@@ -211,6 +211,14 @@ void NetworkView::PaintDiagram(PresentationSpace& ps, bool high_contrast) const 
   DrawBlankDiagram(ps, HeldText);
 }
 
+std::int32_t NetworkView::DiagramLegendHeight(std::int32_t width, CharBox box) const {
+  return vemo::DiagramLegendHeight(width, box);
+}
+
+void NetworkView::PaintDiagramLegend(PresentationSpace& ps, bool high_contrast) const {
+  DrawDiagramLegend(ps, high_contrast ? DiagramStyle::HighContrast : DiagramStyle::Standard);
+}
+
 std::string NetworkView::DiagramTip(const Rect& window, CharBox box, Point at) const {
   if (held_) return {};
   return DiagramTipText(theme_, net_, Size(), window, box, at);

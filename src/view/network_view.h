@@ -92,6 +92,8 @@ class NetworkView final : public NetworkViewProc {
   Rect DiagramSize(const Rect& viewport, CharBox box) const override;
   void PaintDiagram(PresentationSpace& ps, bool high_contrast) const override;
   std::string DiagramTip(const Rect& window, CharBox box, Point at) const override;
+  std::int32_t DiagramLegendHeight(std::int32_t width, CharBox box) const override;
+  void PaintDiagramLegend(PresentationSpace& ps, bool high_contrast) const override;
   std::unique_ptr<ReadableTable> DiagramTable() const override;
   std::span<const ViewButton> Buttons() const override;
   void Command(int id) override;

@@ -20,6 +20,7 @@
 
 #include "app/window_commands.h"
 #include "platform/qt/application_setup.h"
+#include "platform/qt/diagram_legend_widget.h"
 #include "platform/qt/network_view_window.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/step_explanation_panel.h"
@@ -230,6 +231,10 @@ class SteppedLearningTest : public QObject {
     QVERIFY(view != nullptr);
     const QPlainTextEdit& text = view->Explanation().Text();
     QVERIFY(text.isVisible());
+    // The diagram's legend stands under it, painted.
+    QVERIFY(view->Legend().isVisible());
+    QVERIFY(view->Legend().height() > 0);
+    QVERIFY(view->Legend().mapTo(view, QPoint(0, 0)).y() >= view->Diagram().parentWidget()->mapTo(view, QPoint(0, 0)).y());
     QVERIFY2(text.toPlainText().startsWith(QStringLiteral("aucune propagation d'un exemple")), qPrintable(text.toPlainText()));
     QTest::mouseClick(view->Steps()[Propagation], Qt::LeftButton);
     QVERIFY2(text.toPlainText().startsWith(QStringLiteral("choisissez un neurone")), qPrintable(text.toPlainText()));

@@ -23,6 +23,7 @@
 #include <cmath>
 
 #include "platform/qt/appearance_control.h"
+#include "platform/qt/diagram_legend_widget.h"
 #include "platform/qt/flow_layout.h"
 #include "platform/qt/painter_presentation_space.h"
 #include "platform/qt/qt_text.h"
@@ -235,7 +236,7 @@ NetworkViewWindow::NetworkViewWindow(NetworkViewProc& view, QWidget* owner)
   splitter_ = new QSplitter(Qt::Horizontal, this);
   QSplitter* splitter = splitter_;
   splitter->addWidget(table_);
-  splitter->addWidget(scroll_);
+  splitter->addWidget(DiagramPane());
   splitter->setStretchFactor(0, TableShare);
   splitter->setStretchFactor(1, DiagramShare);
   splitter->setChildrenCollapsible(false);
@@ -364,6 +365,8 @@ void NetworkViewWindow::ApplyAppearance(const AppearanceControl& appearance) {
   plot_->setFont(zoomed ? base_font_ : QFont());
   plot_->SetZoom(factor_);
   diagram_->SetAppearance(factor_, appearance.HighContrast() ? Contrast::High : Contrast::Standard);
+  legend_->setFont(zoomed ? base_font_ : QFont());
+  legend_->SetAppearance(factor_, appearance.HighContrast() ? Contrast::High : Contrast::Standard);
   table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 4);
   table_->resizeColumnsToContents();
   split_ = false;
@@ -516,6 +519,17 @@ int NetworkViewWindow::TableWidth() const {
   // the last column.
   return table_->horizontalHeader()->length() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table_) +
          2 * table_->frameWidth();
+}
+
+QWidget* NetworkViewWindow::DiagramPane() {
+  auto* pane = new QWidget(this);
+  legend_ = new DiagramLegendWidget(view_, pane);
+  auto* layout = new QVBoxLayout(pane);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(2);
+  layout->addWidget(scroll_, 1);
+  layout->addWidget(legend_);
+  return pane;
 }
 
 void NetworkViewWindow::FitDiagram() { diagram_->Fit(scroll_->viewport()->size()); }

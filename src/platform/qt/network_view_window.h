@@ -31,6 +31,7 @@ class QVBoxLayout;
 namespace vemo::qt {
 
 class AppearanceControl;
+class DiagramLegendWidget;
 class FlowLayout;
 class StepExplanationPanel;
 
@@ -115,6 +116,7 @@ class NetworkViewWindow final : public QWidget {
 
   QTableWidget& Table() { return *table_; }
   DiagramWidget& Diagram() { return *diagram_; }
+  DiagramLegendWidget& Legend() { return *legend_; }
   QLabel& Summary() { return *summary_; }
   QLabel& Tip() { return *tip_; }
   // The bar of a stepped run, in the order of StepButtons.
@@ -140,6 +142,8 @@ class NetworkViewWindow final : public QWidget {
 
  private:
   void FitDiagram();
+  // The diagram's scrolled area over its legend, as the splitter's second pane.
+  QWidget* DiagramPane();
   // The explanation follows the table's current row, after `previous` in the Tab order.
   void FollowSelectedNeuron(QWidget*& previous);
   void ShowExplanation(bool stepping);
@@ -170,6 +174,7 @@ class NetworkViewWindow final : public QWidget {
   const QWidget* placing_beside_ = nullptr;
   QMargins placed_margins_;
   DiagramWidget* diagram_;
+  DiagramLegendWidget* legend_ = nullptr;  // under the diagram, in its pane
   QLabel* tip_;
   QFont base_font_;  // before any zoom
   double factor_ = 1.0;

@@ -23,7 +23,7 @@ StepExplanationPanel::StepExplanationPanel(NetworkViewProc& view, QWidget* paren
   auto* title = new QLabel(QStringLiteral("Calcul du neu&rone choisi dans le tableau :"), this);
   title->setBuddy(text_);
   text_->setReadOnly(true);
-  text_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  text_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   text_->setAccessibleName(QStringLiteral("calcul du neurone choisi"));
   FitHeight();
   layout->addWidget(title);
