@@ -46,7 +46,7 @@ constexpr int SplitLeastHeight = 240;
 constexpr int TableShare = 2;
 constexpr int DiagramShare = 3;
 constexpr int PlotWidth = 280;
-constexpr int PlotHeight = 90;
+constexpr int PlotHeight = 110;
 // The plot grows with the zoom up to twice its size, which holds its title whole, so that
 // a low zoomed window keeps room for the table and the diagram.
 constexpr double PlotLargestFactor = 2.0;
