@@ -12,6 +12,7 @@
 
 #include "app/app_fixture.h"
 #include "resources/ids.h"
+#include "stats/statistics_file.h"
 #include "view/step_explanation.h"
 
 namespace vemo::test {
@@ -132,7 +133,10 @@ TEST_F(StepExplanationTest, AnExampleNeverLearnt_IsSaidNotLearnt) {
     EXPECT_NE(program->view.Neurons().summary.find("propagation 1 (exemple non appris)"), std::string::npos)
         << program->view.Neurons().summary;
     program->view.Command(ViewStepToEnd);
+    // The statistics file holds the count alone, as before; the program knows it apart.
     EXPECT_EQ(program->cycles.Cell(1, 0), 1);
+    EXPECT_TRUE(program->cycles.NotLearnt(1, 0));
+    EXPECT_TRUE(StatisticsFileBytes(program->cycles).starts_with("1 -1 -1 "));
   }
 }
 
