@@ -42,7 +42,7 @@ struct Program {
   StimulationState stimulation;
   LearningState learning;
   HelpState help;
-  NetworkView view{platform, files, theme, network};
+  NetworkView view{platform, files, theme, network, cycles};
   SteppedLearning stepping{*this};
 };
 

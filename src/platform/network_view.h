@@ -57,6 +57,11 @@ class NetworkViewProc {
   // the whole of ps.WindowRect(), in the diagram's design.
   virtual std::int32_t DiagramLegendHeight(std::int32_t width, CharBox box) const = 0;
   virtual void PaintDiagramLegend(PresentationSpace& ps, bool high_contrast) const = 0;
+  // The cycle chart of the examples named by their symbols: as a table, its size with its
+  // texts in `box`, and its painting over the whole of ps.WindowRect().
+  virtual std::unique_ptr<ReadableTable> CyclesTable() const = 0;
+  virtual Rect CyclesSize(CharBox box) const = 0;
+  virtual void PaintCycles(PresentationSpace& ps) const = 0;
   // The text for the pointer at `at` over a diagram of `window` pixels; empty off the squares.
   virtual std::string DiagramTip(const Rect& window, CharBox box, Point at) const = 0;
   // The diagram's weights as a table, as they stand at the call: a row per neuron, a

@@ -72,8 +72,14 @@ constexpr std::string_view HeldText = "apprentissage en cours : le réseau sera 
 
 }  // namespace
 
-NetworkView::NetworkView(Platform& platform, Files& files, ThemeStore& theme, const NetworkState& net)
-    : platform_(platform), files_(files), theme_(theme), net_(net), scratch_(std::make_unique<NetworkState>()) {
+NetworkView::NetworkView(Platform& platform, Files& files, ThemeStore& theme, const NetworkState& net,
+                         const CycleTable& cycles)
+    : platform_(platform),
+      files_(files),
+      theme_(theme),
+      net_(net),
+      cycles_(cycles),
+      scratch_(std::make_unique<NetworkState>()) {
   std::ranges::copy(StepBar, step_bar_.begin());
 }
 
@@ -120,11 +126,13 @@ void NetworkView::FollowLearning(const LearningOutcome& outcome) {
     FollowReset();
     return;
   }
+  example_names_ = ExampleTexts(theme_, ListsTable, *scratch_);
   Follow(inputs, outcome.Interrupted ? "apprentissage interrompu, exemple " + std::to_string(wanted) + " :" + text
                                      : "apprentissage, dernier exemple évalué :" + text);
 }
 
 void NetworkView::FollowReset() {
+  example_names_ = ExampleTexts(theme_, ListsTable, *scratch_);
   inputs_ = {};
   ticks_ = {};
   propagated_ = false;
@@ -265,6 +273,14 @@ std::int32_t NetworkView::DiagramLegendHeight(std::int32_t width, CharBox box) c
 void NetworkView::PaintDiagramLegend(PresentationSpace& ps, bool high_contrast) const {
   DrawDiagramLegend(ps, high_contrast ? DiagramStyle::HighContrast : DiagramStyle::Standard);
 }
+
+ExampleCycles NetworkView::Cycles() const { return ExampleCycles(example_names_, held_ ? nullptr : &cycles_); }
+
+std::unique_ptr<ReadableTable> NetworkView::CyclesTable() const { return std::make_unique<ExampleCycles>(Cycles()); }
+
+Rect NetworkView::CyclesSize(CharBox box) const { return Cycles().Size(box); }
+
+void NetworkView::PaintCycles(PresentationSpace& ps) const { Cycles().Draw(ps); }
 
 std::string NetworkView::DiagramTip(const Rect& window, CharBox box, Point at) const {
   if (held_) return {};

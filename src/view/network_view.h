@@ -13,6 +13,7 @@
 #include "engine/learning_run.h"
 #include "engine/network_state.h"
 #include "platform/network_view.h"
+#include "view/example_cycles.h"
 #include "view/learning_step.h"
 #include "view/step_explanation.h"
 
@@ -59,8 +60,8 @@ class ListStimulation {
 
 class NetworkView final : public NetworkViewProc {
  public:
-  // All four are lent for the view's whole life.
-  NetworkView(Platform& platform, Files& files, ThemeStore& theme, const NetworkState& net);
+  // All five are lent for the view's whole life.
+  NetworkView(Platform& platform, Files& files, ThemeStore& theme, const NetworkState& net, const CycleTable& cycles);
   ~NetworkView() override;
   NetworkView(const NetworkView&) = delete;
   NetworkView& operator=(const NetworkView&) = delete;
@@ -94,6 +95,9 @@ class NetworkView final : public NetworkViewProc {
   std::string DiagramTip(const Rect& window, CharBox box, Point at) const override;
   std::int32_t DiagramLegendHeight(std::int32_t width, CharBox box) const override;
   void PaintDiagramLegend(PresentationSpace& ps, bool high_contrast) const override;
+  std::unique_ptr<ReadableTable> CyclesTable() const override;
+  Rect CyclesSize(CharBox box) const override;
+  void PaintCycles(PresentationSpace& ps) const override;
   std::unique_ptr<ReadableTable> DiagramTable() const override;
   std::span<const ViewButton> Buttons() const override;
   void Command(int id) override;
@@ -121,6 +125,8 @@ class NetworkView final : public NetworkViewProc {
 
  private:
   int Size() const;
+  // The cycle chart over the examples read last; no cycle while a run's thread writes them.
+  ExampleCycles Cycles() const;
   void Follow(const NetworkState::Vector& inputs, std::string origin);
   std::optional<std::string> ChoosePath(std::string_view title, std::string_view suffix, std::string_view filter);
   // Saves through the one safe routine; a success is noted as `done` and the path, a
@@ -135,6 +141,10 @@ class NetworkView final : public NetworkViewProc {
   Files& files_;
   ThemeStore& theme_;
   const NetworkState& net_;
+  const CycleTable& cycles_;
+  // The lists' examples, named for the cycle chart: read while no run holds the theme's
+  // cursor, after a load, a reset or a run.
+  std::vector<std::string> example_names_;
   // The inputs of the last propagation, and what it was; none since a reset or a load.
   NetworkState::Vector inputs_{};
   bool propagated_ = false;

@@ -20,6 +20,7 @@
 
 #include "app/window_commands.h"
 #include "platform/qt/application_setup.h"
+#include "platform/qt/cycles_widget.h"
 #include "platform/qt/diagram_legend_widget.h"
 #include "platform/qt/network_view_window.h"
 #include "platform/qt/qt_text.h"
@@ -255,6 +256,22 @@ class SteppedLearningTest : public QObject {
              qPrintable(text.toPlainText()));
     QTest::mouseClick(view->Steps()[ToEnd], Qt::LeftButton);
     QVERIFY(!text.isVisible());
+
+    // The run over, the pane's second tab shows the cycles of the examples named by their
+    // symbols, as a screen reader reads them too.
+    AccessKey(*view, Qt::Key_Y);
+    QTRY_VERIFY(view->Cycles().isVisible());
+    QVERIFY(!view->Diagram().isVisible());
+    QVERIFY(view->Cycles().width() > 0 && view->Cycles().height() > 0);
+    QAccessibleInterface* cycles = QAccessible::queryAccessibleInterface(&view->Cycles());
+    QVERIFY(cycles != nullptr && cycles->tableInterface() != nullptr);
+    QCOMPARE(cycles->tableInterface()->rowCount(), 5);
+    QVERIFY2(cycles->tableInterface()->rowDescription(0).startsWith(QStringLiteral("plafond murs porte")),
+             qPrintable(cycles->tableInterface()->rowDescription(0)));
+    QCOMPARE(cycles->tableInterface()->cellAt(0, 0)->text(QAccessible::Name),
+             QString::number(session.program.cycles.Cell(1, 0)));
+    AccessKey(*view, Qt::Key_O);
+    QTRY_VERIFY(view->Diagram().isVisible());
   }
 
   // While the run waits for the user, the main window's commands show closed and the

@@ -16,6 +16,8 @@
 #include <QSlider>
 #include <QSplitter>
 #include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -23,6 +25,7 @@
 #include <cmath>
 
 #include "platform/qt/appearance_control.h"
+#include "platform/qt/cycles_widget.h"
 #include "platform/qt/diagram_legend_widget.h"
 #include "platform/qt/flow_layout.h"
 #include "platform/qt/painter_presentation_space.h"
@@ -50,6 +53,17 @@ constexpr int PlotHeight = 110;
 // The plot grows with the zoom up to twice its size, which holds its title whole, so that
 // a low zoomed window keeps room for the table and the diagram.
 constexpr double PlotLargestFactor = 2.0;
+
+// The diagram's pane asks for the room its diagram asks for, no more: its tabs and the
+// legend share that room rather than making the window scroll on a low screen.
+class DiagramTabs final : public QTabWidget {
+ public:
+  DiagramTabs(const QWidget& diagram_area, QWidget* parent) : QTabWidget(parent), diagram_area_(diagram_area) {}
+  QSize sizeHint() const override { return diagram_area_.sizeHint(); }
+
+ private:
+  const QWidget& diagram_area_;
+};
 
 }  // namespace
 
@@ -254,8 +268,10 @@ NetworkViewWindow::NetworkViewWindow(NetworkViewProc& view, QWidget* owner)
   controls_ = controls;
   // The buttons wrap onto further rows when the zoomed bar is narrower than they are.
   auto* steps = new FlowLayout;
-  QWidget* previous = diagram_;
   setTabOrder(table_, diagram_);
+  // The pane's tabs after the diagram they show.
+  setTabOrder(diagram_, pane_);
+  QWidget* previous = pane_;
   for (const ViewButton& button : view_.StepButtons()) {
     auto* push = new QPushButton(WithMnemonic(button.label), step_bar_);
     connect(push, &QPushButton::clicked, this, [this, id = button.command] { view_.Command(id); });
@@ -366,6 +382,8 @@ void NetworkViewWindow::ApplyAppearance(const AppearanceControl& appearance) {
   plot_->SetZoom(factor_);
   diagram_->SetAppearance(factor_, appearance.HighContrast() ? Contrast::High : Contrast::Standard);
   legend_->setFont(zoomed ? base_font_ : QFont());
+  cycles_->setFont(zoomed ? base_font_ : QFont());
+  cycles_->Fit(factor_);
   legend_->SetAppearance(factor_, appearance.HighContrast() ? Contrast::High : Contrast::Standard);
   table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 4);
   table_->resizeColumnsToContents();
@@ -439,6 +457,7 @@ void NetworkViewWindow::Refresh() {
   if (isVisible()) Split();
   FitDiagram();
   diagram_->update();
+  cycles_->Fit(factor_);
 }
 
 void NetworkViewWindow::FollowSelectedNeuron(QWidget*& previous) {
@@ -522,14 +541,24 @@ int NetworkViewWindow::TableWidth() const {
 }
 
 QWidget* NetworkViewWindow::DiagramPane() {
-  auto* pane = new QWidget(this);
-  legend_ = new DiagramLegendWidget(view_, pane);
-  auto* layout = new QVBoxLayout(pane);
+  pane_ = new DiagramTabs(*scroll_, this);
+  // The tabs never widen the window: past its width they scroll.
+  pane_->tabBar()->setUsesScrollButtons(true);
+  auto* weights = new QWidget(pane_);
+  legend_ = new DiagramLegendWidget(view_, weights);
+  auto* layout = new QVBoxLayout(weights);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(2);
   layout->addWidget(scroll_, 1);
   layout->addWidget(legend_);
-  return pane;
+  pane_->addTab(weights, QStringLiteral("P&oids"));
+  auto* chart = new QScrollArea(pane_);
+  chart->setBackgroundRole(QPalette::Base);
+  cycles_ = new CyclesWidget(view_, chart);
+  chart->setWidget(cycles_);
+  chart->setWidgetResizable(false);
+  pane_->addTab(chart, QStringLiteral("C&ycles des exemples"));
+  return pane_;
 }
 
 void NetworkViewWindow::FitDiagram() { diagram_->Fit(scroll_->viewport()->size()); }

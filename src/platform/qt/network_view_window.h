@@ -24,6 +24,7 @@ class QScrollArea;
 class QShortcut;
 class QSlider;
 class QSplitter;
+class QTabWidget;
 class QTimer;
 class QTableWidget;
 class QVBoxLayout;
@@ -31,6 +32,7 @@ class QVBoxLayout;
 namespace vemo::qt {
 
 class AppearanceControl;
+class CyclesWidget;
 class DiagramLegendWidget;
 class FlowLayout;
 class StepExplanationPanel;
@@ -117,6 +119,9 @@ class NetworkViewWindow final : public QWidget {
   QTableWidget& Table() { return *table_; }
   DiagramWidget& Diagram() { return *diagram_; }
   DiagramLegendWidget& Legend() { return *legend_; }
+  // The diagram's pane: its tabs, the diagram with its legend and the cycle chart.
+  QTabWidget& Pane() { return *pane_; }
+  CyclesWidget& Cycles() { return *cycles_; }
   QLabel& Summary() { return *summary_; }
   QLabel& Tip() { return *tip_; }
   // The bar of a stepped run, in the order of StepButtons.
@@ -142,7 +147,8 @@ class NetworkViewWindow final : public QWidget {
 
  private:
   void FitDiagram();
-  // The diagram's scrolled area over its legend, as the splitter's second pane.
+  // The splitter's second pane: a tab of the diagram's scrolled area over its legend, and
+  // a tab of the cycle chart.
   QWidget* DiagramPane();
   // The explanation follows the table's current row, after `previous` in the Tab order.
   void FollowSelectedNeuron(QWidget*& previous);
@@ -175,6 +181,8 @@ class NetworkViewWindow final : public QWidget {
   QMargins placed_margins_;
   DiagramWidget* diagram_;
   DiagramLegendWidget* legend_ = nullptr;  // under the diagram, in its pane
+  QTabWidget* pane_ = nullptr;
+  CyclesWidget* cycles_ = nullptr;  // the examples' cycle chart, in the pane's second tab
   QLabel* tip_;
   QFont base_font_;  // before any zoom
   double factor_ = 1.0;
