@@ -257,11 +257,11 @@ struct LegendEntry {
 };
 
 constexpr LegendEntry LegendEntries[] = {
-    {Sample::Positive, "poids positif"},
-    {Sample::Negative, "poids négatif"},
-    {Sample::Unknown, "valeur indéfinie"},
-    {Sample::Sizes, "surface selon la valeur absolue"},
-    {Sample::Changed, "cadre rouge : changé au dernier pas"},
+    {Sample::Positive, "positif"},
+    {Sample::Negative, "négatif"},
+    {Sample::Unknown, "indéfini"},
+    {Sample::Sizes, "surface : |poids|"},
+    {Sample::Changed, "changé au dernier pas"},
 };
 constexpr std::int32_t EntryGap = 12;  // between two entries of a row
 constexpr std::int32_t RowGap = 4;     // between two rows

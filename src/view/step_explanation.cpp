@@ -95,9 +95,13 @@ std::vector<std::string> ExplanationLines(const ThemeStore& theme, const NeuronE
   if (e.terms.empty()) {
     lines.push_back("entrée nette : aucune entrée active, elle vaut " + FourDecimals(e.net_input));
   } else {
-    std::string sum;
+    // A negative weight after the first is subtracted, as one writes a sum by hand.
+    std::string sum = " ";
     for (const WeightMove& term : e.terms) {
-      sum += (sum.empty() ? "  " : " + ") + FourDecimals(term.weight) + " (" + Quoted(theme, term.input) + ")";
+      const bool first = &term == &e.terms.front();
+      const bool negative = std::signbit(term.weight) && !first;
+      sum += (first ? " " : negative ? " - " : " + ") + FourDecimals(negative ? -term.weight : term.weight) + " (" +
+             Quoted(theme, term.input) + ")";
     }
     lines.push_back("entrée nette = somme des poids des " + std::to_string(e.terms.size()) +
                     (e.terms.size() == 1 ? " entrée active :" : " entrées actives :"));

@@ -193,8 +193,8 @@ bool Within(const Rect& outer, const Rect& inner) {
 // diagram draws it in each design; it takes more rows in a narrow strip, never leaving it.
 TEST(DiagramLegend, EachMark_BesideItsMeaning_InEachDesign_WithinItsStrip) {
   const CharBox box{12, 16};
-  const std::vector<std::string> meanings = {"poids positif", "poids négatif", "valeur indéfinie",
-                                             "surface selon la valeur absolue", "cadre rouge : changé au dernier pas"};
+  const std::vector<std::string> meanings = {"positif", "négatif", "indéfini", "surface : |poids|",
+                                             "changé au dernier pas"};
   const struct {
     DiagramStyle style;
     Colour ground;
@@ -203,7 +203,7 @@ TEST(DiagramLegend, EachMark_BesideItsMeaning_InEachDesign_WithinItsStrip) {
       {DiagramStyle::Standard, DiagramBackground, PositiveWeight},
       {DiagramStyle::HighContrast, HighContrastGround, CLR_NEUTRAL},
   };
-  for (const std::int32_t width : {1200, 300}) {
+  for (const std::int32_t width : {1200, 200}) {
     const Rect strip{0, 0, width, DiagramLegendHeight(width, box)};
     for (const auto& design : designs) {
       SCOPED_TRACE(std::to_string(width) + (design.style == DiagramStyle::Standard ? " standard" : " contraste"));
@@ -229,7 +229,7 @@ TEST(DiagramLegend, EachMark_BesideItsMeaning_InEachDesign_WithinItsStrip) {
       EXPECT_EQ(red_lines, design.style == DiagramStyle::Standard ? 4 : 4 + 2);
     }
   }
-  EXPECT_GT(DiagramLegendHeight(300, box), DiagramLegendHeight(1200, box));
+  EXPECT_GT(DiagramLegendHeight(200, box), DiagramLegendHeight(1200, box));
   EXPECT_EQ(DiagramLegendHeight(1200, box), DiagramLegendHeight(2000, box));
 }
 

@@ -101,6 +101,9 @@ TEST_F(StepExplanationTest, Lines_SayTheArithmeticWithTheNumbers) {
                       }));
   EXPECT_EQ(Lines(2)[5], "erreur = cible - activation = -1.0000 - 0.0020 = -1.0020");
   EXPECT_EQ(Lines(Size()), std::vector<std::string>{"choisissez un neurone dans le tableau pour voir son calcul"});
+  // At the next propagation POISSON's weights are negative: the sum subtracts the second.
+  program->view.Command(ViewStepPropagation);
+  EXPECT_EQ(Lines(2)[3], "  -0.0324 (« CHAT ») - 0.0324 (« CHIEN ») = -0.0648");
   program->view.Command(ViewStepExample);
   EXPECT_EQ(Lines(0).back(), "exemple appris : tous les neurones sont dans la tolérance, aucun poids ne change");
   program->view.Command(ViewStepPropagation);

@@ -15,7 +15,7 @@ DiagramLegendWidget::DiagramLegendWidget(NetworkViewProc& view, QWidget* parent)
   setAccessibleName(QStringLiteral("légende du diagramme"));
   setAccessibleDescription(QStringLiteral(
       "carré blanc : poids positif ; carré noir : poids négatif ; rouge : valeur indéfinie ; la surface du carré "
-      "suit la valeur absolue du poids ; un cadre rouge marque un poids changé au dernier pas"));
+      "suit la valeur absolue du poids ; un cadre rouge marque un poids changé au dernier pas de l'apprentissage"));
 }
 
 void DiagramLegendWidget::SetAppearance(double factor, Contrast contrast) {
