@@ -306,8 +306,8 @@ void DrawSample(PresentationSpace& ps, Sample sample, const Rect& cell, DiagramS
       // A weight of a quarter of the largest beside the largest: half the side.
       const std::int32_t small = std::max<std::int32_t>(2, (side - 4) / 2);
       const std::int32_t inset = (side - small) / 2;
-      DrawSampleSquare(ps, {cell.left + inset, cell.bottom + inset, cell.left + inset + small, cell.bottom + inset + small},
-                       1.0f, style);
+      const Rect square{cell.left + inset, cell.bottom + inset, cell.left + inset + small, cell.bottom + inset + small};
+      DrawSampleSquare(ps, square, 1.0f, style);
       const std::int32_t left = cell.left + side + LabelGap;
       DrawSampleSquare(ps, {left + 2, cell.bottom + 2, left + side - 2, cell.top - 2}, 1.0f, style);
       break;
@@ -337,7 +337,9 @@ void DrawDiagramLegend(PresentationSpace& ps, DiagramStyle style) {
     const Rect cell{window.left + x, top - side, window.left + x + side, top};
     DrawSample(ps, entry.sample, cell, style);
     ps.SetColor(DiagramText);
-    ps.CharStringAt({cell.left + SampleWidth(entry.sample, box) + LabelGap, cell.bottom + std::max(0, (side - box.height * 2 / 3) / 2)},
+    // The glyphs centred on the sample, as the diagram centres the names on its rows.
+    const std::int32_t glyphs = box.height * 2 / 3;
+    ps.CharStringAt({cell.left + SampleWidth(entry.sample, box) + LabelGap, cell.bottom + std::max(0, (side - glyphs) / 2)},
                     entry.text);
   });
 }

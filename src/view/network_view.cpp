@@ -2,8 +2,8 @@
 #include "view/network_view.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
 #include <iterator>
 #include <span>
 
@@ -12,8 +12,8 @@
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "platform/presentation_space.h"
-#include "resources/ids.h"
 #include "platform/utf8.h"
+#include "resources/ids.h"
 #include "status/text_line.h"
 #include "status/visible_text.h"
 #include "theme/theme_store.h"
@@ -51,12 +51,14 @@ constexpr std::string_view PlotTitle = "erreur de l'exemple";
 constexpr std::string_view PlotUnit = "propagations";
 constexpr std::int32_t PlotTick = 3;  // a tick's length, and the gap from an axis to its numbers
 
+constexpr std::string_view HeldText = "apprentissage en cours : le réseau sera montré à la fin";
+
 // The top of the error's scale: the least of 1, 2 or 5 times a power of ten that holds
 // `most`; 1 when there is nothing to show.
 double ScaleTop(double most) {
   if (!(most > 0.0)) return 1.0;
   double step = std::pow(10.0, std::floor(std::log10(most)));
-  for (const double factor : {1.0, 2.0, 5.0, 10.0}) {
+  for (const double factor : {1.0, 2.0, 5.0}) {
     if (factor * step >= most) return factor * step;
   }
   return 10.0 * step;
@@ -68,7 +70,6 @@ std::string ScaleText(double value) {
   std::snprintf(text, sizeof text, "%g", value);
   return text;
 }
-constexpr std::string_view HeldText = "apprentissage en cours : le réseau sera montré à la fin";
 
 }  // namespace
 

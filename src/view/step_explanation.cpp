@@ -6,16 +6,13 @@
 #include "engine/learning_rule.h"
 #include "theme/theme_store.h"
 #include "view/csv.h"
+#include "view/learning_step.h"
 #include "view/neuron_table.h"
 
 namespace vemo {
 namespace {
 
 double Wide(float x) { return static_cast<double>(x); }
-
-bool Within(const NetworkState& net, int i) {
-  return std::fabs(Wide(net.Targets[i]) - Wide(net.Activations[i])) < Wide(net.Epsilon);
-}
 
 StepEnd EndAfter(const NetworkState& net, int size, const ShownPropagation& shown, int active) {
   if (shown.update_follows) return StepEnd::GoesOn;
@@ -48,7 +45,7 @@ std::string EndText(StepEnd end) {
 
 bool EveryNeuronWithin(const NetworkState& net, int size) {
   for (int i = 1; i <= Bounded(size); ++i) {
-    if (!Within(net, i)) return false;
+    if (NeuronAfterPropagation(net, i).outside) return false;
   }
   return true;
 }
@@ -122,8 +119,8 @@ std::vector<std::string> ExplanationLines(const ThemeStore& theme, const NeuronE
     lines.push_back("variation de chaque poids = taux × erreur × entrée :");
     for (const WeightMove& move : e.terms) {
       lines.push_back("  " + Quoted(theme, move.input) + " : " + rate + " × " + FourDecimals(e.error, true) + " × " +
-                      ShortestFloat(move.value) + " = " + FourDecimals(move.change, true) + " ; poids " + FourDecimals(move.weight) +
-                      " → " + FourDecimals(move.after));
+                      ShortestFloat(move.value) + " = " + FourDecimals(move.change, true) + " ; poids " +
+                      FourDecimals(move.weight) + " → " + FourDecimals(move.after));
     }
   }
   return lines;

@@ -1,9 +1,10 @@
 // The window "Réseau de neurones": non-modal, beside the main window. It shows the
 // procedure's neuron table, with the boxes that choose the inputs to stimulate, and weight
-// diagram, the weight under the pointer and where the last export went, and sends the
-// buttons' commands; Escape, "Fermer" and its close box close it. While a learning run is
-// stepped, it shows the bar of steps, the speed control, the play timer and the plot of
-// the example's error; Space steps one propagation.
+// diagram with its legend (a second tab: the examples' cycle chart), the weight under the
+// pointer and where the last export went, and sends the buttons' commands; Escape,
+// "Fermer" and its close box close it. While a learning run is stepped, it shows the bar
+// of steps, the speed control, the play timer, the plot of the example's error and the
+// arithmetic of the neuron selected in the table; Space steps one propagation.
 #pragma once
 
 #include <QMargins>
