@@ -544,6 +544,7 @@ QWidget* NetworkViewWindow::DiagramPane() {
   pane_ = new DiagramTabs(*scroll_, this);
   // The tabs never widen the window: past its width they scroll.
   pane_->tabBar()->setUsesScrollButtons(true);
+  pane_->setAccessibleName(QStringLiteral("poids et cycles des exemples"));
   auto* weights = new QWidget(pane_);
   legend_ = new DiagramLegendWidget(view_, weights);
   auto* layout = new QVBoxLayout(weights);
@@ -553,6 +554,8 @@ QWidget* NetworkViewWindow::DiagramPane() {
   layout->addWidget(legend_);
   pane_->addTab(weights, QStringLiteral("P&oids"));
   auto* chart = new QScrollArea(pane_);
+  // The arrows scroll it; a screen reader reads the chart within it as a table.
+  chart->setAccessibleName(QStringLiteral("cycles des exemples"));
   chart->setBackgroundRole(QPalette::Base);
   cycles_ = new CyclesWidget(view_, chart);
   chart->setWidget(cycles_);
