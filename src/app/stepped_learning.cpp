@@ -129,12 +129,23 @@ std::string SteppedLearning::Place() const {
   if (run_->Example() == 0) return "apprentissage pas à pas : aucune propagation encore";
   std::string place = "cycle " + std::to_string(net.CycleNumber) + ", exemple " + std::to_string(run_->Example()) +
                       " sur " + std::to_string(run_->Examples());
-  if (run_->Example() != plotted_example_ || net.CycleNumber != plotted_cycle_ || errors_.empty()) {
+  const std::optional<ShownPropagation> shown = ShownStep();
+  if (!shown) {
     // After a whole cycle: its evaluation propagated the examples last.
     return place + " appris ; évaluation du cycle faite";
   }
+  std::string end;
+  if (!shown->update_follows) end = EveryNeuronWithin(net, run_->Size()) ? " (exemple appris)" : " (exemple non appris)";
   return place + " :" + std::string(net.ExampleText.View()) + " — propagation " +
-         std::to_string(net.PropagationCount) + (run_->Paused() ? "" : " (exemple appris)");
+         std::to_string(net.PropagationCount) + end;
+}
+
+std::optional<ShownPropagation> SteppedLearning::ShownStep() const {
+  if (!Active() || run_->Example() == 0 || run_->Example() != plotted_example_ ||
+      program_.network.CycleNumber != plotted_cycle_ || errors_.empty()) {
+    return std::nullopt;
+  }
+  return ShownPropagation{run_->Example(), run_->Paused()};
 }
 
 void SteppedLearning::Shown() {

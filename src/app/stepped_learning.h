@@ -49,6 +49,7 @@ class SteppedLearning final : public SteppedRun {
   std::string Place() const override;
   const WeightRowsCopy& Before() const override { return *before_; }
   std::span<const double> Errors() const override { return errors_; }
+  std::optional<ShownPropagation> ShownStep() const override;
 
  private:
   // One propagation, its error noted for the plot.

@@ -79,7 +79,7 @@ RowsOutcome LearnOwnRows(std::array<NetworkState::Vector, MaxNeurons + 1>& weigh
                           example.count,
                           example.size,
                           example.targets,
-                          Wide(ActiveValue) / (static_cast<double>(example.index) + Wide(RateOffset)),
+                          LearningRate(example.index),
                           Wide(example.epsilon),
                           example.shrinks,
                           example.stop,
@@ -100,6 +100,10 @@ void StoreLearnt(NetworkState& net, const OwnRows& example, const float* sums, R
   // input out must then run the plain loops.
   if (!finite) MarkNonFiniteRows(net, example.size, example.active, example.count);
   net.Converged = result.outcome == LearnOutcome::Converged ? 1 : 0;
+}
+
+double LearningRate(std::int32_t example_index) {
+  return Wide(ActiveValue) / (static_cast<double>(example_index) + Wide(RateOffset));
 }
 
 int ThresholdOutput(float net_input) { return Wide(net_input) > OutputThreshold ? 1 : -1; }
@@ -142,7 +146,7 @@ void TestConvergence(NetworkState& net, int neuron_count) {
 void UpdateWeights(NetworkState& net, int neuron_count, int input_count) {
   const int neurons = Bounded(neuron_count);
   const int inputs = Bounded(input_count);
-  const double rate = Wide(ActiveValue) / (static_cast<double>(net.ExampleIndex) + Wide(RateOffset));
+  const double rate = LearningRate(net.ExampleIndex);
   // Each weight moves once, by its neuron's error of the last propagation, so the
   // order of the two loops does not matter.
   std::array<bool, MaxNeurons + 1> moves{};

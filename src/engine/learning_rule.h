@@ -19,8 +19,11 @@ void Propagate(NetworkState& net, int input_count);
 // +1 when net_input, widened to double, is above 0.2; -1 otherwise (NaN included).
 int ThresholdOutput(float net_input);
 void TestConvergence(NetworkState& net, int neuron_count);
-// Delta rule with LearningRate = 1 / (ExampleIndex + 30), for every neuron outside
-// Epsilon and every active input.
+// The learning rate of the example at 0-based position `example_index` of the lists:
+// 1 / (ExampleIndex + 30), formed in double.
+double LearningRate(std::int32_t example_index);
+// Delta rule with LearningRate(ExampleIndex), for every neuron outside Epsilon and every
+// active input.
 void UpdateWeights(NetworkState& net, int neuron_count, int input_count);
 
 enum class LearnOutcome {

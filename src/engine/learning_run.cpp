@@ -41,10 +41,11 @@ void Note(LearningOutcome& outcome, LearnOutcome learnt, const NetworkState& net
 
 }  // namespace
 
-void RecordPropagations(const NetworkState& net, CycleTable& cycles) {
+void RecordPropagations(const NetworkState& net, CycleTable& cycles, LearnOutcome learnt) {
   if (net.CycleNumber < 1 || net.CycleNumber > MaxCycles) return;
   if (net.ExampleIndex < 0 || net.ExampleIndex >= MaxExamples) return;
   cycles.Cell(net.CycleNumber, net.ExampleIndex) = net.PropagationCount;
+  cycles.NotLearnt(net.CycleNumber, net.ExampleIndex) = learnt != LearnOutcome::Converged;
 }
 
 LearningRun::LearningRun(ThemeStore& theme, NetworkState& net, CycleTable& cycles, LearningProgress* progress)
@@ -77,7 +78,7 @@ bool LearningRun::Stopped() {
 }
 
 void LearningRun::Retire(LearnOutcome learnt) {
-  RecordPropagations(net_, cycles_);
+  RecordPropagations(net_, cycles_, learnt);
   Note(outcome_, learnt, net_, size_);
   ++net_.ExampleIndex;
 }

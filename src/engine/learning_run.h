@@ -112,7 +112,8 @@ class LearningRun {
 LearningOutcome RunLearning(ThemeStore& theme, NetworkState& net, CycleTable& cycles,
                             LearningProgress* progress = nullptr);
 
-// CycleTable[CycleNumber][ExampleIndex] := PropagationCount, when that cell exists.
-void RecordPropagations(const NetworkState& net, CycleTable& cycles);
+// CycleTable[CycleNumber][ExampleIndex] := PropagationCount, when that cell exists, and
+// whether the example ended as `learnt` says.
+void RecordPropagations(const NetworkState& net, CycleTable& cycles, LearnOutcome learnt);
 
 }  // namespace vemo

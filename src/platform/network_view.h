@@ -53,6 +53,15 @@ class NetworkViewProc {
   // Paints the weight diagram over the whole of ps.WindowRect(); with `high_contrast`,
   // in a design whose every square and line stands out from a white ground.
   virtual void PaintDiagram(PresentationSpace& ps, bool high_contrast) const = 0;
+  // The diagram's legend: its height in a strip `width` pixels wide, and its painting over
+  // the whole of ps.WindowRect(), in the diagram's design.
+  virtual std::int32_t DiagramLegendHeight(std::int32_t width, CharBox box) const = 0;
+  virtual void PaintDiagramLegend(PresentationSpace& ps, bool high_contrast) const = 0;
+  // The cycle chart of the examples named by their symbols: as a table, its size with its
+  // texts in `box`, and its painting over the whole of ps.WindowRect().
+  virtual std::unique_ptr<ReadableTable> CyclesTable() const = 0;
+  virtual Rect CyclesSize(CharBox box) const = 0;
+  virtual void PaintCycles(PresentationSpace& ps) const = 0;
   // The text for the pointer at `at` over a diagram of `window` pixels; empty off the squares.
   virtual std::string DiagramTip(const Rect& window, CharBox box, Point at) const = 0;
   // The diagram's weights as a table, as they stand at the call: a row per neuron, a
@@ -89,6 +98,9 @@ class NetworkViewProc {
   virtual std::string SpeedText() const = 0;
   // Paints the plot of the example's summed error over the whole of ps.WindowRect().
   virtual void PaintErrorPlot(PresentationSpace& ps) const = 0;
+  // While Stepping(), the arithmetic of row `row`'s neuron (from 0) at the propagation
+  // shown, line by line; one line saying why when it has none.
+  virtual std::vector<std::string> StepExplanation(int row) const = 0;
 };
 
 }  // namespace vemo

@@ -92,24 +92,6 @@ std::int32_t SquareSide(float w, double largest, std::int32_t inner) {
   return static_cast<std::int32_t>(std::lround(inner * std::sqrt(std::fabs(static_cast<double>(w)) / largest)));
 }
 
-void DrawSquares(PresentationSpace& ps, const DiagramLayout& layout, const NetworkState& net) {
-  ps.FillRect(layout.Grid(), DiagramGrid);
-  const double largest = LargestMagnitude(net, layout.size);
-  const std::int32_t inner = std::max(1, layout.cell - 2);
-  for (int i = 1; i <= layout.size; ++i) {
-    for (int j = 1; j <= layout.size; ++j) {
-      const float w = net.Weight(i, j);
-      const Colour colour = std::isnan(w) ? UnknownWeight : w > 0.0f ? PositiveWeight : NegativeWeight;
-      const std::int32_t side = SquareSide(w, largest, inner);
-      if (side <= 0) continue;
-      const Rect cell = layout.Cell(i, j);
-      const std::int32_t inset = 1 + (inner - side) / 2;
-      ps.FillRect({cell.left + inset, cell.bottom + inset, cell.left + inset + side, cell.bottom + inset + side},
-                  colour);
-    }
-  }
-}
-
 // The frame of the pixels of `area` that lie on its edges.
 void Outline(PresentationSpace& ps, const Rect& area) {
   ps.SetCurrentPosition({area.left, area.bottom});
@@ -117,6 +99,41 @@ void Outline(PresentationSpace& ps, const Rect& area) {
   ps.Line({area.right - 1, area.top - 1});
   ps.Line({area.left, area.top - 1});
   ps.Line({area.left, area.bottom});
+}
+
+// Weight `weight`'s square in `style`, filling `square`: in the diagram and in its legend.
+void DrawSampleSquare(PresentationSpace& ps, const Rect& square, float weight, DiagramStyle style) {
+  if (style == DiagramStyle::Standard) {
+    ps.FillRect(square, std::isnan(weight) ? UnknownWeight : weight > 0.0f ? PositiveWeight : NegativeWeight);
+  } else if (std::isnan(weight)) {
+    ps.SetColor(UnknownWeight);
+    ps.SetCurrentPosition({square.left, square.bottom});
+    ps.Line({square.right - 1, square.top - 1});
+    ps.SetCurrentPosition({square.left, square.top - 1});
+    ps.Line({square.right - 1, square.bottom});
+  } else if (weight > 0.0f) {
+    ps.SetColor(HighContrastInk);
+    Outline(ps, square);
+  } else {
+    ps.FillRect(square, HighContrastInk);
+  }
+}
+
+void DrawSquares(PresentationSpace& ps, const DiagramLayout& layout, const NetworkState& net) {
+  ps.FillRect(layout.Grid(), DiagramGrid);
+  const double largest = LargestMagnitude(net, layout.size);
+  const std::int32_t inner = std::max(1, layout.cell - 2);
+  for (int i = 1; i <= layout.size; ++i) {
+    for (int j = 1; j <= layout.size; ++j) {
+      const float w = net.Weight(i, j);
+      const std::int32_t side = SquareSide(w, largest, inner);
+      if (side <= 0) continue;
+      const Rect cell = layout.Cell(i, j);
+      const std::int32_t inset = 1 + (inner - side) / 2;
+      DrawSampleSquare(ps, {cell.left + inset, cell.bottom + inset, cell.left + inset + side, cell.bottom + inset + side},
+                       w, DiagramStyle::Standard);
+    }
+  }
 }
 
 // High contrast: black rules along each cell's left and bottom edge and around the grid,
@@ -143,18 +160,7 @@ void DrawRuledSquares(PresentationSpace& ps, const DiagramLayout& layout, const 
       const Rect cell = layout.Cell(i, j);
       const std::int32_t inset = 2 + (inner - side) / 2;
       const Rect square{cell.left + inset, cell.bottom + inset, cell.left + inset + side, cell.bottom + inset + side};
-      if (std::isnan(w)) {
-        ps.SetColor(UnknownWeight);
-        ps.SetCurrentPosition({square.left, square.bottom});
-        ps.Line({square.right - 1, square.top - 1});
-        ps.SetCurrentPosition({square.left, square.top - 1});
-        ps.Line({square.right - 1, square.bottom});
-      } else if (w > 0.0f) {
-        ps.SetColor(HighContrastInk);
-        Outline(ps, square);
-      } else {
-        ps.FillRect(square, HighContrastInk);
-      }
+      DrawSampleSquare(ps, square, w, DiagramStyle::HighContrast);
     }
   }
 }
@@ -239,6 +245,103 @@ void DrawHintonDiagram(PresentationSpace& ps, const ThemeStore& theme, const Net
   }
   if (before != nullptr) OutlineChanges(ps, layout, net, *before);
   DrawNames(ps, layout, theme);
+}
+
+namespace {
+
+enum class Sample { Positive, Negative, Unknown, Sizes, Changed };
+
+struct LegendEntry {
+  Sample sample;
+  std::string_view text;
+};
+
+constexpr LegendEntry LegendEntries[] = {
+    {Sample::Positive, "positif"},
+    {Sample::Negative, "négatif"},
+    {Sample::Unknown, "indéfini"},
+    {Sample::Sizes, "surface : |poids|"},
+    {Sample::Changed, "changé au dernier pas"},
+};
+constexpr std::int32_t EntryGap = 12;  // between two entries of a row
+constexpr std::int32_t RowGap = 4;     // between two rows
+
+// The side of a sample's square: a line's height.
+std::int32_t SampleSide(CharBox box) { return std::max<std::int32_t>(6, box.height); }
+
+std::int32_t SampleWidth(Sample sample, CharBox box) {
+  return sample == Sample::Sizes ? 2 * SampleSide(box) + LabelGap : SampleSide(box);
+}
+
+std::int32_t EntryWidth(const LegendEntry& entry, CharBox box) {
+  return SampleWidth(entry.sample, box) + LabelGap +
+         static_cast<std::int32_t>(Utf8CharacterCount(entry.text)) * std::max<std::int32_t>(1, TextCharacterWidth(box));
+}
+
+// Each entry's place: its row, from 0, and its left edge. A row holds at least one entry.
+template <typename Visit>
+int FlowEntries(std::int32_t width, CharBox box, Visit visit) {
+  int row = 0;
+  std::int32_t x = Margin;
+  for (const LegendEntry& entry : LegendEntries) {
+    const std::int32_t entry_width = EntryWidth(entry, box);
+    if (x > Margin && x + entry_width > width - Margin) {
+      ++row;
+      x = Margin;
+    }
+    visit(entry, row, x);
+    x += entry_width + EntryGap;
+  }
+  return row + 1;
+}
+
+void DrawSample(PresentationSpace& ps, Sample sample, const Rect& cell, DiagramStyle style) {
+  const std::int32_t side = cell.top - cell.bottom;
+  const Rect inner{cell.left + 2, cell.bottom + 2, cell.right - 2, cell.top - 2};
+  switch (sample) {
+    case Sample::Positive: DrawSampleSquare(ps, inner, 1.0f, style); break;
+    case Sample::Negative: DrawSampleSquare(ps, inner, -1.0f, style); break;
+    case Sample::Unknown: DrawSampleSquare(ps, inner, std::nanf(""), style); break;
+    case Sample::Sizes: {
+      // A weight of a quarter of the largest beside the largest: half the side.
+      const std::int32_t small = std::max<std::int32_t>(2, (side - 4) / 2);
+      const std::int32_t inset = (side - small) / 2;
+      const Rect square{cell.left + inset, cell.bottom + inset, cell.left + inset + small, cell.bottom + inset + small};
+      DrawSampleSquare(ps, square, 1.0f, style);
+      const std::int32_t left = cell.left + side + LabelGap;
+      DrawSampleSquare(ps, {left + 2, cell.bottom + 2, left + side - 2, cell.top - 2}, 1.0f, style);
+      break;
+    }
+    case Sample::Changed:
+      DrawSampleSquare(ps, {inner.left + 1, inner.bottom + 1, inner.right - 1, inner.top - 1}, 1.0f, style);
+      ps.SetColor(ChangedWeight);
+      Outline(ps, cell);
+      break;
+  }
+}
+
+}  // namespace
+
+std::int32_t DiagramLegendHeight(std::int32_t width, CharBox box) {
+  const int rows = FlowEntries(width, box, [](const LegendEntry&, int, std::int32_t) {});
+  return 2 * Margin + rows * SampleSide(box) + (rows - 1) * RowGap;
+}
+
+void DrawDiagramLegend(PresentationSpace& ps, DiagramStyle style) {
+  const Rect window = ps.WindowRect();
+  ps.FillRect(window, style == DiagramStyle::HighContrast ? HighContrastGround : DiagramBackground);
+  const CharBox box = ps.QueryDefCharBox();
+  const std::int32_t side = SampleSide(box);
+  FlowEntries(window.right - window.left, box, [&](const LegendEntry& entry, int row, std::int32_t x) {
+    const std::int32_t top = window.top - Margin - row * (side + RowGap);
+    const Rect cell{window.left + x, top - side, window.left + x + side, top};
+    DrawSample(ps, entry.sample, cell, style);
+    ps.SetColor(DiagramText);
+    // The glyphs centred on the sample, as the diagram centres the names on its rows.
+    const std::int32_t glyphs = box.height * 2 / 3;
+    ps.CharStringAt({cell.left + SampleWidth(entry.sample, box) + LabelGap, cell.bottom + std::max(0, (side - glyphs) / 2)},
+                    entry.text);
+  });
 }
 
 std::string DiagramTipText(const ThemeStore& theme, const NetworkState& net, int size, const Rect& window,

@@ -71,6 +71,12 @@ int LongestName(const ThemeStore& theme, int size);
 // weight that step changed is outlined.
 void DrawHintonDiagram(PresentationSpace& ps, const ThemeStore& theme, const NetworkState& net, int size,
                        const WeightRowsCopy* before = nullptr, DiagramStyle style = DiagramStyle::Standard);
+// The legend beside the diagram, in its style: the sign of each colour, the area by the
+// weight's magnitude and the red frame of a weight the last step changed. Its entries
+// flow into as many rows as a strip `width` pixels wide needs; this is its height there.
+std::int32_t DiagramLegendHeight(std::int32_t width, CharBox box);
+// Paints the legend over the whole of ps.WindowRect().
+void DrawDiagramLegend(PresentationSpace& ps, DiagramStyle style);
 // The diagram's background over the whole of ps.WindowRect(), with one line saying why
 // it holds no weight.
 void DrawBlankDiagram(PresentationSpace& ps, std::string_view why);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <iterator>
 #include <span>
 
@@ -11,7 +12,9 @@
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "platform/presentation_space.h"
+#include "platform/utf8.h"
 #include "resources/ids.h"
+#include "status/text_line.h"
 #include "status/visible_text.h"
 #include "theme/theme_store.h"
 #include "view/exports.h"
@@ -52,13 +55,38 @@ constexpr Colour PlotLine = CLR_BLUE;
 constexpr Colour PlotText = CLR_BLACK;
 constexpr std::int32_t PlotMargin = 4;
 constexpr std::string_view PlotTitle = "erreur de l'exemple";
+constexpr std::string_view PlotUnit = "propagations";
+constexpr std::int32_t PlotTick = 3;  // a tick's length, and the gap from an axis to its numbers
+
 constexpr std::string_view HeldText = "apprentissage en cours : le réseau sera montré à la fin";
+
+// The top of the error's scale: the least of 1, 2 or 5 times a power of ten that holds
+// `most`; 1 when there is nothing to show.
+double ScaleTop(double most) {
+  if (!(most > 0.0)) return 1.0;
+  double step = std::pow(10.0, std::floor(std::log10(most)));
+  for (const double factor : {1.0, 2.0, 5.0}) {
+    if (factor * step >= most) return factor * step;
+  }
+  return 10.0 * step;
+}
+
+// The scale's number, in as few characters as it needs: "20", "0.5", "0.002".
+std::string ScaleText(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", value);
+  return text;
+}
 
 }  // namespace
 
 NetworkView::NetworkView(Platform& platform, Files& files, ThemeStore& theme, const NetworkState& net,
                          const CycleTable& cycles)
-    : platform_(platform), files_(files), theme_(theme), net_(net), cycles_(cycles),
+    : platform_(platform),
+      files_(files),
+      theme_(theme),
+      net_(net),
+      cycles_(cycles),
       scratch_(std::make_unique<NetworkState>()) {
   std::ranges::copy(StepBar, step_bar_.begin());
 }
@@ -106,11 +134,13 @@ void NetworkView::FollowLearning(const LearningOutcome& outcome) {
     FollowReset();
     return;
   }
+  example_names_ = ExampleTexts(theme_, ListsTable, *scratch_);
   Follow(inputs, outcome.Interrupted ? "apprentissage interrompu, exemple " + std::to_string(wanted) + " :" + text
                                      : "apprentissage, dernier exemple évalué :" + text);
 }
 
 void NetworkView::FollowReset() {
+  example_names_ = ExampleTexts(theme_, ListsTable, *scratch_);
   inputs_ = {};
   ticks_ = {};
   propagated_ = false;
@@ -160,18 +190,42 @@ void NetworkView::PaintErrorPlot(PresentationSpace& ps) const {
   if (!errors.empty()) title += " : " + FourDecimals(errors.back());
   ps.SetColor(PlotText);
   ps.CharStringAt({PlotMargin, window.top - PlotMargin - box.height}, title);
-  const Rect area{PlotMargin, PlotMargin, window.right - PlotMargin, window.top - 2 * PlotMargin - box.height};
+  double most = 0.0;
+  for (const double e : errors) most = std::max(most, std::isfinite(e) ? e : 0.0);
+  const double scale = ScaleTop(most);
+  const std::string top_label = ScaleText(scale);
+  // The scale's numbers left of the vertical axis, the propagations under the horizontal one.
+  const std::int32_t char_width = std::max<std::int32_t>(1, TextCharacterWidth(box));
+  const std::int32_t label_width = static_cast<std::int32_t>(top_label.size()) * char_width;
+  const Rect area{PlotMargin + label_width + PlotTick, PlotMargin + box.height + PlotTick, window.right - PlotMargin,
+                  window.top - 2 * PlotMargin - box.height};
   ps.SetColor(PlotAxes);
   ps.SetCurrentPosition({area.left, area.top});
   ps.Line({area.left, area.bottom});
   ps.Line({area.right, area.bottom});
+  // A tick at the top of the scale.
+  ps.SetCurrentPosition({area.left - PlotTick, area.top});
+  ps.Line({area.left, area.top});
+  ps.SetColor(PlotText);
+  ps.CharStringAt({PlotMargin, area.top - box.height * 2 / 3}, top_label);
+  ps.CharStringAt({area.left - PlotTick - char_width, area.bottom}, "0");
   if (errors.empty() || area.right - area.left < 2 || area.top - area.bottom < 2) return;
-  double most = 0.0;
-  for (const double e : errors) most = std::max(most, std::isfinite(e) ? e : 0.0);
-  if (most <= 0.0) most = 1.0;
+  // The propagations of the example the curve spans: the last is the one shown.
+  const std::int32_t last = net_.PropagationCount;
+  const std::int32_t first = last - static_cast<std::int32_t>(errors.size()) + 1;
+  const std::string first_text = std::to_string(first);
+  const std::string last_text = std::to_string(last);
+  const std::int32_t under = PlotMargin;
+  ps.CharStringAt({area.left, under}, first_text);
+  const std::string unit(PlotUnit);
+  const std::int32_t unit_width = static_cast<std::int32_t>(Utf8CharacterCount(unit)) * char_width;
+  ps.CharStringAt({area.left + (area.right - area.left - unit_width) / 2, under}, unit);
+  if (last != first) {
+    ps.CharStringAt({area.right - static_cast<std::int32_t>(last_text.size()) * char_width, under}, last_text);
+  }
   const auto point = [&](std::size_t k) {
     const double x = errors.size() == 1 ? 0.0 : static_cast<double>(k) / static_cast<double>(errors.size() - 1);
-    const double y = std::isfinite(errors[k]) ? errors[k] / most : 1.0;
+    const double y = std::isfinite(errors[k]) ? errors[k] / scale : 1.0;
     return Point{area.left + static_cast<std::int32_t>(x * (area.right - area.left)),
                  area.bottom + static_cast<std::int32_t>(y * (area.top - area.bottom))};
   };
@@ -180,6 +234,13 @@ void NetworkView::PaintErrorPlot(PresentationSpace& ps) const {
   for (std::size_t k = 1; k < errors.size(); ++k) ps.Line(point(k));
   // A lone point shows as a short mark.
   if (errors.size() == 1) ps.Line({point(0).x + 2, point(0).y});
+}
+
+std::vector<std::string> NetworkView::StepExplanation(int row) const {
+  const std::optional<ShownPropagation> shown = stepped_ != nullptr ? stepped_->ShownStep() : std::nullopt;
+  if (!shown) return {"aucune propagation d'un exemple n'est montrée : avancez d'une propagation"};
+  if (row < 0 || row >= Size()) return {"choisissez un neurone dans le tableau pour voir son calcul"};
+  return ExplanationLines(theme_, ExplainNeuron(net_, Size(), *shown, row + 1));
 }
 
 void NetworkView::Hold(bool held) {
@@ -212,6 +273,22 @@ void NetworkView::PaintDiagram(PresentationSpace& ps, bool high_contrast) const 
   }
   DrawBlankDiagram(ps, HeldText);
 }
+
+std::int32_t NetworkView::DiagramLegendHeight(std::int32_t width, CharBox box) const {
+  return vemo::DiagramLegendHeight(width, box);
+}
+
+void NetworkView::PaintDiagramLegend(PresentationSpace& ps, bool high_contrast) const {
+  DrawDiagramLegend(ps, high_contrast ? DiagramStyle::HighContrast : DiagramStyle::Standard);
+}
+
+ExampleCycles NetworkView::Cycles() const { return ExampleCycles(example_names_, held_ ? nullptr : &cycles_); }
+
+std::unique_ptr<ReadableTable> NetworkView::CyclesTable() const { return std::make_unique<ExampleCycles>(Cycles()); }
+
+Rect NetworkView::CyclesSize(CharBox box) const { return Cycles().Size(box); }
+
+void NetworkView::PaintCycles(PresentationSpace& ps) const { Cycles().Draw(ps); }
 
 std::string NetworkView::DiagramTip(const Rect& window, CharBox box, Point at) const {
   if (held_) return {};

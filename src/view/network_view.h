@@ -15,7 +15,9 @@
 #include "engine/network_state.h"
 #include "platform/network_view.h"
 #include "view/csv.h"
+#include "view/example_cycles.h"
 #include "view/learning_step.h"
+#include "view/step_explanation.h"
 
 namespace vemo {
 
@@ -43,6 +45,9 @@ class SteppedRun {
   virtual const WeightRowsCopy& Before() const = 0;
   // The example's summed error after each of its propagations so far.
   virtual std::span<const double> Errors() const = 0;
+  // The learning propagation the network shows; none before the first and after a
+  // cycle's evaluation.
+  virtual std::optional<ShownPropagation> ShownStep() const = 0;
 };
 
 // What the view's "Stimuler" runs: the program's stimulation command.
@@ -90,6 +95,11 @@ class NetworkView final : public NetworkViewProc {
   Rect DiagramSize(const Rect& viewport, CharBox box) const override;
   void PaintDiagram(PresentationSpace& ps, bool high_contrast) const override;
   std::string DiagramTip(const Rect& window, CharBox box, Point at) const override;
+  std::int32_t DiagramLegendHeight(std::int32_t width, CharBox box) const override;
+  void PaintDiagramLegend(PresentationSpace& ps, bool high_contrast) const override;
+  std::unique_ptr<ReadableTable> CyclesTable() const override;
+  Rect CyclesSize(CharBox box) const override;
+  void PaintCycles(PresentationSpace& ps) const override;
   std::unique_ptr<ReadableTable> DiagramTable() const override;
   std::span<const ViewButton> Buttons() const override;
   void Command(int id) override;
@@ -102,6 +112,7 @@ class NetworkView final : public NetworkViewProc {
   void SetSpeed(int level) override;
   std::string SpeedText() const override;
   void PaintErrorPlot(PresentationSpace& ps) const override;
+  std::vector<std::string> StepExplanation(int row) const override;
   bool ButtonOpen(int id) const override;
   void Closed() override;
   void TickRow(int row, bool on) override;
@@ -118,6 +129,8 @@ class NetworkView final : public NetworkViewProc {
 
  private:
   int Size() const;
+  // The cycle chart over the examples read last; no cycle while a run's thread writes them.
+  ExampleCycles Cycles() const;
   void Follow(const NetworkState::Vector& inputs, std::string origin);
   std::optional<std::string> ChoosePath(std::string_view title, std::string_view suffix, std::string_view filter);
   // The path of a CSV export and the form chosen with it, offered first next time.
@@ -138,6 +151,9 @@ class NetworkView final : public NetworkViewProc {
   const NetworkState& net_;
   const CycleTable& cycles_;
   CsvForm csv_form_ = CsvForm::Rfc4180;  // the form of the last CSV export
+  // The lists' examples, named for the cycle chart: read while no run holds the theme's
+  // cursor, after a load, a reset or a run.
+  std::vector<std::string> example_names_;
   // The inputs of the last propagation, and what it was; none since a reset or a load.
   NetworkState::Vector inputs_{};
   bool propagated_ = false;

@@ -1,6 +1,7 @@
 // Learning step by step from the view: every way of pressing the bar's buttons leaves
 // what the learning command leaves (weights, cycle table, status lines, statistics
 // file), "Arrêter" ends the run as a stop does, and no other command runs meanwhile.
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -11,6 +12,8 @@
 #include "resources/ids.h"
 #include "stats/statistics_file.h"
 #include "support/recording_presentation_space.h"
+#include "platform/utf8.h"
+#include "status/text_line.h"
 #include "view/neuron_table.h"
 
 namespace vemo::test {
@@ -150,31 +153,64 @@ TEST_F(SteppedLearningTest, WhileStepping_TheViewShowsTheStepAndNoOtherCommandRu
   EXPECT_TRUE(platform.message_boxes.empty());
 }
 
-// The plot's texts stand above its axes and curve, wherever the curve goes: a lone point,
-// a falling error, then the example learnt.
-TEST_F(SteppedLearningTest, ErrorPlot_ItsTextsStandClearOfTheCurve) {
+// The plot's axes carry a scale and their unit: the error from 0 to a round number at
+// least as large as the largest, the example's propagations from the first to the one
+// shown. Its texts stand clear of the axes and the curve, which stays between them,
+// wherever it goes: a lone point, a falling error, then the example learnt.
+TEST_F(SteppedLearningTest, ErrorPlot_AxesWithScaleAndUnit_TextsClearOfTheCurve) {
   LoadSample();
   window.Command(CmdLearnStepwise);
   // The window's plot; the panel font's characters advance about 9 pixels there.
   const Rect plot{0, 0, 280, 90};
-  const CharBox box{9, 16};
+  const CharBox box{14, 16};
   for (int propagation = 1; propagation <= 8; ++propagation) {
     SCOPED_TRACE("propagation " + std::to_string(propagation));
     program->view.Command(ViewStepPropagation);
     RecordingPresentationSpace ps(plot, box);
     program->view.PaintErrorPlot(ps);
-    ASSERT_FALSE(ps.lines.empty());
-    std::int32_t highest = 0;
-    for (const DrawnLine& line : ps.lines) highest = std::max({highest, line.from.y, line.to.y});
-    ASSERT_FALSE(ps.texts.empty());
+    // The vertical axis, then the horizontal one: the area the curve is drawn in.
+    ASSERT_GE(ps.lines.size(), 2u);
+    const Rect area{ps.lines[0].to.x, ps.lines[0].to.y, ps.lines[1].to.x, ps.lines[0].from.y};
+    ASSERT_EQ(ps.lines[0].from.x, area.left);
+    ASSERT_EQ(ps.lines[1].from, ps.lines[0].to);
+    for (const DrawnLine& line : ps.lines) {
+      if (line.colour != CLR_BLUE) continue;
+      for (const Point at : {line.from, line.to}) {
+        EXPECT_TRUE(at.x >= area.left && at.x <= area.right + 2 && at.y >= area.bottom && at.y <= area.top);
+      }
+    }
+    std::vector<std::string> texts;
     for (const DrawnText& text : ps.texts) {
-      EXPECT_GT(text.at.y, highest) << text.text;
-      EXPECT_LE(text.at.y + box.height, plot.top) << text.text;
-      EXPECT_GE(text.at.x, plot.left) << text.text;
-      EXPECT_LE(text.at.x + static_cast<std::int32_t>(text.text.size()) * box.width, plot.right) << text.text;
+      texts.push_back(text.text);
+      const Rect drawn = TextArea(text.at, static_cast<std::int32_t>(Utf8CharacterCount(text.text)), box);
+      const bool clear = drawn.right <= area.left || drawn.left >= area.right || drawn.top <= area.bottom ||
+                         drawn.bottom >= area.top;
+      EXPECT_TRUE(clear) << text.text;
+      EXPECT_TRUE(drawn.left >= plot.left && drawn.right <= plot.right && drawn.bottom >= plot.bottom &&
+                  drawn.top <= plot.top)
+          << text.text;
     }
     const std::string last = FourDecimals(program->stepping.Errors().back());
-    EXPECT_TRUE(std::ranges::any_of(ps.texts, [&](const DrawnText& t) { return t.text.ends_with(last); }));
+    EXPECT_TRUE(std::ranges::any_of(texts, [&](const std::string& t) { return t.ends_with(last); }));
+    EXPECT_NE(std::ranges::find(texts, "propagations"), texts.end());
+    EXPECT_NE(std::ranges::find(texts, "0"), texts.end());
+    EXPECT_NE(std::ranges::find(texts, "1"), texts.end());
+    if (propagation > 1) {
+      EXPECT_NE(std::ranges::find(texts, std::to_string(propagation)), texts.end());
+    }
+    // The scale's top, left of the vertical axis's top: 1, 2 or 5 times a power of ten, at
+    // least the largest error (the first) and less than ten times it.
+    const auto top = std::ranges::find_if(ps.texts, [&](const DrawnText& t) {
+      return t.at.x < area.left && t.at.y < area.top && t.at.y > area.bottom;
+    });
+    ASSERT_NE(top, ps.texts.end());
+    const double scale = std::stod(top->text);
+    const double largest = program->stepping.Errors().front();
+    EXPECT_GE(scale, largest);
+    EXPECT_LT(scale, 10 * largest);
+    const double mantissa = scale / std::pow(10.0, std::floor(std::log10(scale)));
+    EXPECT_TRUE(std::ranges::any_of(std::array{1.0, 2.0, 5.0}, [&](double m) { return std::fabs(mantissa - m) < 1e-9; }))
+        << top->text;
   }
 }
 

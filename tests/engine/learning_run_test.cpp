@@ -114,8 +114,12 @@ TEST_P(LearningRunUnlearnt, HopelessExample_EndsTheRunAndIsReported) {
   for (int k = 1; k <= 70; ++k) symbols.push_back(std::string("s").append(std::to_string(k)));
   Load({symbols, {{"s1"}, GetParam().example, {"s2"}}});
   const LearningOutcome outcome = RunLearning(theme, net, cycles);
+  // Recorded as 1 propagation, as an example already known, but marked unlearnt.
   EXPECT_EQ(cycles.Cell(1, 1), 1);
   EXPECT_GT(cycles.Cell(1, 2), 1);
+  EXPECT_FALSE(cycles.NotLearnt(1, 0));
+  EXPECT_TRUE(cycles.NotLearnt(1, 1));
+  EXPECT_FALSE(cycles.NotLearnt(1, 2));
   EXPECT_FALSE(outcome.Interrupted);
   EXPECT_EQ(outcome.Unlearnt, 1);
   EXPECT_EQ(outcome.FirstUnlearnt.Position, 2);

@@ -7,7 +7,9 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -18,8 +20,11 @@
 
 #include "app/window_commands.h"
 #include "platform/qt/application_setup.h"
+#include "platform/qt/cycles_widget.h"
+#include "platform/qt/diagram_legend_widget.h"
 #include "platform/qt/network_view_window.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/step_explanation_panel.h"
 #include "platform/qt/template_dialog.h"
 #include "qt/modal_watcher.h"
 #include "qt/window_session.h"
@@ -217,6 +222,56 @@ class SteppedLearningTest : public QObject {
     QCOMPARE(first.size(), MaxExamples);
     for (int e = 0; e < MaxExamples; ++e) QCOMPARE(first[e].toInt(), want.Cell(1, e));
     QCOMPARE(rows[1].trimmed().split(' ').front(), QByteArray("-1"));
+  }
+
+  // The explanation under the bar follows the row the teacher moves to in the table, and
+  // the example's rate: 1/30 for the first, 1/31 for the second.
+  void Explanation_FollowsTheSelectedNeuron_AndTheExamplesRate() {
+    Session session(folder_);
+    qt::NetworkViewWindow* view = session.Open();
+    QVERIFY(view != nullptr);
+    const QPlainTextEdit& text = view->Explanation().Text();
+    QVERIFY(text.isVisible());
+    // The diagram's legend stands under it, painted.
+    QVERIFY(view->Legend().isVisible());
+    QVERIFY(view->Legend().height() > 0);
+    QVERIFY(view->Legend().mapTo(view, QPoint(0, 0)).y() >= view->Diagram().parentWidget()->mapTo(view, QPoint(0, 0)).y());
+    QVERIFY2(text.toPlainText().startsWith(QStringLiteral("aucune propagation d'un exemple")), qPrintable(text.toPlainText()));
+    QTest::mouseClick(view->Steps()[Propagation], Qt::LeftButton);
+    QVERIFY2(text.toPlainText().startsWith(QStringLiteral("choisissez un neurone")), qPrintable(text.toPlainText()));
+    QTableWidget& table = view->Table();
+    Activate(*view);
+    table.setFocus();
+    table.setCurrentCell(0, 0);
+    const QString name = table.item(0, 0)->text();
+    QVERIFY2(text.toPlainText().startsWith(QStringLiteral("neurone « %1 », exemple 1, propagation 1").arg(name)),
+             qPrintable(text.toPlainText()));
+    QVERIFY(text.toPlainText().contains(QStringLiteral("taux d'apprentissage de l'exemple 1 : 1/30")));
+    QTest::keyClick(&table, Qt::Key_Down);
+    QVERIFY2(text.toPlainText().startsWith(QStringLiteral("neurone « %1 »").arg(table.item(1, 0)->text())),
+             qPrintable(text.toPlainText()));
+    QTest::mouseClick(view->Steps()[Example], Qt::LeftButton);
+    QTest::mouseClick(view->Steps()[Propagation], Qt::LeftButton);
+    QVERIFY2(text.toPlainText().contains(QStringLiteral("taux d'apprentissage de l'exemple 2 : 1/31")),
+             qPrintable(text.toPlainText()));
+    QTest::mouseClick(view->Steps()[ToEnd], Qt::LeftButton);
+    QVERIFY(!text.isVisible());
+
+    // The run over, the pane's second tab shows the cycles of the examples named by their
+    // symbols, as a screen reader reads them too.
+    AccessKey(*view, Qt::Key_X);
+    QTRY_VERIFY(view->Cycles().isVisible());
+    QVERIFY(!view->Diagram().isVisible());
+    QVERIFY(view->Cycles().width() > 0 && view->Cycles().height() > 0);
+    QAccessibleInterface* cycles = QAccessible::queryAccessibleInterface(&view->Cycles());
+    QVERIFY(cycles != nullptr && cycles->tableInterface() != nullptr);
+    QCOMPARE(cycles->tableInterface()->rowCount(), 5);
+    QVERIFY2(cycles->tableInterface()->rowDescription(0).startsWith(QStringLiteral("plafond murs porte")),
+             qPrintable(cycles->tableInterface()->rowDescription(0)));
+    QCOMPARE(cycles->tableInterface()->cellAt(0, 0)->text(QAccessible::Name),
+             QString::number(session.program.cycles.Cell(1, 0)));
+    AccessKey(*view, Qt::Key_O);
+    QTRY_VERIFY(view->Diagram().isVisible());
   }
 
   // While the run waits for the user, the main window's commands show closed and the

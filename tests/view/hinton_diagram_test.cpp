@@ -7,6 +7,8 @@
 #include <limits>
 
 #include "app/app_fixture.h"
+#include "platform/utf8.h"
+#include "status/text_line.h"
 #include "view/hinton_diagram.h"
 
 namespace vemo::test {
@@ -174,6 +176,61 @@ TEST(HintonLayout, NoTheme_SaysSoInsteadOfSquares) {
   ASSERT_EQ(ps.fills.size(), 1u);
   ASSERT_EQ(ps.texts.size(), 1u);
   EXPECT_EQ(ps.texts[0].text, "aucun thème chargé : pas de poids à montrer");
+}
+
+}  // namespace
+}  // namespace vemo::test
+
+namespace vemo::test {
+namespace {
+
+bool Within(const Rect& outer, const Rect& inner) {
+  return inner.left >= outer.left && inner.right <= outer.right && inner.bottom >= outer.bottom &&
+         inner.top <= outer.top;
+}
+
+// The legend says what each mark of the diagram means, with the mark drawn as the
+// diagram draws it in each design; it takes more rows in a narrow strip, never leaving it.
+TEST(DiagramLegend, EachMark_BesideItsMeaning_InEachDesign_WithinItsStrip) {
+  const CharBox box{12, 16};
+  const std::vector<std::string> meanings = {"positif", "négatif", "indéfini", "surface : |poids|",
+                                             "changé au dernier pas"};
+  const struct {
+    DiagramStyle style;
+    Colour ground;
+    Colour positive_fill;  // CLR_NEUTRAL: a positive weight is outlined, not filled
+  } designs[] = {
+      {DiagramStyle::Standard, DiagramBackground, PositiveWeight},
+      {DiagramStyle::HighContrast, HighContrastGround, CLR_NEUTRAL},
+  };
+  for (const std::int32_t width : {1200, 200}) {
+    const Rect strip{0, 0, width, DiagramLegendHeight(width, box)};
+    for (const auto& design : designs) {
+      SCOPED_TRACE(std::to_string(width) + (design.style == DiagramStyle::Standard ? " standard" : " contraste"));
+      RecordingPresentationSpace ps(strip, box);
+      DrawDiagramLegend(ps, design.style);
+      EXPECT_EQ(ps.TextStrings(), meanings);
+      ASSERT_FALSE(ps.fills.empty());
+      EXPECT_EQ(ps.fills.front().area, strip);
+      EXPECT_EQ(ps.fills.front().colour, design.ground);
+      for (const DrawnFill& fill : ps.fills) EXPECT_TRUE(Within(strip, fill.area));
+      for (const DrawnText& text : ps.texts) {
+        EXPECT_TRUE(Within(strip, TextArea(text.at, static_cast<std::int32_t>(Utf8CharacterCount(text.text)), box)))
+            << text.text;
+        EXPECT_EQ(text.colour, DiagramText);
+      }
+      const auto filled = [&](Colour colour) {
+        return std::any_of(ps.fills.begin() + 1, ps.fills.end(), [&](const DrawnFill& f) { return f.colour == colour; });
+      };
+      EXPECT_EQ(filled(PositiveWeight), design.positive_fill == PositiveWeight);
+      EXPECT_TRUE(filled(design.style == DiagramStyle::Standard ? NegativeWeight : HighContrastInk));
+      // The red frame of a changed weight, and in high contrast the red cross of an undefined one.
+      const auto red_lines = std::ranges::count_if(ps.lines, [](const DrawnLine& l) { return l.colour == ChangedWeight; });
+      EXPECT_EQ(red_lines, design.style == DiagramStyle::Standard ? 4 : 4 + 2);
+    }
+  }
+  EXPECT_GT(DiagramLegendHeight(200, box), DiagramLegendHeight(1200, box));
+  EXPECT_EQ(DiagramLegendHeight(1200, box), DiagramLegendHeight(2000, box));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShortcut>
@@ -15,6 +16,8 @@
 #include <QSlider>
 #include <QSplitter>
 #include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -22,9 +25,12 @@
 #include <cmath>
 
 #include "platform/qt/appearance_control.h"
+#include "platform/qt/cycles_widget.h"
+#include "platform/qt/diagram_legend_widget.h"
 #include "platform/qt/flow_layout.h"
 #include "platform/qt/painter_presentation_space.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/step_explanation_panel.h"
 #include "platform/qt/table_accessible.h"
 #include "platform/qt/window_placement.h"
 
@@ -43,10 +49,21 @@ constexpr int SplitLeastHeight = 240;
 constexpr int TableShare = 2;
 constexpr int DiagramShare = 3;
 constexpr int PlotWidth = 280;
-constexpr int PlotHeight = 90;
+constexpr int PlotHeight = 110;
 // The plot grows with the zoom up to twice its size, which holds its title whole, so that
 // a low zoomed window keeps room for the table and the diagram.
 constexpr double PlotLargestFactor = 2.0;
+
+// The diagram's pane asks for the room its diagram asks for, no more: its tabs and the
+// legend share that room rather than making the window scroll on a low screen.
+class DiagramTabs final : public QTabWidget {
+ public:
+  DiagramTabs(const QWidget& diagram_area, QWidget* parent) : QTabWidget(parent), diagram_area_(diagram_area) {}
+  QSize sizeHint() const override { return diagram_area_.sizeHint(); }
+
+ private:
+  const QWidget& diagram_area_;
+};
 
 }  // namespace
 
@@ -190,7 +207,8 @@ NetworkViewWindow::NetworkViewWindow(NetworkViewProc& view, QWidget* owner)
     : QWidget(owner, Qt::Window), view_(view), summary_(new QLabel(this)), table_(new QTableWidget(this)),
       scroll_(new QScrollArea(this)), diagram_(new DiagramWidget(view, scroll_)), tip_(new QLabel(this)),
       step_bar_(new QWidget(this)), speed_(new QSlider(Qt::Horizontal, step_bar_)), speed_text_(new QLabel(step_bar_)),
-      plot_(new ErrorPlotWidget(view, step_bar_)), play_(new QTimer(this)),
+      plot_(new ErrorPlotWidget(view, step_bar_)), explanation_(new StepExplanationPanel(view, this)),
+      play_(new QTimer(this)),
       note_(new QLabel(this)) {
   setWindowTitle(ToQString(NetworkViewTitle));
   setAttribute(Qt::WA_DeleteOnClose, false);
@@ -232,7 +250,7 @@ NetworkViewWindow::NetworkViewWindow(NetworkViewProc& view, QWidget* owner)
   splitter_ = new QSplitter(Qt::Horizontal, this);
   QSplitter* splitter = splitter_;
   splitter->addWidget(table_);
-  splitter->addWidget(scroll_);
+  splitter->addWidget(DiagramPane());
   splitter->setStretchFactor(0, TableShare);
   splitter->setStretchFactor(1, DiagramShare);
   splitter->setChildrenCollapsible(false);
@@ -250,8 +268,10 @@ NetworkViewWindow::NetworkViewWindow(NetworkViewProc& view, QWidget* owner)
   controls_ = controls;
   // The buttons wrap onto further rows when the zoomed bar is narrower than they are.
   auto* steps = new FlowLayout;
-  QWidget* previous = diagram_;
   setTabOrder(table_, diagram_);
+  // The pane's tabs after the diagram they show.
+  setTabOrder(diagram_, pane_);
+  QWidget* previous = pane_;
   for (const ViewButton& button : view_.StepButtons()) {
     auto* push = new QPushButton(WithMnemonic(button.label), step_bar_);
     connect(push, &QPushButton::clicked, this, [this, id = button.command] { view_.Command(id); });
@@ -277,6 +297,7 @@ NetworkViewWindow::NetworkViewWindow(NetworkViewProc& view, QWidget* owner)
   bar->addLayout(controls, 1);
   bar->addWidget(plot_);
   step_bar_->setVisible(false);
+  FollowSelectedNeuron(previous);
   connect(play_, &QTimer::timeout, this, [this] { view_.PlayTick(); });
   // Only while stepping: otherwise Space presses the focused button, as everywhere.
   space_ = new QShortcut(QKeySequence(Qt::Key_Space), this);
@@ -317,6 +338,7 @@ NetworkViewWindow::NetworkViewWindow(NetworkViewProc& view, QWidget* owner)
   shown->addWidget(tip_);
   shown->addWidget(note_);
   shown->addWidget(step_bar_);
+  shown->addWidget(explanation_);
   shown->addLayout(buttons);
   page_->setWidget(page);
   auto* layout = new QVBoxLayout(this);
@@ -359,6 +381,10 @@ void NetworkViewWindow::ApplyAppearance(const AppearanceControl& appearance) {
   plot_->setFont(zoomed ? base_font_ : QFont());
   plot_->SetZoom(factor_);
   diagram_->SetAppearance(factor_, appearance.HighContrast() ? Contrast::High : Contrast::Standard);
+  legend_->setFont(zoomed ? base_font_ : QFont());
+  cycles_->setFont(zoomed ? base_font_ : QFont());
+  cycles_->Fit(factor_);
+  legend_->SetAppearance(factor_, appearance.HighContrast() ? Contrast::High : Contrast::Standard);
   table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 4);
   table_->resizeColumnsToContents();
   split_ = false;
@@ -422,6 +448,7 @@ void NetworkViewWindow::Refresh() {
     speed_->setAccessibleDescription(speed_text_->text());
     plot_->update();
   }
+  ShowExplanation(stepping);
   if (const std::optional<int> interval = view_.PlayInterval()) {
     if (!play_->isActive() || play_->interval() != *interval) play_->start(*interval);
   } else {
@@ -430,6 +457,21 @@ void NetworkViewWindow::Refresh() {
   if (isVisible()) Split();
   FitDiagram();
   diagram_->update();
+  cycles_->Fit(factor_);
+}
+
+void NetworkViewWindow::FollowSelectedNeuron(QWidget*& previous) {
+  explanation_->setVisible(false);
+  setTabOrder(previous, &explanation_->Text());
+  previous = &explanation_->Text();
+  connect(table_, &QTableWidget::currentCellChanged, this, [this](int row) {
+    if (view_.Stepping()) explanation_->Show(row);
+  });
+}
+
+void NetworkViewWindow::ShowExplanation(bool stepping) {
+  explanation_->setVisible(stepping);
+  if (stepping) explanation_->Show(table_->currentRow());
 }
 
 void NetworkViewWindow::Arrange(int width) {
@@ -496,6 +538,30 @@ int NetworkViewWindow::TableWidth() const {
   // the last column.
   return table_->horizontalHeader()->length() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table_) +
          2 * table_->frameWidth();
+}
+
+QWidget* NetworkViewWindow::DiagramPane() {
+  pane_ = new DiagramTabs(*scroll_, this);
+  // The tabs never widen the window: past its width they scroll.
+  pane_->tabBar()->setUsesScrollButtons(true);
+  pane_->setAccessibleName(QStringLiteral("poids et cycles des exemples"));
+  auto* weights = new QWidget(pane_);
+  legend_ = new DiagramLegendWidget(view_, weights);
+  auto* layout = new QVBoxLayout(weights);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(2);
+  layout->addWidget(scroll_, 1);
+  layout->addWidget(legend_);
+  pane_->addTab(weights, QStringLiteral("P&oids"));
+  auto* chart = new QScrollArea(pane_);
+  // The arrows scroll it; a screen reader reads the chart within it as a table.
+  chart->setAccessibleName(QStringLiteral("cycles des exemples"));
+  chart->setBackgroundRole(QPalette::Base);
+  cycles_ = new CyclesWidget(view_, chart);
+  chart->setWidget(cycles_);
+  chart->setWidgetResizable(false);
+  pane_->addTab(chart, QStringLiteral("Cycles des e&xemples"));
+  return pane_;
 }
 
 void NetworkViewWindow::FitDiagram() { diagram_->Fit(scroll_->viewport()->size()); }

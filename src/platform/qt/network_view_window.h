@@ -1,9 +1,10 @@
 // The window "Réseau de neurones": non-modal, beside the main window. It shows the
 // procedure's neuron table, with the boxes that choose the inputs to stimulate, and weight
-// diagram, the weight under the pointer and where the last export went, and sends the
-// buttons' commands; Escape, "Fermer" and its close box close it. While a learning run is
-// stepped, it shows the bar of steps, the speed control, the play timer and the plot of
-// the example's error; Space steps one propagation.
+// diagram with its legend (a second tab: the examples' cycle chart), the weight under the
+// pointer and where the last export went, and sends the buttons' commands; Escape,
+// "Fermer" and its close box close it. While a learning run is stepped, it shows the bar
+// of steps, the speed control, the play timer, the plot of the example's error and the
+// arithmetic of the neuron selected in the table; Space steps one propagation.
 #pragma once
 
 #include <QMargins>
@@ -24,6 +25,7 @@ class QScrollArea;
 class QShortcut;
 class QSlider;
 class QSplitter;
+class QTabWidget;
 class QTimer;
 class QTableWidget;
 class QVBoxLayout;
@@ -31,7 +33,10 @@ class QVBoxLayout;
 namespace vemo::qt {
 
 class AppearanceControl;
+class CyclesWidget;
+class DiagramLegendWidget;
 class FlowLayout;
+class StepExplanationPanel;
 
 // The diagram, painted by the procedure through a presentation space, and sized from
 // the viewport it is shown in. The keyboard reaches it: the arrows, Home and End move a
@@ -114,6 +119,10 @@ class NetworkViewWindow final : public QWidget {
 
   QTableWidget& Table() { return *table_; }
   DiagramWidget& Diagram() { return *diagram_; }
+  DiagramLegendWidget& Legend() { return *legend_; }
+  // The diagram's pane: its tabs, the diagram with its legend and the cycle chart.
+  QTabWidget& Pane() { return *pane_; }
+  CyclesWidget& Cycles() { return *cycles_; }
   QLabel& Summary() { return *summary_; }
   QLabel& Tip() { return *tip_; }
   // The bar of a stepped run, in the order of StepButtons.
@@ -121,6 +130,7 @@ class NetworkViewWindow final : public QWidget {
   QWidget& StepBar() { return *step_bar_; }
   QSlider& Speed() { return *speed_; }
   ErrorPlotWidget& Plot() { return *plot_; }
+  StepExplanationPanel& Explanation() { return *explanation_; }
   QLabel& ExportNote() { return *note_; }
   // What scrolls when the window is too low for it: everything it shows.
   QScrollArea& Page() { return *page_; }
@@ -138,6 +148,12 @@ class NetworkViewWindow final : public QWidget {
 
  private:
   void FitDiagram();
+  // The splitter's second pane: a tab of the diagram's scrolled area over its legend, and
+  // a tab of the cycle chart.
+  QWidget* DiagramPane();
+  // The explanation follows the table's current row, after `previous` in the Tab order.
+  void FollowSelectedNeuron(QWidget*& previous);
+  void ShowExplanation(bool stepping);
   // Sets the table beside the diagram or over it, as a window `width` wide allows.
   void Arrange(int width);
   void Split();
@@ -165,6 +181,9 @@ class NetworkViewWindow final : public QWidget {
   const QWidget* placing_beside_ = nullptr;
   QMargins placed_margins_;
   DiagramWidget* diagram_;
+  DiagramLegendWidget* legend_ = nullptr;  // under the diagram, in its pane
+  QTabWidget* pane_ = nullptr;
+  CyclesWidget* cycles_ = nullptr;  // the examples' cycle chart, in the pane's second tab
   QLabel* tip_;
   QFont base_font_;  // before any zoom
   double factor_ = 1.0;
@@ -175,6 +194,7 @@ class NetworkViewWindow final : public QWidget {
   QSlider* speed_;
   QLabel* speed_text_;
   ErrorPlotWidget* plot_;
+  StepExplanationPanel* explanation_;  // the selected neuron's arithmetic, while stepping
   QTimer* play_;
   QShortcut* space_;
   QLabel* note_;  // where the last export went

@@ -11,6 +11,7 @@
 #include <optional>
 #include <utility>
 
+#include "platform/qt/cycles_widget.h"
 #include "platform/qt/network_view_window.h"
 #include "platform/qt/painter_presentation_space.h"
 #include "platform/qt/qt_text.h"
@@ -294,6 +295,15 @@ QAccessibleInterface* TableFactory(const QString& /*key*/, QObject* object) {
           if (!diagram->hasFocus()) return std::nullopt;
           return diagram->Cursor();
         });
+  }
+  // The view's cycle chart: a table the keyboard does not move in.
+  if (auto* cycles = qobject_cast<CyclesWidget*>(object)) {
+    return new TableInterface<QAccessibleWidget>(
+        cycles, [cycles] { return cycles->Table(); },
+        [cycles](const ReadableTable& table, Place place) {
+          return cycles->CellOnScreen(table, place.first, place.second);
+        },
+        TableCursor());
   }
   // The error plot is a picture of its own, not a bare area of the window.
   if (auto* plot = dynamic_cast<ErrorPlotWidget*>(object)) return new QAccessibleWidget(plot, QAccessible::Chart);

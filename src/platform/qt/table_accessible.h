@@ -1,5 +1,5 @@
-// The painted tables for assistive technology: the weight diagram of the network view is
-// itself a table, and a template dialog whose procedure paints one (the cycle chart) has
+// The painted tables for assistive technology: the weight diagram and the cycle chart of
+// the network view are themselves tables, and a template dialog whose procedure paints one (the cycle chart) has
 // it as its first child, before its buttons. Rows, columns, headers and cells are read
 // from the procedure at each question, so they never go stale; each cell and header gives
 // the place on the screen where it is painted.
