@@ -1,7 +1,8 @@
 // A whole learning run on generated themes, by each build of the engine and by the
 // plain reference engine in the same program; the summary gives the engine's speed-up
 // for each theme (where both ran) and how far each build is from the arithmetic limit
-// of the work that must be done.
+// of the work that must be done; and each build's time per active row of one example
+// against the number of its rows.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -207,6 +208,37 @@ void ReferenceRun(benchmark::State& state, const NamedShape& named) {
   tables[std::string("reference/") + named.name] = *cycles;
 }
 
+// One example of `rows` symbols over every neuron, each neuron outside Epsilon for all
+// of its RowsPropagations propagations (the example pauses after them): the build's
+// time per active row and propagation, against which examples of more than the
+// unrolled count of rows are measured.
+constexpr int RowsPropagations = 200;
+constexpr int RowCounts[] = {1, 4, 8, 9, 16, 32, 60};
+constexpr int FloorRows = 8;  // the most rows of an unrolled loop
+
+std::string RowsName(const vemo::RowsKernel& kernel, int rows) {
+  return std::string("Rows/") + kernel.name + "/" + std::to_string(rows);
+}
+
+void RowsRun(benchmark::State& state, const vemo::RowsKernel* kernel, int rows) {
+  auto net = std::make_unique<vemo::NetworkState>();
+  for (int j = 1; j <= vemo::MaxNeurons; ++j) {
+    for (int i = 1; i <= vemo::MaxNeurons; ++i) net->WeightRows[j][i] = 0.001f * static_cast<float>((7 * i + 3 * j) % 11);
+  }
+  std::vector<float> targets(vemo::MaxNeurons + 1, vemo::ActiveValue);
+  std::vector<float*> active;
+  for (int j = 1; j <= rows; ++j) active.push_back(net->WeightRows[j].data());
+  // A step so small that the sums stay far from their targets however long it runs.
+  vemo::ActiveRows example{active.data(), rows, vemo::MaxNeurons, targets.data(), 1e-7, 1e-9, true};
+  example.span.pause = RowsPropagations;
+  vemo::NetworkState::Vector sums;
+  for (auto _ : state) {
+    const vemo::RowsOutcome outcome = kernel->learn(example, sums.data());
+    benchmark::DoNotOptimize(outcome);
+  }
+  state.counters["ns/row"] = benchmark::Counter(1e-9 * RowsPropagations * rows,
+                                                benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
 
 // The console output, then for each theme the reference's time over the engine's, and
 // the engine's time over the arithmetic limit of the work it did.
@@ -218,6 +250,8 @@ class SpeedUpReporter final : public benchmark::ConsoleReporter {
       if (!run.error_occurred && run.run_type == Run::RT_Iteration) {
         seconds_[run.benchmark_name()] = run.GetAdjustedRealTime() /
                                          benchmark::GetTimeUnitMultiplier(run.time_unit);
+        const auto per_row = run.counters.find("ns/row");
+        if (per_row != run.counters.end()) row_ns_[run.benchmark_name()] = per_row->second.value;
       }
     }
   }
@@ -234,6 +268,7 @@ class SpeedUpReporter final : public benchmark::ConsoleReporter {
       std::printf("%-10s %14.6f %14.6f %9.1fx %10s\n", named.name, fast->second, plain->second,
                   plain->second / fast->second, same ? "yes" : "NO");
     }
+    PrintRows();
     if (counted.empty()) return;
     std::printf("\nArithmetic limit: the work of the neurons still outside Epsilon (first sums: one\n"
                 "float add per active row x neuron; elements: each update's active row x moving\n"
@@ -269,7 +304,36 @@ class SpeedUpReporter final : public benchmark::ConsoleReporter {
   bool disagree() const { return disagree_; }
 
  private:
+  // Each build's time per active row and propagation, and its ratio to that of an
+  // example of FloorRows rows: the floor of the longer examples, their time per row
+  // being at best that of the unrolled loops.
+  void PrintRows() const {
+    bool header = false;
+    for (const vemo::RowsKernel& kernel : vemo::RowsKernels()) {
+      const auto floor = row_ns_.find(RowsName(kernel, FloorRows));
+      if (floor == row_ns_.end()) continue;
+      if (!header) {
+        std::printf("\nOne example over %d neurons, all moving: ns per active row and propagation, and\n"
+                    "over that of %d rows\n%-9s", vemo::MaxNeurons, FloorRows, "build");
+        for (const int rows : RowCounts) std::printf(" %13d", rows);
+        std::printf("\n");
+        header = true;
+      }
+      std::printf("%-9s", kernel.name);
+      for (const int rows : RowCounts) {
+        const auto ns = row_ns_.find(RowsName(kernel, rows));
+        if (ns == row_ns_.end()) {
+          std::printf(" %13s", "-");
+        } else {
+          std::printf(" %6.2f %5.2fx", ns->second, ns->second / floor->second);
+        }
+      }
+      std::printf("\n");
+    }
+  }
+
   std::map<std::string, double> seconds_;
+  std::map<std::string, double> row_ns_;  // by benchmark name
   bool disagree_ = false;
 };
 
@@ -288,6 +352,11 @@ int main(int argc, char** argv) {
     if (!named.with_reference) continue;
     benchmark::RegisterBenchmark((std::string("Learning/reference/") + named.name).c_str(), ReferenceRun, named)
         ->Unit(benchmark::kMillisecond);
+  }
+  for (const vemo::RowsKernel& kernel : vemo::RowsKernels()) {
+    for (const int rows : RowCounts) {
+      benchmark::RegisterBenchmark(RowsName(kernel, rows).c_str(), RowsRun, &kernel, rows)->Unit(benchmark::kMicrosecond);
+    }
   }
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

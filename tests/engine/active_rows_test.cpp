@@ -338,7 +338,9 @@ TEST(RowsKernels, EveryBuildTheProcessorAllowsIsOfferedAndTheFastestRuns) {
     const char* kernel;
     std::vector<std::string> flags;
   };
-  const Needs needs[] = {{"avx2", {"avx2", "fma"}}, {"avx512", {"avx2", "fma", "avx512f", "avx512dq", "avx512vl"}}};
+  const Needs needs[] = {{"sse2", {"sse2"}},
+                         {"avx2", {"avx2", "fma"}},
+                         {"avx512", {"avx2", "fma", "avx512f", "avx512dq", "avx512vl"}}};
   std::string offered;
   for (const RowsKernel& kernel : RowsKernels()) offered += std::string(" ") + kernel.name;
   std::printf("[  builds  ]%s\n", offered.c_str());

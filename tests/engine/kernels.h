@@ -12,7 +12,7 @@
 
 namespace vemo::test {
 
-inline constexpr std::array<const char*, 3> KernelNames = {"portable", "avx2", "avx512"};
+inline constexpr std::array<const char*, 4> KernelNames = {"portable", "sse2", "avx2", "avx512"};
 
 // The build of that name, null where this processor does not run it.
 inline const RowsKernel* FindKernel(std::string_view name) {
