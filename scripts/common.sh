@@ -38,6 +38,9 @@ vemo_build() {
   shift
   if command -v ccache >/dev/null; then
     export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$VEMO_ROOT}"
+    # The Qt tests' precompiled header: its macros and its fresh date are no reason to
+    # compile again what uses it.
+    export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:+$CCACHE_SLOPPINESS,}pch_defines,time_macros,include_file_mtime,include_file_ctime"
     launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
   fi
   cmake --preset "$preset" -S "$VEMO_ROOT" "${launcher[@]}" >/dev/null

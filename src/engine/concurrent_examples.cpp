@@ -359,7 +359,7 @@ void ExampleTimes::Tick() {
   constexpr int Batch = 16;
   const bool read = !timing_ || ++ticks_ == Batch;
   if (!read) return;
-  const auto now = std::chrono::steady_clock::now();
+  const auto now = clock_();
   if (timing_) Note(std::chrono::duration<double, std::micro>(now - since_).count() / Batch);
   timing_ = true;
   ticks_ = 0;

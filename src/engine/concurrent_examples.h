@@ -39,6 +39,10 @@ void UseThreadStarter(ThreadStarter starter);
 // for long ones.
 class ExampleTimes {
  public:
+  // What examples are timed by: the steady clock, or a test's.
+  using Clock = std::chrono::steady_clock::time_point (*)();
+  explicit ExampleTimes(Clock clock = std::chrono::steady_clock::now) : clock_(clock) {}
+
   // One example's time, as the thread that learnt it measured it.
   void Note(double microseconds);
   // One more example learnt on the run's own thread: the clock is read once every few,
@@ -57,6 +61,7 @@ class ExampleTimes {
   bool timing_ = false;
   int ticks_ = 0;
   std::chrono::steady_clock::time_point since_;
+  Clock clock_;
 };
 
 // How a concurrent stretch of a cycle ended.

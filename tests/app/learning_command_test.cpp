@@ -29,7 +29,7 @@ namespace {
 using test::AppFixture;
 using test::FakeProgressWindow;
 
-using Lines = std::array<std::string, 4>;
+using StatusLines = std::array<std::string, 4>;
 using Colours = std::array<Colour, 4>;
 
 LearningOutcome Unlearnt(LearnOutcome reason, int count, std::string_view text) {
@@ -46,7 +46,7 @@ LearningOutcome Unlearnt(LearnOutcome reason, int count, std::string_view text) 
 struct OutcomeCase {
   const char* name;
   LearningOutcome outcome;
-  Lines lines;
+  StatusLines lines;
   Colours colours;
 };
 

@@ -30,7 +30,7 @@ std::vector<Text> Texts(const RecordingPresentationSpace& ps) {
   for (const DrawnText& t : ps.texts) out.emplace_back(t.at.x, t.at.y, t.text, t.colour);
   return out;
 }
-std::vector<Line> Lines(const RecordingPresentationSpace& ps) {
+std::vector<Line> DrawnLines(const RecordingPresentationSpace& ps) {
   std::vector<Line> out;
   for (const DrawnLine& l : ps.lines) out.emplace_back(l.from.x, l.from.y, l.to.x, l.to.y, l.colour);
   return out;
@@ -133,7 +133,7 @@ TEST_F(PaintTest, FullPaint_DrawsBackgroundSeparatorBandAndHelpBarFrameAtTheWind
   const std::vector<Line> lines = {{0, 66, 700, 66, CLR_RED},
                                    {1, 19, 700, 19, CLR_DARKGRAY},
                                    {1, 19, 1, 0, CLR_DARKGRAY}};
-  EXPECT_EQ(Lines(ps), lines);
+  EXPECT_EQ(DrawnLines(ps), lines);
   EXPECT_EQ(program->window.ClientWidth, 700);
 }
 
@@ -184,7 +184,7 @@ TEST_F(PaintTest, HelpBarOnly_WithinTheHelpBar_RedrawsTheHelpBarAloneAndClearsTh
   const std::vector<Fill> fills = {{Rect{0, 0, 640, 19}, CLR_PALEGRAY}};
   EXPECT_EQ(Fills(ps), fills);
   const std::vector<Line> lines = {{1, 19, 640, 19, CLR_DARKGRAY}, {1, 19, 1, 0, CLR_DARKGRAY}};
-  EXPECT_EQ(Lines(ps), lines);
+  EXPECT_EQ(DrawnLines(ps), lines);
   const std::vector<Text> texts = {{3, 5, std::string(ButtonHelpTexts[3]), CLR_BLACK}};
   EXPECT_EQ(Texts(ps), texts);
   EXPECT_EQ(program->window.HelpBarOnly, 0);

@@ -18,7 +18,7 @@ using test::AppFixture;
 using test::TempDir;
 using Strings = std::vector<std::string>;
 
-std::string Lines(const StatusPanel& status) {
+std::string StatusText(const StatusPanel& status) {
   std::string lines;
   for (int k = 1; k <= 4; ++k) lines += std::string(status.Line(k)) + "|";
   return lines;
@@ -37,7 +37,7 @@ class SamplesAtStart : public AppFixture {
 
 TEST_F(SamplesAtStart, FirstStart_CopiesAndSaysWhere_LaterStartsSayNothing) {
   CopySamplesAtStart(*program);
-  EXPECT_EQ(Lines(program->status), "Thèmes d'exemple copiés dans " + dir.File("Documents/Vemo") +
+  EXPECT_EQ(StatusText(program->status), "Thèmes d'exemple copiés dans " + dir.File("Documents/Vemo") +
                                         " :|PIECES|Thème > Charger (F5) s'ouvre dans ce dossier : choisissez "
                                         "un thème,|puis Apprend (F9) entraîne le réseau.|");
   EXPECT_EQ(TempDir::Read(dir.File("Documents/Vemo/PIECES.SYM")), "FIN");
@@ -48,7 +48,7 @@ TEST_F(SamplesAtStart, FirstStart_CopiesAndSaysWhere_LaterStartsSayNothing) {
   std::filesystem::remove(dir.File("Documents/Vemo/PIECES.SYM"));
   program->status.SetStatusLines(" ", " ", " ", " ");
   CopySamplesAtStart(*program);
-  EXPECT_EQ(Lines(program->status), " | | | |");
+  EXPECT_EQ(StatusText(program->status), " | | | |");
   EXPECT_FALSE(TempDir::Exists(dir.File("Documents/Vemo/PIECES.SYM")));
 }
 
@@ -76,7 +76,7 @@ class SamplesRefused : public SamplesAtStart, public ::testing::WithParamInterfa
 TEST_P(SamplesRefused, SaysWhyAndWhereTheSamplesLie) {
   GetParam().arrange(dir);
   CopySamplesAtStart(*program);
-  EXPECT_EQ(Lines(program->status),
+  EXPECT_EQ(StatusText(program->status),
             "Les thèmes d'exemple n'ont pas pu être copiés dans " + dir.File("Documents/Vemo") + " :|" +
                 dir.File("Documents/Vemo") + " : " + GetParam().reason + "|Ils restent dans " +
                 dir.File("samples") +
@@ -137,8 +137,8 @@ TEST_F(AppFixture, LoadTheme_FolderTheUserMayNotWrite_SaysWhereACopyCanGo) {
                               : "Thème chargé, mais son dossier est protégé en écriture :|le fichier des "
                                 "statistiques PIECES.STA ne pourra pas y être écrit (Cycles, F11).|" +
                                     c.line3 + "|Apprendre, stimuler et la démonstration marchent sans lui.|";
-          const bool right = program->theme.NeuronCount == 2 && Lines(program->status) == expected;
-          if (!right) std::fprintf(stderr, "status: %s\n", Lines(program->status).c_str());
+          const bool right = program->theme.NeuronCount == 2 && StatusText(program->status) == expected;
+          if (!right) std::fprintf(stderr, "status: %s\n", StatusText(program->status).c_str());
           return right;
         },
         why);

@@ -20,7 +20,7 @@ using test::TempDir;
 using test::ThemeFixture;
 
 // Opens the editor, records the text shown, optionally types a text, presses a button.
-DialogScript Edit(std::string* shown, std::optional<std::string> typed, int button) {
+DialogScript EditDescription(std::string* shown, std::optional<std::string> typed, int button) {
   return {905, [=](FakeDialog& d) {
             if (shown) *shown = d.ItemText(950);
             if (typed) d.Type(950, *typed);
@@ -35,12 +35,12 @@ TEST_F(ThemeFixture, EditDescription_CreatedDescriptionSavedUnchanged_GainsItsNu
   ASSERT_EQ(TempDir::Read(dir.File("THEME")).size(), 9u);
 
   std::string first, second;
-  platform.dialog_scripts.push_back(Edit(&first, std::nullopt, DID_OK));
+  platform.dialog_scripts.push_back(EditDescription(&first, std::nullopt, DID_OK));
   EditDescription(platform, SystemFiles(), store);
   EXPECT_EQ(first, "abcde");
   EXPECT_EQ(TempDir::Read(dir.File("THEME")), "\x06\0\0\0abcde\0"s);
 
-  platform.dialog_scripts.push_back(Edit(&second, std::nullopt, DID_OK));
+  platform.dialog_scripts.push_back(EditDescription(&second, std::nullopt, DID_OK));
   EditDescription(platform, SystemFiles(), store);
   EXPECT_EQ(second, "abcde");
   EXPECT_EQ(TempDir::Read(dir.File("THEME")), "\x06\0\0\0abcde\0"s);
@@ -63,7 +63,7 @@ TEST_F(ThemeFixture, EditDescription_NoTheme_ShowsEmptyReadOnlyTextAndSavesNothi
 TEST_F(ThemeFixture, EditDescription_MissingFile_IsCreatedOnSave) {
   store.ThemePath = dir.File("T");
   std::string shown = "?";
-  platform.dialog_scripts.push_back(Edit(&shown, std::nullopt, DID_OK));
+  platform.dialog_scripts.push_back(EditDescription(&shown, std::nullopt, DID_OK));
   EditDescription(platform, SystemFiles(), store);
   EXPECT_EQ(shown, "");
   EXPECT_EQ(TempDir::Read(dir.File("T")), "\x01\0\0\0\0"s);
@@ -71,12 +71,12 @@ TEST_F(ThemeFixture, EditDescription_MissingFile_IsCreatedOnSave) {
 
 TEST_F(ThemeFixture, EditDescription_LinesAndAccents_AreSavedAsCrLfAndCp850) {
   store.ThemePath = dir.File("T");
-  platform.dialog_scripts.push_back(Edit(nullptr, "thème\nsuite\r\nfin", DID_OK));
+  platform.dialog_scripts.push_back(EditDescription(nullptr, "thème\nsuite\r\nfin", DID_OK));
   EditDescription(platform, SystemFiles(), store);
   EXPECT_EQ(TempDir::Read(dir.File("T")), "\x12\0\0\0th\x8Ame\r\nsuite\r\nfin\0"s);
 
   std::string shown;
-  platform.dialog_scripts.push_back(Edit(&shown, std::nullopt, DID_CANCEL));
+  platform.dialog_scripts.push_back(EditDescription(&shown, std::nullopt, DID_CANCEL));
   EditDescription(platform, SystemFiles(), store);
   EXPECT_EQ(shown, "thème\r\nsuite\r\nfin");
 }
@@ -84,7 +84,7 @@ TEST_F(ThemeFixture, EditDescription_LinesAndAccents_AreSavedAsCrLfAndCp850) {
 TEST_F(ThemeFixture, EditDescription_FileShorterThanItsLength_ShowsWhatCouldBeRead) {
   store.ThemePath = dir.Write("T", "\x0A\0\0\0abc"s);
   std::string shown;
-  platform.dialog_scripts.push_back(Edit(&shown, std::nullopt, DID_CANCEL));
+  platform.dialog_scripts.push_back(EditDescription(&shown, std::nullopt, DID_CANCEL));
   EditDescription(platform, SystemFiles(), store);
   EXPECT_EQ(shown, "abc");
   EXPECT_EQ(TempDir::Read(dir.File("T")), "\x0A\0\0\0abc"s);  // Annuler touches nothing
@@ -93,7 +93,7 @@ TEST_F(ThemeFixture, EditDescription_FileShorterThanItsLength_ShowsWhatCouldBeRe
 TEST_F(ThemeFixture, EditDescription_LongestStoredLength_OpensWhenItsTextCanBeSaved) {
   store.ThemePath = dir.Write("T", "\xFF\xFF\0\0"s + std::string(65534, 'a') + '\0');
   std::string shown;
-  platform.dialog_scripts.push_back(Edit(&shown, std::nullopt, DID_CANCEL));
+  platform.dialog_scripts.push_back(EditDescription(&shown, std::nullopt, DID_CANCEL));
   EditDescription(platform, SystemFiles(), store);
   EXPECT_EQ(shown.size(), 65534u);
 
@@ -120,7 +120,7 @@ TEST_F(ThemeFixture, EditDescription_LongestText_SavesALengthItOpensAgain) {
   EXPECT_EQ(platform.message_boxes.size(), 1u);
   EXPECT_EQ(TempDir::Read(dir.File("T")).substr(0, 4), "\xFF\xFF\0\0"s);
   std::string shown;
-  platform.dialog_scripts.push_back(Edit(&shown, std::nullopt, DID_CANCEL));
+  platform.dialog_scripts.push_back(EditDescription(&shown, std::nullopt, DID_CANCEL));
   EditDescription(platform, SystemFiles(), store);
   EXPECT_EQ(shown.size(), 65534u);
 }

@@ -28,12 +28,7 @@
 namespace vemo {
 namespace {
 
-std::uint32_t Bits(float x) {
-  if (std::isnan(x)) return 0x7FC00000u;  // which NaN comes out is not fixed
-  std::uint32_t bits;
-  std::memcpy(&bits, &x, sizeof bits);
-  return bits;
-}
+using test::Bits;
 
 // FirstBlocksWithin: neurons 1..16 start at their targets. EveryThirdWithin: so do every
 // third neuron's, carried by the first input and -0.0 in the other rows, which a step

@@ -15,15 +15,7 @@
 namespace vemo::test {
 namespace {
 
-// The bits of a float; every NaN alike, since which of two NaNs an addition passes on
-// depends on the compiler's operand order, which C++ does not fix, and nothing the
-// program shows depends on a NaN's bits.
-std::uint32_t Bits(float x) {
-  if (std::isnan(x)) return 0x7FC00000u;
-  std::uint32_t bits;
-  std::memcpy(&bits, &x, sizeof bits);
-  return bits;
-}
+using test::Bits;
 
 // Each test once for every build of the learning.
 class Equivalence : public EngineFixture, public ::testing::WithParamInterface<const char*> {
@@ -183,7 +175,6 @@ TEST_P(EquivalenceExample, UnusualStartingWeights_LearnAsTheReference) {
   }
 }
 
-std::string KernelName(const ::testing::TestParamInfo<const char*>& info) { return info.param; }
 
 INSTANTIATE_TEST_SUITE_P(Kernels, Equivalence, ::testing::ValuesIn(KernelNames), KernelName);
 INSTANTIATE_TEST_SUITE_P(Kernels, EquivalenceExample, ::testing::ValuesIn(KernelNames), KernelName);

@@ -3,6 +3,7 @@
 // count of threads is set.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <vector>
 
 #include "engine/concurrent_examples.h"
@@ -62,6 +63,29 @@ TEST(ExampleTimes, TicksOverShortExamples_DoNotPay) {
   ExampleTimes times;
   for (int k = 0; k < 200; ++k) times.Tick();
   EXPECT_FALSE(times.Pay(true));
+}
+
+// The clock a test sets.
+struct SetClock {
+  static inline std::chrono::steady_clock::time_point now{};
+  static std::chrono::steady_clock::time_point Read() { return now; }
+};
+
+// However many ticks pass between two readings of the clock, the mean is of each
+// example's own time.
+TEST(ExampleTimes, TicksTimeEachExample) {
+  const TimesCase cases[] = {{"short", {5}, false, false}, {"between the bars", {15}, false, true},
+                             {"long", {25}, true, true}};
+  for (const TimesCase& c : cases) {
+    ExampleTimes times(SetClock::Read);
+    const auto each = std::chrono::microseconds(static_cast<int>(c.microseconds[0]));
+    for (int k = 0; k < 200; ++k) {
+      SetClock::now += each;  // an example learnt
+      times.Tick();
+    }
+    EXPECT_EQ(times.Pay(false), c.start) << c.name;
+    EXPECT_EQ(times.Pay(true), c.stay) << c.name;
+  }
 }
 
 }  // namespace

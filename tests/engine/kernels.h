@@ -6,6 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <string>
 #include <string_view>
 
 #include "engine/active_rows.h"
@@ -13,6 +17,19 @@
 namespace vemo::test {
 
 inline constexpr std::array<const char*, 4> KernelNames = {"portable", "sse2", "avx2", "avx512"};
+
+// A test of the builds named after the build it runs.
+inline std::string KernelName(const ::testing::TestParamInfo<const char*>& info) { return info.param; }
+
+// The bits of a float; every NaN alike, since which of two NaNs an addition passes on
+// depends on the compiler's operand order, which C++ does not fix, and nothing the
+// program shows depends on a NaN's bits.
+inline std::uint32_t Bits(float x) {
+  if (std::isnan(x)) return 0x7FC00000u;
+  std::uint32_t bits;
+  std::memcpy(&bits, &x, sizeof bits);
+  return bits;
+}
 
 // The build of that name, null where this processor does not run it.
 inline const RowsKernel* FindKernel(std::string_view name) {

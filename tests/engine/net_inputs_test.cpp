@@ -2,7 +2,6 @@
 // learning runs and from unusual weights, and nothing of the network changed.
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -10,11 +9,11 @@
 #include "engine/learning_rule.h"
 #include "engine/net_inputs.h"
 #include "engine_fixture.h"
+#include "kernels.h"
 
 namespace vemo::test {
 namespace {
 
-std::uint32_t Bits(float x) { return std::isnan(x) ? 0x7FC00000u : std::bit_cast<std::uint32_t>(x); }
 
 class NetInputsTest : public EngineFixture {};
 

@@ -66,7 +66,7 @@ class SteppedRun : public EngineFixture, public ::testing::WithParamInterface<co
   // The run in pieces; with `stop_after`, stopped after that many pieces.
   RunResult CutRun(float epsilon, Cutting cutting, std::mt19937& random, long stop_after = -1) {
     RunResult result = Fresh(epsilon);
-    LearningRun run(theme, *result.net, result.cycles);
+    vemo::LearningRun run(theme, *result.net, result.cycles);
     std::uniform_int_distribution<int> pick(0, 9);
     long pieces = 0;
     while (!run.Ended()) {
@@ -164,7 +164,7 @@ TEST_P(SteppedRun, StoppedHalfWay_LeavesWhatTheRunLearntUpToTheStop) {
   // The same stop reached through whole cycles and then propagations: each propagation
   // is one piece, and a cycle's evaluation comes with the piece after its last one.
   RunResult again = Fresh(StartEpsilon);
-  LearningRun run(theme, *again.net, again.cycles);
+  vemo::LearningRun run(theme, *again.net, again.cycles);
   long left = half;
   for (int c = 1; c < cycle; ++c) {
     run.Advance(RunPiece::Cycle);
@@ -176,7 +176,6 @@ TEST_P(SteppedRun, StoppedHalfWay_LeavesWhatTheRunLearntUpToTheStop) {
   ExpectSameResult(again, stopped, NetworkSize(theme));
 }
 
-std::string KernelName(const ::testing::TestParamInfo<const char*>& info) { return info.param; }
 INSTANTIATE_TEST_SUITE_P(Kernels, SteppedRun, ::testing::ValuesIn(KernelNames), KernelName);
 
 }  // namespace

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <bit>
 #include <cerrno>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <random>
 #include <set>
@@ -55,18 +57,10 @@ class ThreadedEquivalence : public EngineFixture,
       for (int j = 1; j <= n; ++j) ASSERT_EQ(learnt.Weight(i, j), ref.Weights[i][j]) << i << "," << j;
     }
   }
-};
 
-// Generated lists with empty examples, unknown tokens and examples too long for their
-// place, many of them short and disjoint from their neighbours, over the thread counts.
-TEST_P(ThreadedEquivalence, GeneratedThemes_LearnAsTheReferenceOnOneThread) {
-  std::mt19937 random(20240612);
-  std::uniform_int_distribution<int> symbols(6, 70);
-  std::uniform_int_distribution<int> examples(1, 60);
-  for (int round = 0; round < 8; ++round) {
-    Load(GeneratedTheme(random, symbols(random), examples(random)));
-    SCOPED_TRACE("round " + std::to_string(round));
-    const float epsilon = round % 2 == 0 ? StartEpsilon : DividedEpsilon;
+
+  // Learns the theme loaded, and expects of it what the reference leaves on one thread.
+  void ExpectLearntAsTheReference(float epsilon) {
     net.Epsilon = epsilon;
     ClearCycleTable(cycles);
     const LearningOutcome outcome = RunLearning(theme, net, cycles);
@@ -87,12 +81,100 @@ TEST_P(ThreadedEquivalence, GeneratedThemes_LearnAsTheReferenceOnOneThread) {
     CycleTable one_cycles;
     UseLearningThreads(1);
     const LearningOutcome sequential = RunLearning(theme, *one, one_cycles);
+    UseLearningThreads(std::get<1>(GetParam()));
     EXPECT_EQ(outcome.Unlearnt, sequential.Unlearnt);
     EXPECT_EQ(outcome.FirstUnlearnt.Position, sequential.FirstUnlearnt.Position);
     EXPECT_EQ(outcome.FirstUnlearnt.Reason, sequential.FirstUnlearnt.Reason);
     EXPECT_EQ(outcome.FirstUnlearnt.Text.View(), sequential.FirstUnlearnt.Text.View());
     EXPECT_EQ(outcome.Unrecorded, sequential.Unrecorded);
-    UseLearningThreads(std::get<1>(GetParam()));
+  }
+};
+
+// Generated lists with empty examples, unknown tokens and examples too long for their
+// place, many of them short and disjoint from their neighbours, over the thread counts.
+TEST_P(ThreadedEquivalence, GeneratedThemes_LearnAsTheReferenceOnOneThread) {
+  std::mt19937 random(20240612);
+  std::uniform_int_distribution<int> symbols(6, 70);
+  std::uniform_int_distribution<int> examples(1, 60);
+  for (int round = 0; round < 8; ++round) {
+    Load(GeneratedTheme(random, symbols(random), examples(random)));
+    SCOPED_TRACE("round " + std::to_string(round));
+    ExpectLearntAsTheReference(round % 2 == 0 ? StartEpsilon : DividedEpsilon);
+  }
+}
+
+// Examples of as many symbols as an example started behind others may save the rows of,
+// and of one more, which starts only at the head: four groups in turn, each disjoint from
+// the three before it, so that every one could start behind them.
+TEST_P(ThreadedEquivalence, LongestExamplesStartedBehindOthers_LearnAsTheReference) {
+  constexpr int Group = 17;
+  const std::vector<std::string> s = FirstSymbols(4 * Group);
+  std::vector<std::vector<std::string>> examples;
+  for (int e = 0; e < 48; ++e) {
+    const auto first = s.begin() + (e % 4) * Group;
+    examples.emplace_back(first, first + (e / 4 % 2 == 0 ? Group - 1 : Group));
+  }
+  Load({s, examples});
+  ExpectLearntAsTheReference(StartEpsilon);
+}
+
+// The learning that leaves an infinite weight in the first example's rows, as a weight
+// grown past a float's range would, and asks for a stop; on several threads, only once
+// the example after it, disjoint from it, has been learnt on another.
+struct OverflowingLearning {
+  static inline const RowsKernel* build = nullptr;
+  static inline std::atomic<bool>* stop = nullptr;
+  static inline bool wait = false;
+  static inline std::atomic<bool> successor{false};
+  static RowsOutcome Learn(const ActiveRows& example, float* sums) {
+    if (example.count != 3) {
+      const RowsOutcome outcome = build->learn(example, sums);
+      successor = true;
+      return outcome;
+    }
+    while (wait && !successor.load()) std::this_thread::yield();
+    const RowsOutcome outcome = build->learn(example, sums);
+    // The weight, and the last sum of its neuron, which sums it.
+    example.rows[0][1] = std::numeric_limits<float>::infinity();
+    sums[1] = std::numeric_limits<float>::infinity();
+    stop->store(true);
+    return outcome;
+  }
+};
+
+// The example learnt past one that leaves a non-finite weight is given back the rows it
+// found: the plain loops that take over, stopped at once, leave them as one thread does.
+TEST_P(ThreadedEquivalence, NonFiniteWeightWhileTheNextExampleRuns_LeavesWhatOneThreadLeaves) {
+  const std::vector<std::string> s = FirstSymbols(6);
+  Load({s, {{s[0], s[1], s[2]}, {s[3], s[4]}, {s[4], s[5]}}});
+  const RowsKernel& build = CurrentRowsKernel();
+  const RowsKernel overflowing{"overflowing", OverflowingLearning::Learn};
+  OverflowingLearning::build = &build;
+  UseRowsKernel(overflowing);
+  const auto learn = [&](int threads, NetworkState& learnt, CycleTable& table) {
+    LearningProgress progress;
+    UseLearningThreads(threads);
+    OverflowingLearning::stop = &progress.StopRequested;
+    OverflowingLearning::wait = threads > 1;
+    OverflowingLearning::successor = false;
+    learnt.Epsilon = StartEpsilon;
+    ClearCycleTable(table);
+    return RunLearning(theme, learnt, table, &progress);
+  };
+  auto one = std::make_unique<NetworkState>();
+  CycleTable one_cycles;
+  const LearningOutcome alone = learn(1, *one, one_cycles);
+  const LearningOutcome outcome = learn(std::get<1>(GetParam()), net, cycles);
+  UseRowsKernel(build);
+  ASSERT_TRUE(one->NonFiniteWeights);
+  ASSERT_TRUE(alone.Interrupted);
+  EXPECT_EQ(outcome.StopExample, alone.StopExample);
+  EXPECT_EQ(cycles.Cells, one_cycles.Cells);
+  for (int i = 1; i <= 6; ++i) {
+    for (int j = 1; j <= 6; ++j) {
+      ASSERT_EQ(std::bit_cast<std::uint32_t>(net.Weight(i, j)), std::bit_cast<std::uint32_t>(one->Weight(i, j)))
+          << i << "," << j;
+    }
   }
 }
 

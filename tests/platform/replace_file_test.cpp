@@ -305,24 +305,28 @@ INSTANTIATE_TEST_SUITE_P(Saves, ReplaceFileCompleted, testing::ValuesIn(Complete
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A copy beside a file, as a kill leaves it or as it outlives later saves, and what it is
-// to the user nobody, for whom the file is his or another user's (root's, as a teacher's).
+// to the user nobody, the file and the copy each his or another user's (root's, as a
+// teacher's): only a copy of his own or of the file's owner is offered.
 struct CopyCase {
   const char* name;
-  bool file_is_nobodys;  // and the copy his too; else both root's
+  bool file_is_nobodys;  // else root's
+  bool copy_is_nobodys;
   mode_t copy_mode;
   std::int64_t copy_age;  // seconds before the file's last change (negative: after it)
-  CopyState expected;
+  std::optional<CopyState> expected;  // none: not offered
 };
 
 constexpr std::int64_t Week = 7 * 24 * 3600;
 
 const CopyCase CopyCases[] = {
-    {"MadeJustBeforeTheTornWrite", true, 0600, 2, CopyState::Restorable},
-    {"MadeAfterTheFileLastChanged", true, 0600, -2, CopyState::Restorable},
-    {"OutlivedByALaterSave", true, 0600, Week, CopyState::Outlived},
-    {"BesideAnotherUsersFile", false, 0600, 2, CopyState::Unrestorable},
-    {"UnreadableCopy", true, 0000, 2, CopyState::Unrestorable},
-    {"AnotherUsersCopyOutlived", false, 0600, Week, CopyState::Outlived},
+    {"MadeJustBeforeTheTornWrite", true, true, 0600, 2, CopyState::Restorable},
+    {"MadeAfterTheFileLastChanged", true, true, 0600, -2, CopyState::Restorable},
+    {"OutlivedByALaterSave", true, true, 0600, Week, CopyState::Outlived},
+    {"BesideAnotherUsersFile", false, false, 0600, 2, CopyState::Unrestorable},
+    {"OursBesideAnotherUsersFile", false, true, 0600, 2, CopyState::Unrestorable},
+    {"AnotherUsersCopyBesideOurFile", true, false, 0644, 2, std::nullopt},
+    {"UnreadableCopy", true, true, 0000, 2, CopyState::Unrestorable},
+    {"AnotherUsersCopyOutlived", false, false, 0600, Week, CopyState::Outlived},
 };
 
 class InterruptedSaveCopy : public testing::TestWithParam<CopyCase> {};
@@ -334,9 +338,9 @@ TEST_P(InterruptedSaveCopy, IsOfferedOnlyWhenRecentAndTheUsersToRestore) {
   ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
   const std::string path = dir.Write("T.LST", "torn text");
   const std::string copy = dir.Write(".T.LST.vemo-old", "old text");
-  const uid_t owner = c.file_is_nobodys ? test::NobodyId : 0;
-  ASSERT_EQ(::chown(path.c_str(), owner, owner), 0);
-  ASSERT_EQ(::chown(copy.c_str(), owner, owner), 0);
+  const auto owner = [](bool nobodys) -> uid_t { return nobodys ? test::NobodyId : 0; };
+  ASSERT_EQ(::chown(path.c_str(), owner(c.file_is_nobodys), owner(c.file_is_nobodys)), 0);
+  ASSERT_EQ(::chown(copy.c_str(), owner(c.copy_is_nobodys), owner(c.copy_is_nobodys)), 0);
   ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
   ASSERT_EQ(::chmod(copy.c_str(), c.copy_mode), 0);
   const std::int64_t changed = ::time(nullptr) - 3600;
@@ -348,7 +352,8 @@ TEST_P(InterruptedSaveCopy, IsOfferedOnlyWhenRecentAndTheUsersToRestore) {
   const auto found = test::AsNobody(
       [&] {
         const auto seen = InterruptedSave(SystemFiles(), path);
-        return seen.has_value() && seen->Path == copy && seen->State == c.expected;
+        if (!c.expected) return !seen.has_value();
+        return seen.has_value() && seen->Path == copy && seen->State == *c.expected;
       },
       why);
   if (!found) GTEST_SKIP() << why;
@@ -491,12 +496,16 @@ TEST(ReplaceFile, HardLink_BothNamesKeepTheOneFileAndTheBackupIsApart) {
   EXPECT_EQ(StatOf(other).st_ino, StatOf(path).st_ino);
   EXPECT_EQ(TempDir::Read(backup), "old");
 
-  FailingFiles full;
-  full.bytes_before_failure = 0;
-  EXPECT_TRUE(ReplaceFile(full, path, Bytes("a longer text"), &backup).has_value());
-  EXPECT_EQ(TempDir::Read(other), "new");
-  EXPECT_EQ(TempDir::Read(backup), "old");
-  EXPECT_EQ(dir.Names(), (Names{"OTHER.LST", "T.LAK", "T.LST"}));
+  // The disk full before the copy of the old bytes, then once it is made, midway through
+  // the new ones: the old bytes are put back, and their copy goes with the failed save.
+  for (const std::size_t room : {std::size_t{0}, std::size_t{5}}) {
+    FailingFiles full;
+    full.bytes_before_failure = room;
+    EXPECT_TRUE(ReplaceFile(full, path, Bytes("a longer text"), &backup).has_value()) << room;
+    EXPECT_EQ(TempDir::Read(other), "new") << room;
+    EXPECT_EQ(TempDir::Read(backup), "old") << room;
+    EXPECT_EQ(dir.Names(), (Names{"OTHER.LST", "T.LAK", "T.LST"})) << room;
+  }
 }
 
 TEST(ReplaceFile, NotARegularFile_IsRefusedAndLeftAlone) {

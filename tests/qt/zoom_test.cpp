@@ -277,7 +277,8 @@ class ZoomTest : public QObject {
     // Starting at the desktop's zoom is no choice.
     QVERIFY(!settings.Value(QStringLiteral("affichage/zoom")).isValid());
     appearance.Set({150, true});
-    QCOMPARE(qt::StoredAppearance(settings, 150), (Appearance{150, true}));
+    // Nor is a change of colours: the zoom still follows the desktop's font.
+    QCOMPARE(qt::StoredAppearance(settings, 200), (Appearance{200, true}));
     appearance.Set({100, true});
     // Chosen, the zoom stays whatever the desktop's font becomes.
     QCOMPARE(qt::StoredAppearance(settings, 200), (Appearance{100, true}));

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "empty_table.h"
 #include "stats/cycle_chart.h"
 #include "support/recording_presentation_space.h"
 
@@ -21,11 +22,7 @@ using test::RecordingPresentationSpace;
 
 constexpr Rect DialogClient{0, 0, 804, 440};
 
-CycleTable EmptyTable() {
-  CycleTable table;
-  ClearCycleTable(table);
-  return table;
-}
+using test::EmptyTable;
 
 // Fills rows from cycle 1 on, one row per vector.
 CycleTable TableOf(const std::vector<std::vector<std::int32_t>>& rows) {

@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include "empty_table.h"
 #include "platform/files.h"
 #include "stats/statistics_file.h"
 #include "support/failing_files.h"
@@ -14,11 +15,7 @@ namespace {
 using test::FailingFiles;
 using test::TempDir;
 
-CycleTable EmptyTable() {
-  CycleTable table;
-  ClearCycleTable(table);
-  return table;
-}
+using test::EmptyTable;
 
 std::string Repeat(const std::string& field, int times) {
   std::string out;

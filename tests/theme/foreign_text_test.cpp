@@ -42,7 +42,7 @@ TEST(ForeignText, RecognisesUtf8AndLineEndsOtherThanCrLf) {
       {"Cp850BeforeTheNul", "\x82\r\nFIN\0é"s, {}},
       {"NulAfterTheFinLine", "A\r\nFIN\r\n\0x\ny"s, {}},
       {"FinFollowedByText", "A\r\nFINAL\r\n\0x\ny"s, Lf},
-      {"CharacterCutAtTheEnd", "FIN\r\n\xC3", {}},
+      {"CharacterCutAtTheEnd", "élève\r\nFIN\r\n\xC3", {}},
       {"OverlongForm", "\xC0\xAF\r\nFIN", {}},
       {"CharacterCutAcrossALine", "\xC3\r\n\xA9", {}},
       {"FourByteCharacter", "\xF0\x9F\x90\xB1\r\nFIN", Utf8},
@@ -69,6 +69,8 @@ TEST(ForeignText, ConvertsToCp850WithCrLfKeepingTheLinesAnEditorShows) {
   const ConvertCase cases[] = {
       {"Utf8AndLf", "élève\nmaître\nFIN\n", "\x82l\x8Ave\r\nma\x8Ctre\r\nFIN\r\n"},
       {"Cp850WithLfKeepsItsBytes", "\x82t\x82\nFIN", "\x82t\x82\r\nFIN"},
+      {"LineFeedFirst", "\n\x82t\x82\nFIN", "\r\n\x82t\x82\r\nFIN"},
+      {"Utf8AfterALineFeedFirst", "\nélève\nFIN", "\r\n\x82l\x8Ave\r\nFIN"},
       {"MixedLineEndsAllBecomeCrLf", "A\r\nB\nFIN\r\n", "A\r\nB\r\nFIN\r\n"},
       {"LoneCrSplitsTheLine", "a\rb\nFIN\n", "a\r\nb\r\nFIN\r\n", {1}},
       {"LinesEndedByCrAlone", "A\rB\rFIN\r", "A\r\nB\r\nFIN\r\n", {1, 2}},
