@@ -9,11 +9,24 @@
 #include "platform/platform.h"
 #include "resources/ids.h"
 #include "status/status_panel.h"
+#include "view/list_examples.h"
+#include "view/neuron_table.h"
 
 namespace vemo {
 
+namespace {
+
+// Where the run stands within an example, `text` each token after a blank.
+std::string PlaceText(int cycle, int example, int examples, std::string_view text, int propagation, bool learnt) {
+  return "cycle " + std::to_string(cycle) + ", exemple " + std::to_string(example) + " sur " +
+         std::to_string(examples) + " :" + std::string(text) + " — propagation " + std::to_string(propagation) +
+         (learnt ? " (exemple appris)" : "");
+}
+
+}  // namespace
+
 SteppedLearning::SteppedLearning(Program& program)
-    : program_(program), before_(std::make_unique<WeightRowsCopy>()) {
+    : program_(program), scratch_(std::make_unique<NetworkState>()), before_(std::make_unique<WeightRowsCopy>()) {
   errors_.reserve(PlottedErrors);
 }
 
@@ -27,6 +40,15 @@ void SteppedLearning::Start() {
                             MB_MOVEABLE | MB_QUERY | MB_YESNO) != MBID_YES) {
     return;
   }
+  // Read before the run takes the theme's cursor.
+  std::string longest = " ";
+  int examples = 0;
+  for (const std::string& text : ExampleTexts(p.theme, ListsTable, *scratch_)) {
+    ++examples;
+    if (text.size() + 1 > longest.size()) longest = " " + text;
+  }
+  summary_room_ = PlaceText(MaxCycles, examples, examples, longest, MaxPropagations, true) + " — " +
+                  ActivationRoom(longest);
   LearningProgress& progress = p.learning.progress;
   progress.Cycle = 0;
   progress.Example = 0;
@@ -126,15 +148,14 @@ std::string SteppedLearning::SpeedText() const {
 std::string SteppedLearning::Place() const {
   if (!Active()) return {};
   const NetworkState& net = program_.network;
-  if (run_->Example() == 0) return "apprentissage pas à pas : aucune propagation encore";
-  std::string place = "cycle " + std::to_string(net.CycleNumber) + ", exemple " + std::to_string(run_->Example()) +
-                      " sur " + std::to_string(run_->Examples());
+  if (!Started()) return "apprentissage pas à pas : aucune propagation encore";
   if (run_->Example() != plotted_example_ || net.CycleNumber != plotted_cycle_ || errors_.empty()) {
     // After a whole cycle: its evaluation propagated the examples last.
-    return place + " appris ; évaluation du cycle faite";
+    return "cycle " + std::to_string(net.CycleNumber) + ", exemple " + std::to_string(run_->Example()) + " sur " +
+           std::to_string(run_->Examples()) + " appris ; évaluation du cycle faite";
   }
-  return place + " :" + std::string(net.ExampleText.View()) + " — propagation " +
-         std::to_string(net.PropagationCount) + (run_->Paused() ? "" : " (exemple appris)");
+  return PlaceText(net.CycleNumber, run_->Example(), run_->Examples(), net.ExampleText.View(), net.PropagationCount,
+                   !run_->Paused());
 }
 
 void SteppedLearning::Shown() {

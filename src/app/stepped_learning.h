@@ -47,6 +47,8 @@ class SteppedLearning final : public SteppedRun {
   void SetSpeed(int level) override;
   std::string SpeedText() const override;
   std::string Place() const override;
+  bool Started() const override { return Active() && run_->Example() != 0; }
+  const std::string& SummaryRoom() const override { return summary_room_; }
   const WeightRowsCopy& Before() const override { return *before_; }
   std::span<const double> Errors() const override { return errors_; }
 
@@ -59,6 +61,8 @@ class SteppedLearning final : public SteppedRun {
 
   Program& program_;
   std::optional<LearningRun> run_;
+  std::string summary_room_;
+  std::unique_ptr<NetworkState> scratch_;  // for reading the examples' texts
   std::unique_ptr<WeightRowsCopy> before_;
   std::vector<double> errors_;
   int plotted_example_ = 0;  // the example errors_ belongs to (its cycle and position)

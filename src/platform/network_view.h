@@ -39,6 +39,11 @@ struct TextTable {
   // The column whose cells carry the rows' check boxes beside their text; -1 for none.
   int tick_column = -1;
   std::vector<Tick> ticks;  // one for each row when there is a tick column
+  // What the window keeps room for, so that it stands still as the texts change: for each
+  // of the headers, the widest texts its cells commonly hold (none: the cells themselves);
+  // a summary as long as the longest expected (empty: the summary itself).
+  std::vector<std::vector<std::string>> room;
+  std::string summary_room;
 };
 
 class NetworkViewProc {

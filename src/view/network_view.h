@@ -37,6 +37,12 @@ class SteppedRun {
   virtual std::string SpeedText() const = 0;
   // Where the run stands: cycle, example and its text, propagation.
   virtual std::string Place() const = 0;
+  // Whether anything has been propagated yet: before, the network is as the run starts
+  // from it, with no input given and no target.
+  virtual bool Started() const = 0;
+  // A summary as long as the longest the run is expected to show: its longest example
+  // at the last cycle, with each of its symbols activated.
+  virtual const std::string& SummaryRoom() const = 0;
   // The weights before the last step, to outline those it changed.
   virtual const WeightRowsCopy& Before() const = 0;
   // The example's summed error after each of its propagations so far.
@@ -114,6 +120,8 @@ class NetworkView final : public NetworkViewProc {
 
  private:
   int Size() const;
+  // The inputs shown, and the boxes of the input column ticked as they are.
+  void ShowInputs(const NetworkState::Vector& inputs);
   void Follow(const NetworkState::Vector& inputs, std::string origin);
   std::optional<std::string> ChoosePath(std::string_view title, std::string_view suffix, std::string_view filter);
   // Saves through the one safe routine; a success is noted as `done` and the path, a

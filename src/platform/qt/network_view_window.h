@@ -58,6 +58,9 @@ class DiagramWidget final : public QWidget {
   // pixels and on the screen; empty where it is not.
   QRect CellInWidget(const ReadableTable& table, int row, int column) const;
   QRect CellOnScreen(const ReadableTable& table, int row, int column) const;
+  // Tells the weight under the pointer again, as it stands now: the weights may have
+  // changed under a pointer that did not move.
+  void RefreshTip();
 
  Q_SIGNALS:
   void TipChanged(const QString& tip);
@@ -68,6 +71,7 @@ class DiagramWidget final : public QWidget {
   void paintEvent(QPaintEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void leaveEvent(QEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
@@ -78,6 +82,7 @@ class DiagramWidget final : public QWidget {
   void AnnounceCursor();
 
   NetworkViewProc& view_;
+  std::optional<QPoint> pointer_;  // where the pointer is over the diagram
   Place cursor_{0, 0};
   double factor_ = 1.0;
   Contrast contrast_ = Contrast::Standard;
@@ -151,13 +156,26 @@ class NetworkViewWindow final : public QWidget {
   // The window's least width with each row of buttons shown on one row.
   int RowWidth() const;
   void ApplyAppearance(const AppearanceControl& appearance);
+  // The layout stands still as the texts change (see TextTable::room): each column as wide
+  // as its cells, its room and what it took before under the same headers; the summary
+  // as high as its room and what it took before at the same width; each step button as
+  // wide as its widest label so far.
+  void SizeColumns();
+  void KeepSummaryHeight();
+  void KeepStepWidths();
   // The window's size at the zoom, within the screen's free area.
   QSize ZoomedSize() const;
 
   NetworkViewProc& view_;
   QScrollArea* page_;  // what scrolls when the window is too low
   QLabel* summary_;
+  QString summary_room_;
+  int kept_summary_width_ = -1;
+  int kept_summary_height_ = 0;
   QTableWidget* table_;
+  QStringList headers_;
+  std::vector<QStringList> column_room_;
+  std::vector<int> kept_widths_;
   QScrollArea* scroll_;
   QSplitter* splitter_;
   bool split_ = false;  // the table's share has been given
