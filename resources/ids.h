@@ -53,6 +53,10 @@ inline constexpr int ViewStepToEnd = 295;
 inline constexpr int ViewStepStop = 296;
 // "Stimuler": the stimulation with the inputs ticked in the view's table.
 inline constexpr int ViewStimulate = 297;
+// The bar's steps back: the run computed again from its start to the propagation before
+// the last, or to the first of the example under way.
+inline constexpr int ViewStepBack = 300;
+inline constexpr int ViewStepExampleStart = 301;
 
 // The main window's button row, in its order.
 inline constexpr int ButtonLoad = 4096;
@@ -76,7 +80,7 @@ inline constexpr std::array WindowCommandIds = {
 inline constexpr std::array ViewCommandIds = {ViewStimulate,       ViewExportWeights, ViewExportNeurons,
                                               ViewExportDiagram,   ViewStepPropagation, ViewStepExample,
                                               ViewStepCycle,       ViewStepPlay,      ViewStepToEnd,
-                                              ViewStepStop};
+                                              ViewStepStop,        ViewStepBack,      ViewStepExampleStart};
 inline constexpr std::array ButtonIds = {ButtonLoad,    ButtonLearn, ButtonStimulate, ButtonCycles,
                                          ButtonSymbols, ButtonLists, ButtonHelp,      ButtonQuit};
 

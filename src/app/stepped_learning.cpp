@@ -26,7 +26,10 @@ std::string PlaceText(int cycle, int example, int examples, std::string_view tex
 }  // namespace
 
 SteppedLearning::SteppedLearning(Program& program)
-    : program_(program), scratch_(std::make_unique<NetworkState>()), before_(std::make_unique<WeightRowsCopy>()) {
+    : program_(program),
+      start_network_(std::make_unique<NetworkState>()),
+      scratch_(std::make_unique<NetworkState>()),
+      before_(std::make_unique<WeightRowsCopy>()) {
   errors_.reserve(PlottedErrors);
 }
 
@@ -49,14 +52,9 @@ void SteppedLearning::Start() {
   }
   summary_room_ = PlaceText(MaxCycles, examples, examples, longest, MaxPropagations, true) + " — " +
                   ActivationRoom(longest);
-  LearningProgress& progress = p.learning.progress;
-  progress.Cycle = 0;
-  progress.Example = 0;
-  progress.StopRequested = false;
-  run_.emplace(p.theme, p.network, p.cycles, &progress);
-  *before_ = p.network.WeightRows;
-  errors_.clear();
-  plotted_example_ = plotted_cycle_ = 0;
+  *start_network_ = p.network;
+  start_cycles_ = p.cycles;
+  Restart();
   playing_ = false;
   // As during a long run, no other command runs until this one ends, and the main
   // window shows it.
@@ -64,6 +62,39 @@ void SteppedLearning::Start() {
   p.platform.SetCommandsClosed(true);
   p.view.Show();
   Shown();
+}
+
+void SteppedLearning::Restart() {
+  Program& p = program_;
+  p.network = *start_network_;
+  p.cycles = start_cycles_;
+  LearningProgress& progress = p.learning.progress;
+  progress.Cycle = 0;
+  progress.Example = 0;
+  progress.StopRequested = false;
+  run_.reset();
+  run_.emplace(p.theme, p.network, p.cycles, &progress);
+  *before_ = p.network.WeightRows;
+  errors_.clear();
+  plotted_example_ = plotted_cycle_ = 0;
+}
+
+void SteppedLearning::Rewind(std::int64_t target) {
+  // The plot shows the errors of the example holding propagation `target` from its first
+  // on: once where that example began is known, the run goes there at once, then steps.
+  std::int64_t first = run_->ExampleFirst();
+  if (target <= first) {
+    // In an example before the one under way: a first run there finds where it began.
+    Restart();
+    run_->AdvancePropagations(target);
+    first = run_->ExampleFirst();
+  }
+  Restart();
+  run_->AdvancePropagations(std::max(first, target - static_cast<std::int64_t>(PlottedErrors)));
+  while (!run_->Ended() && run_->Propagations() < target) {
+    *before_ = program_.network.WeightRows;
+    Propagation();
+  }
 }
 
 void SteppedLearning::Propagation() {
@@ -107,6 +138,14 @@ void SteppedLearning::StepCommand(int id) {
     case ViewStepStop:
       run_->Stop();
       break;
+    case ViewStepBack:
+      playing_ = false;
+      if (run_->Propagations() > 0) Rewind(run_->Propagations() - 1);
+      break;
+    case ViewStepExampleStart:
+      playing_ = false;
+      if (run_->Propagations() > run_->ExampleFirst() + 1) Rewind(run_->ExampleFirst() + 1);
+      break;
     default:
       return;
   }
@@ -117,7 +156,14 @@ std::optional<int> SteppedLearning::PlayInterval() const {
   if (!playing_ || !Active()) return std::nullopt;
   const int rate = PlaySpeeds[speed_];
   if (rate == 0) return 0;
-  return rate * PlayTickMilliseconds <= 1000 ? 1000 / rate : PlayTickMilliseconds;
+  return rate * PlayTickMilliseconds <= MinuteMilliseconds ? MinuteMilliseconds / rate : PlayTickMilliseconds;
+}
+
+bool SteppedLearning::PlayedOn() {
+  Propagation();
+  // Paused at the end of an example when asked; the run's end stops the play anyway.
+  if (pause_after_examples_ && !run_->Ended() && !run_->Paused()) playing_ = false;
+  return playing_ && !run_->Ended();
 }
 
 void SteppedLearning::PlayTick() {
@@ -127,9 +173,9 @@ void SteppedLearning::PlayTick() {
   if (rate == 0) {
     // Full speed: as many propagations as fit in one tick.
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(PlayTickMilliseconds);
-    while (!run_->Ended() && std::chrono::steady_clock::now() < until) Propagation();
+    while (PlayedOn() && std::chrono::steady_clock::now() < until) continue;
   } else {
-    for (int k = std::max(1, rate * PlayTickMilliseconds / 1000); k > 0 && !run_->Ended(); --k) Propagation();
+    for (int k = std::max(1, rate * PlayTickMilliseconds / MinuteMilliseconds); k > 0 && PlayedOn(); --k) continue;
   }
   Shown();
 }
@@ -142,7 +188,9 @@ void SteppedLearning::SetSpeed(int level) {
 std::string SteppedLearning::SpeedText() const {
   const int rate = PlaySpeeds[speed_];
   if (rate == 0) return "vitesse maximale";
-  return std::to_string(rate) + (rate == 1 ? " propagation par seconde" : " propagations par seconde");
+  if (rate < 60) return "une propagation toutes les " + std::to_string(60 / rate) + " secondes";
+  const int per_second = rate / 60;
+  return std::to_string(per_second) + (per_second == 1 ? " propagation par seconde" : " propagations par seconde");
 }
 
 std::string SteppedLearning::Place() const {

@@ -92,6 +92,9 @@ class NetworkViewProc {
   virtual int Speed() const = 0;
   virtual void SetSpeed(int level) = 0;
   virtual std::string SpeedText() const = 0;
+  // The choice of a pause at the end of each example while it plays.
+  virtual bool PausesAfterExamples() const = 0;
+  virtual void SetPauseAfterExamples(bool on) = 0;
   // Paints the plot of the example's summed error over the whole of ps.WindowRect().
   virtual void PaintErrorPlot(PresentationSpace& ps) const = 0;
 };

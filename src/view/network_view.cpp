@@ -30,13 +30,15 @@ constexpr ViewButton ViewButtons[] = {
     {ViewExportNeurons, "Exporter les ~neurones (CSV)…"},
     {ViewExportDiagram, "Exporter le ~diagramme (PNG)…"},
 };
-constexpr std::array<ViewButton, 6> StepBar = {{
+constexpr std::array<ViewButton, NetworkView::StepButtonCount> StepBar = {{
     {ViewStepPropagation, "Propagation ~suivante"},
     {ViewStepExample, "~Exemple suivant"},
     {ViewStepCycle, "~Cycle suivant"},
     {ViewStepPlay, "~Lecture"},
     {ViewStepToEnd, "~Jusqu'à la fin"},
     {ViewStepStop, "~Arrêter"},
+    {ViewStepBack, "Propagation p~récédente"},
+    {ViewStepExampleStart, "Début de l'e~xemple"},
 }};
 constexpr std::string_view PauseLabel = "Pa~use";
 constexpr Colour PlotBackground = CLR_WHITE;
@@ -144,6 +146,12 @@ void NetworkView::SetSpeed(int level) {
 }
 
 std::string NetworkView::SpeedText() const { return stepped_ != nullptr ? stepped_->SpeedText() : std::string(); }
+
+bool NetworkView::PausesAfterExamples() const { return stepped_ != nullptr && stepped_->PausesAfterExamples(); }
+
+void NetworkView::SetPauseAfterExamples(bool on) {
+  if (stepped_ != nullptr) stepped_->SetPauseAfterExamples(on);
+}
 
 void NetworkView::PaintErrorPlot(PresentationSpace& ps) const {
   const Rect window = ps.WindowRect();

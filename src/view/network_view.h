@@ -35,6 +35,8 @@ class SteppedRun {
   virtual int Speed() const = 0;
   virtual void SetSpeed(int level) = 0;
   virtual std::string SpeedText() const = 0;
+  virtual bool PausesAfterExamples() const = 0;
+  virtual void SetPauseAfterExamples(bool on) = 0;
   // Where the run stands: cycle, example and its text, propagation.
   virtual std::string Place() const = 0;
   // Whether anything has been propagated yet: before, the network is as the run starts
@@ -61,6 +63,9 @@ class ListStimulation {
 
 class NetworkView final : public NetworkViewProc {
  public:
+  // The buttons of a stepped run's bar.
+  static constexpr std::size_t StepButtonCount = 8;
+
   // All four are lent for the view's whole life.
   NetworkView(Platform& platform, Files& files, ThemeStore& theme, const NetworkState& net);
   ~NetworkView() override;
@@ -105,6 +110,8 @@ class NetworkView final : public NetworkViewProc {
   int Speed() const override;
   void SetSpeed(int level) override;
   std::string SpeedText() const override;
+  bool PausesAfterExamples() const override;
+  void SetPauseAfterExamples(bool on) override;
   void PaintErrorPlot(PresentationSpace& ps) const override;
   bool ButtonOpen(int id) const override;
   void Closed() override;
@@ -141,7 +148,7 @@ class NetworkView final : public NetworkViewProc {
   bool propagated_ = false;
   bool held_ = false;
   SteppedRun* stepped_ = nullptr;
-  std::array<ViewButton, 6> step_bar_;  // the bar's buttons with their labels now
+  std::array<ViewButton, StepButtonCount> step_bar_;  // the bar's buttons with their labels now
   std::string origin_;
   std::string export_note_;
   // The boxes of the input column, 1..Size(): the inputs shown until the user ticks. Only

@@ -112,7 +112,7 @@ class SteppedLearningTest : public QObject {
     Session session(folder_);
     qt::NetworkViewWindow* view = session.Open();
     QVERIFY(view != nullptr);
-    QCOMPARE(view->Steps().size(), std::size_t{6});
+    QCOMPARE(view->Steps().size(), std::size_t{8});
 
     QTest::mouseClick(view->Steps()[Propagation], Qt::LeftButton);
     QVERIFY2(view->Summary().text().startsWith(QStringLiteral("cycle 1, exemple 1 sur 5 : plafond murs porte")),

@@ -2,6 +2,7 @@
 #include "platform/qt/network_view_window.h"
 
 #include <QAccessible>
+#include <QCheckBox>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -291,6 +292,7 @@ NetworkViewWindow::NetworkViewWindow(NetworkViewProc& view, QWidget* owner)
   controls->addLayout(speed);
   setTabOrder(previous, speed_);
   previous = speed_;
+  AddPauseChoice(*controls, previous);
   connect(speed_, &QSlider::valueChanged, this, [this](int level) {
     if (level != view_.Speed()) view_.SetSpeed(level);
   });
@@ -465,6 +467,8 @@ void NetworkViewWindow::Refresh() {
     speed_text_->setText(ToQString(view_.SpeedText()));
     // Read with the slider, whose own value is only a level.
     speed_->setAccessibleDescription(speed_text_->text());
+    const QSignalBlocker shown(pause_after_examples_);
+    pause_after_examples_->setChecked(view_.PausesAfterExamples());
     plot_->update();
   }
   if (const std::optional<int> interval = view_.PlayInterval()) {
@@ -476,6 +480,14 @@ void NetworkViewWindow::Refresh() {
   FitDiagram();
   diagram_->update();
   diagram_->RefreshTip();
+}
+
+void NetworkViewWindow::AddPauseChoice(QVBoxLayout& controls, QWidget*& previous) {
+  pause_after_examples_ = new QCheckBox(QStringLiteral("Pause à la fin de chaque exe&mple"), step_bar_);
+  connect(pause_after_examples_, &QCheckBox::toggled, this, [this](bool on) { view_.SetPauseAfterExamples(on); });
+  controls.addWidget(pause_after_examples_);
+  setTabOrder(previous, pause_after_examples_);
+  previous = pause_after_examples_;
 }
 
 void NetworkViewWindow::SizeColumns() {

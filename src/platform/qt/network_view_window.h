@@ -18,6 +18,7 @@
 #include "platform/qt/zoomed_surface.h"
 
 class QBoxLayout;
+class QCheckBox;
 class QLabel;
 class QPushButton;
 class QScrollArea;
@@ -125,6 +126,7 @@ class NetworkViewWindow final : public QWidget {
   const std::vector<QPushButton*>& Steps() const { return steps_; }
   QWidget& StepBar() { return *step_bar_; }
   QSlider& Speed() { return *speed_; }
+  QCheckBox& PauseAfterExamples() { return *pause_after_examples_; }
   ErrorPlotWidget& Plot() { return *plot_; }
   QLabel& ExportNote() { return *note_; }
   // What scrolls when the window is too low for it: everything it shows.
@@ -161,6 +163,8 @@ class NetworkViewWindow final : public QWidget {
   // as high as its room and what it took before at the same width; each step button as
   // wide as its widest label so far.
   void SizeColumns();
+  // The choice of a pause after each example played, under the speed, next in the tabs.
+  void AddPauseChoice(QVBoxLayout& controls, QWidget*& previous);
   void KeepSummaryHeight();
   void KeepStepWidths();
   // The window's size at the zoom, within the screen's free area.
@@ -192,6 +196,7 @@ class NetworkViewWindow final : public QWidget {
   std::vector<QPushButton*> steps_;
   QSlider* speed_;
   QLabel* speed_text_;
+  QCheckBox* pause_after_examples_ = nullptr;
   ErrorPlotWidget* plot_;
   QTimer* play_;
   QShortcut* space_;
