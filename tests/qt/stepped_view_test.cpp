@@ -1,8 +1,10 @@
 // What the network view shows of a stepped run, in the real window offscreen: the state
 // the run starts from, the input boxes agreeing with the inputs, the weight under the
-// pointer as it stands, and a layout that stands still while the run steps and while
-// the demonstration goes through its examples.
+// pointer as it stands, the steps back and the pause after each example, and a layout
+// that stands still while the run steps and while the demonstration goes through its
+// examples.
 #include <QApplication>
+#include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
@@ -10,8 +12,10 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QSlider>
 #include <QSplitter>
 #include <QTableWidget>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cmath>
@@ -34,7 +38,7 @@ using namespace vemo::qt::test;
 namespace {
 
 // The bar's buttons, in its order.
-enum Step { Propagation, Example, Cycle, Play, ToEnd, Stop };
+enum Step { Propagation, Example, Cycle, Play, ToEnd, Stop, Back, ExampleStart };
 
 // The columns of the stepped table.
 enum Column { Symbol, Input, NetInput, Output, FromThreshold, State, Target, Error, Outside };
@@ -214,6 +218,47 @@ class SteppedViewTest : public QObject {
     QCOMPARE(view->Tip().text(), QStringLiteral("« murs » -> « plafond » : 0.0010"));
   }
 
+  // The steps back through their access keys show the step as it was shown going forward;
+  // played with a pause after each example, the run stops at the example's end.
+  void StepsBack_AndThePauseAfterEachExample_ThroughTheirAccessKeys() {
+    Session session(folder_);
+    QVERIFY(session.Load());
+    qt::NetworkViewWindow* view = session.StepInView();
+    QVERIFY(view != nullptr);
+    const auto shown = [view] {
+      QStringList cells{view->Summary().text()};
+      QTableWidget& table = view->Table();
+      for (int r = 0; r < table.rowCount(); ++r) {
+        for (int c = 0; c < table.columnCount(); ++c) cells << table.item(r, c)->text();
+      }
+      return cells;
+    };
+    QList<QStringList> steps{shown()};
+    for (int k = 0; k < 11; ++k) {
+      QTest::mouseClick(view->Steps()[Propagation], Qt::LeftButton);
+      steps << shown();
+    }
+    // Propagation 3 of the second example: back one, then to the example's first.
+    AccessKey(*view, Qt::Key_R);
+    QTRY_COMPARE(shown(), steps[10]);
+    AccessKey(*view, Qt::Key_X);
+    QTRY_COMPARE(shown(), steps[9]);
+    QVERIFY2(view->Summary().text().contains(QStringLiteral("exemple 2 sur 5")), qPrintable(view->Summary().text()));
+
+    AccessKey(*view, Qt::Key_M);
+    QTRY_VERIFY(view->PauseAfterExamples().isChecked());
+    QVERIFY(session.program.stepping.PausesAfterExamples());
+    view->Speed().setValue(view->Speed().maximum());
+    QTest::mouseClick(view->Steps()[Play], Qt::LeftButton);
+    QVERIFY(view->PlayTimer().isActive());
+    QTRY_VERIFY(!view->PlayTimer().isActive());
+    QVERIFY(session.program.stepping.Active());
+    QVERIFY2(view->Summary().text().startsWith(QStringLiteral("cycle 1, exemple 2 sur 5 :")) &&
+                 view->Summary().text().contains(QStringLiteral("(exemple appris)")),
+             qPrintable(view->Summary().text()));
+    QCOMPARE(view->Steps()[Play]->text(), QStringLiteral("&Lecture"));
+  }
+
   // From F8 on, the steps leave every column, the splitter, the summary, the diagram and
   // the bar where they were, at the window's size on each screen of a lesson.
   void WhileStepping_TheLayoutStandsStill_data() {
@@ -298,6 +343,11 @@ class SteppedViewTest : public QObject {
   static void Activate(qt::NetworkViewWindow& view) {
     view.activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), &view);
+  }
+  // Alt+`key` in the view; a button pressed so shows its click first, then runs.
+  static void AccessKey(qt::NetworkViewWindow& view, Qt::Key key) {
+    Activate(view);
+    QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
   }
 
   std::unique_ptr<qt::ApplicationSetup> setup_;
