@@ -175,10 +175,10 @@ void DiagramWidget::leaveEvent(QEvent* /*event*/) {
 }
 
 void DiagramWidget::hideEvent(QHideEvent* event) {
-  // A window closed and opened again has no pointer over it until the pointer moves.
+  // A window closed and opened again has no pointer over it until the pointer moves; its
+  // refresh tells so. Nothing is told here: the window may be going.
   QWidget::hideEvent(event);
   pointer_.reset();
-  RefreshTip();
 }
 
 ErrorPlotWidget::ErrorPlotWidget(NetworkViewProc& view, QWidget* parent) : QWidget(parent), view_(view) {
@@ -345,7 +345,7 @@ NetworkViewWindow::NetworkViewWindow(NetworkViewProc& view, QWidget* owner)
   layout->addWidget(page_);
   // A blank line while no weight is under the pointer, so that nothing below moves.
   connect(diagram_, &DiagramWidget::TipChanged, tip_,
-          [this](const QString& tip) { tip_->setText(tip.isEmpty() ? QStringLiteral(" ") : tip); });
+          [line = tip_](const QString& tip) { line->setText(tip.isEmpty() ? QStringLiteral(" ") : tip); });
   tip_->setText(QStringLiteral(" "));
   // A long path is cut at the window's edge rather than widening it; the tip shows it whole.
   note_->setTextFormat(Qt::PlainText);
