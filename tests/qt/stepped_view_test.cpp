@@ -5,13 +5,11 @@
 // examples.
 #include <QApplication>
 #include <QCheckBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QScrollArea>
 #include <QSlider>
 #include <QSplitter>
 #include <QTableWidget>
