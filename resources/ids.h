@@ -56,6 +56,10 @@ inline constexpr int ViewStimulate = 297;
 // The view's exports for a lesson: the cycle table as CSV, the worksheet as PDF.
 inline constexpr int ViewExportCycles = 300;
 inline constexpr int ViewExportWorksheet = 301;
+// The bar's steps back: the run computed again from its start to the propagation before
+// the last, or to the first of the example under way.
+inline constexpr int ViewStepBack = 302;
+inline constexpr int ViewStepExampleStart = 303;
 
 // The main window's button row, in its order.
 inline constexpr int ButtonLoad = 4096;
@@ -79,7 +83,8 @@ inline constexpr std::array WindowCommandIds = {
 inline constexpr std::array ViewCommandIds = {ViewStimulate,       ViewExportWeights, ViewExportNeurons,
                                               ViewExportDiagram,   ViewStepPropagation, ViewStepExample,
                                               ViewStepCycle,       ViewStepPlay,      ViewStepToEnd,
-                                              ViewStepStop,        ViewExportCycles,  ViewExportWorksheet};
+                                              ViewStepStop,        ViewExportCycles,  ViewExportWorksheet,
+                                              ViewStepBack,        ViewStepExampleStart};
 inline constexpr std::array ButtonIds = {ButtonLoad,    ButtonLearn, ButtonStimulate, ButtonCycles,
                                          ButtonSymbols, ButtonLists, ButtonHelp,      ButtonQuit};
 

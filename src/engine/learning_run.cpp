@@ -4,6 +4,7 @@
 // allocates its window of examples and its threads, and on a stop the list it rolls back.
 #include "engine/learning_run.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "engine/concurrent_examples.h"
@@ -78,6 +79,8 @@ bool LearningRun::Stopped() {
 }
 
 void LearningRun::Retire(LearnOutcome learnt) {
+  retired_before_ = retired_;
+  retired_ += net_.PropagationCount;
   RecordPropagations(net_, cycles_, learnt);
   Note(outcome_, learnt, net_, size_);
   ++net_.ExampleIndex;
@@ -111,11 +114,23 @@ bool LearningRun::Learn(std::int32_t first, std::int32_t pause) {
   return true;
 }
 
-bool LearningRun::Advance(RunPiece piece) {
-  // A propagation pauses every example after its next propagation; other pieces learn
-  // whole examples.
-  const bool one = piece == RunPiece::Propagation;
+bool LearningRun::Advance(RunPiece piece) { return Run(piece, Propagations() + 1); }
+
+bool LearningRun::AdvancePropagations(std::int64_t count) {
+  return count <= 0 ? Ended() : Run(RunPiece::Propagation, Propagations() + count);
+}
+
+bool LearningRun::Run(RunPiece piece, std::int64_t until) {
+  // Propagation pieces pause the example under way once the run has formed `until`
+  // propagations; other pieces learn whole examples.
+  const bool limited = piece == RunPiece::Propagation;
   const std::int32_t whole = MaxPropagations;
+  // The example's propagation to pause after, the run having formed Propagations().
+  const auto pause = [&](std::int32_t formed) {
+    if (!limited) return whole;
+    return static_cast<std::int32_t>(std::min<std::int64_t>(whole, formed + until - Propagations()));
+  };
+  const auto reached = [&] { return limited && Propagations() >= until; };
   times_.Restart();  // whatever ran between two pieces is no example's time
   while (phase_ != Phase::Ended) {
     switch (phase_) {
@@ -151,14 +166,14 @@ bool LearningRun::Advance(RunPiece piece) {
         }
         // Before the example or within it, the example stopped is not recorded.
         if (StopAsked(stop_)) return Stopped();
-        const bool ended = Learn(1, one ? 1 : whole);
-        if (one || (ended && piece == RunPiece::Example)) return Ended();
+        const bool ended = Learn(1, pause(0));
+        if (reached() || (ended && piece == RunPiece::Example)) return Ended();
         break;
       }
       case Phase::InExample: {
         const std::int32_t paused = net_.PropagationCount;
-        const bool ended = Learn(paused, one ? paused + 1 : whole);
-        if (one || (ended && piece == RunPiece::Example)) return Ended();
+        const bool ended = Learn(paused, pause(paused));
+        if (reached() || (ended && piece == RunPiece::Example)) return Ended();
         break;
       }
       case Phase::Ended:

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 
 #include "engine/concurrent_examples.h"
 #include "engine/cycle_table.h"
@@ -63,6 +64,9 @@ class LearningRun {
 
   // Runs on to the end of the next `piece`, or of the run; true once the run has ended.
   bool Advance(RunPiece piece);
+  // Runs on for `count` propagations, as as many Propagation pieces do, on one thread but
+  // pausing only after the last; true once the run has ended.
+  bool AdvancePropagations(std::int64_t count);
   // Ends the run as a stop request does: the run goes on to the next point where a
   // stop is seen (before an example's next propagation) and ends there.
   void Stop();
@@ -78,10 +82,18 @@ class LearningRun {
   int Examples() const { return examples_; }
   // The number of neurons the run learns with.
   int Size() const { return size_; }
+  // The learning propagations formed so far, the evaluations' aside: a run started again
+  // and advanced by as many is where this one is, bit for bit.
+  std::int64_t Propagations() const { return retired_ + (Paused() ? net_.PropagationCount : 0); }
+  // Of those, the ones formed before the example learnt last or paused.
+  std::int64_t ExampleFirst() const { return Paused() ? retired_ : retired_before_; }
 
  private:
   enum class Phase { StartCycle, NextExample, InExample, Ended };
 
+  // Runs on to the end of `piece`, a Propagation piece pausing once the run has formed
+  // `until` propagations.
+  bool Run(RunPiece piece, std::int64_t until);
   // Learns the example under way from propagation `first`; false when it paused.
   bool Learn(std::int32_t first, std::int32_t pause);
   // Learns the examples from the cursor on threads_ threads as far as they go; true
@@ -104,6 +116,8 @@ class LearningRun {
   int threads_;  // for the examples of a whole cycle
   ExampleTimes times_;
   int example_ = 0;
+  std::int64_t retired_ = 0;         // the propagations of the examples learnt
+  std::int64_t retired_before_ = 0;  // of those, the ones before the last example learnt
   Phase phase_ = Phase::StartCycle;
   LearningOutcome outcome_;
 };

@@ -39,6 +39,11 @@ struct TextTable {
   // The column whose cells carry the rows' check boxes beside their text; -1 for none.
   int tick_column = -1;
   std::vector<Tick> ticks;  // one for each row when there is a tick column
+  // What the window keeps room for, so that it stands still as the texts change: for each
+  // of the headers, the widest texts its cells commonly hold (none: the cells themselves);
+  // a summary as long as the longest expected (empty: the summary itself).
+  std::vector<std::vector<std::string>> room;
+  std::string summary_room;
 };
 
 class NetworkViewProc {
@@ -96,6 +101,9 @@ class NetworkViewProc {
   virtual int Speed() const = 0;
   virtual void SetSpeed(int level) = 0;
   virtual std::string SpeedText() const = 0;
+  // The choice of a pause at the end of each example while it plays.
+  virtual bool PausesAfterExamples() const = 0;
+  virtual void SetPauseAfterExamples(bool on) = 0;
   // Paints the plot of the example's summed error over the whole of ps.WindowRect().
   virtual void PaintErrorPlot(PresentationSpace& ps) const = 0;
   // While Stepping(), the arithmetic of row `row`'s neuron (from 0) at the propagation

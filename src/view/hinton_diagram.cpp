@@ -2,6 +2,7 @@
 #include "view/hinton_diagram.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 
@@ -11,6 +12,7 @@
 #include "status/text_line.h"
 #include "theme/theme_store.h"
 #include "view/csv.h"
+#include "view/neuron_table.h"
 
 namespace vemo {
 namespace {
@@ -350,8 +352,15 @@ std::string DiagramTipText(const ThemeStore& theme, const NetworkState& net, int
   const auto hit = LayoutDiagram(window, box, size, LongestName(theme, size)).CellAt(at);
   if (!hit) return {};
   const auto [neuron, input] = *hit;
-  return "« " + std::string(Name(theme, input)) + " » -> « " + std::string(Name(theme, neuron)) +
-         " » : " + ShortestFloat(net.Weight(neuron, input));
+  const float weight = net.Weight(neuron, input);
+  const std::string rounded = FourDecimals(weight);
+  std::string tip = "« " + std::string(Name(theme, input)) + " » -> « " + std::string(Name(theme, neuron)) + " » : ";
+  if (!std::isfinite(weight)) return tip + ShortestFloat(weight);
+  tip += rounded;
+  float read = 0.0f;
+  std::from_chars(rounded.data(), rounded.data() + rounded.size(), read);
+  if (read != weight) tip += " (exactement " + ShortestFloat(weight) + ")";
+  return tip;
 }
 
 std::string WeightTable::Caption() const { return "poids du réseau : une ligne par neurone, une colonne par entrée"; }

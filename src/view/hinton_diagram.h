@@ -102,7 +102,9 @@ class WeightTable final : public ReadableTable {
   int size_;
 };
 
-// « input » -> « neuron » : weight, for the square under `at`; empty elsewhere.
+// « input » -> « neuron » : weight, for the square under `at`; empty elsewhere. The weight
+// to four decimals, as the neuron table writes its numbers, and its exact value after it
+// where that has more.
 std::string DiagramTipText(const ThemeStore& theme, const NetworkState& net, int size, const Rect& window,
                            CharBox box, Point at);
 

@@ -40,13 +40,15 @@ constexpr ViewButton ViewButtons[] = {
     {ViewExportCycles, "Exporter les c~ycles (CSV)…"},
     {ViewExportWorksheet, "Exporter la fic~he (PDF)…"},
 };
-constexpr std::array<ViewButton, 6> StepBar = {{
+constexpr std::array<ViewButton, NetworkView::StepButtonCount> StepBar = {{
     {ViewStepPropagation, "Propagation ~suivante"},
     {ViewStepExample, "~Exemple suivant"},
     {ViewStepCycle, "~Cycle suivant"},
     {ViewStepPlay, "~Lecture"},
     {ViewStepToEnd, "~Jusqu'à la fin"},
     {ViewStepStop, "~Arrêter"},
+    {ViewStepBack, "Propagation p~récédente"},
+    {ViewStepExampleStart, "Début de l'e~xemple"},
 }};
 constexpr std::string_view PauseLabel = "Pa~use";
 constexpr Colour PlotBackground = CLR_WHITE;
@@ -97,12 +99,16 @@ int NetworkView::Size() const { return NetworkSize(theme_); }
 
 void NetworkView::Show() { platform_.ShowNetworkView(*this); }
 
-void NetworkView::Follow(const NetworkState::Vector& inputs, std::string origin) {
+void NetworkView::ShowInputs(const NetworkState::Vector& inputs) {
   inputs_ = inputs;
   ticks_ = {};
   for (int k = 1; k <= Size(); ++k) {
     ticks_[static_cast<std::size_t>(k)] = inputs[k] == ActiveValue && DescriptorReaches(theme_, k);
   }
+}
+
+void NetworkView::Follow(const NetworkState::Vector& inputs, std::string origin) {
+  ShowInputs(inputs);
   propagated_ = true;
   origin_ = std::move(origin);
   platform_.UpdateNetworkView();
@@ -153,7 +159,8 @@ void NetworkView::FollowSteps(SteppedRun* run) {
   std::ranges::copy(StepBar, step_bar_.begin());
   if (run != nullptr && run->Playing()) std::ranges::find(step_bar_, ViewStepPlay, &ViewButton::command)->label = PauseLabel;
   if (run != nullptr) {
-    inputs_ = net_.Inputs;
+    // Before the first propagation, the network's inputs are those of whatever ran before.
+    ShowInputs(run->Started() ? net_.Inputs : NetworkState::Vector{});
     propagated_ = true;
   }
   platform_.UpdateNetworkView();
@@ -178,6 +185,12 @@ void NetworkView::SetSpeed(int level) {
 }
 
 std::string NetworkView::SpeedText() const { return stepped_ != nullptr ? stepped_->SpeedText() : std::string(); }
+
+bool NetworkView::PausesAfterExamples() const { return stepped_ != nullptr && stepped_->PausesAfterExamples(); }
+
+void NetworkView::SetPauseAfterExamples(bool on) {
+  if (stepped_ != nullptr) stepped_->SetPauseAfterExamples(on);
+}
 
 void NetworkView::PaintErrorPlot(PresentationSpace& ps) const {
   const Rect window = ps.WindowRect();
@@ -257,7 +270,13 @@ TextTable NetworkView::Neurons() const {
   }
   if (Size() == 0) return NeuronTextTable(rows, "aucun thème chargé");
   if (!propagated_) return NeuronTextTable(rows, "aucune propagation depuis le chargement ou la remise à zéro");
-  if (stepped_ != nullptr) return NeuronTextTable(rows, stepped_->Place() + " — " + ActivationSummary(rows), true);
+  if (stepped_ != nullptr) {
+    // The network's targets are still those of whatever ran before.
+    if (!stepped_->Started()) std::ranges::for_each(rows, [](NeuronRow& row) { row.targeted = false; });
+    TextTable table = NeuronTextTable(rows, stepped_->Place() + " — " + ActivationSummary(rows), true);
+    table.summary_room = stepped_->SummaryRoom();
+    return table;
+  }
   return NeuronTextTable(rows, origin_ + " — " + ActivationSummary(rows));
 }
 

@@ -39,8 +39,16 @@ class SteppedRun {
   virtual int Speed() const = 0;
   virtual void SetSpeed(int level) = 0;
   virtual std::string SpeedText() const = 0;
+  virtual bool PausesAfterExamples() const = 0;
+  virtual void SetPauseAfterExamples(bool on) = 0;
   // Where the run stands: cycle, example and its text, propagation.
   virtual std::string Place() const = 0;
+  // Whether anything has been propagated yet: before, the network is as the run starts
+  // from it, with no input given and no target.
+  virtual bool Started() const = 0;
+  // A summary as long as the longest the run is expected to show: its longest example
+  // at the last cycle, with each of its symbols activated.
+  virtual const std::string& SummaryRoom() const = 0;
   // The weights before the last step, to outline those it changed.
   virtual const WeightRowsCopy& Before() const = 0;
   // The example's summed error after each of its propagations so far.
@@ -62,6 +70,9 @@ class ListStimulation {
 
 class NetworkView final : public NetworkViewProc {
  public:
+  // The buttons of a stepped run's bar.
+  static constexpr std::size_t StepButtonCount = 8;
+
   // All five are lent for the view's whole life.
   NetworkView(Platform& platform, Files& files, ThemeStore& theme, const NetworkState& net, const CycleTable& cycles);
   ~NetworkView() override;
@@ -111,6 +122,8 @@ class NetworkView final : public NetworkViewProc {
   int Speed() const override;
   void SetSpeed(int level) override;
   std::string SpeedText() const override;
+  bool PausesAfterExamples() const override;
+  void SetPauseAfterExamples(bool on) override;
   void PaintErrorPlot(PresentationSpace& ps) const override;
   std::vector<std::string> StepExplanation(int row) const override;
   bool ButtonOpen(int id) const override;
@@ -131,6 +144,8 @@ class NetworkView final : public NetworkViewProc {
   int Size() const;
   // The cycle chart over the examples read last; no cycle while a run's thread writes them.
   ExampleCycles Cycles() const;
+  // The inputs shown, and the boxes of the input column ticked as they are.
+  void ShowInputs(const NetworkState::Vector& inputs);
   void Follow(const NetworkState::Vector& inputs, std::string origin);
   std::optional<std::string> ChoosePath(std::string_view title, std::string_view suffix, std::string_view filter);
   // The path of a CSV export and the form chosen with it, offered first next time.
@@ -159,7 +174,7 @@ class NetworkView final : public NetworkViewProc {
   bool propagated_ = false;
   bool held_ = false;
   SteppedRun* stepped_ = nullptr;
-  std::array<ViewButton, 6> step_bar_;  // the bar's buttons with their labels now
+  std::array<ViewButton, StepButtonCount> step_bar_;  // the bar's buttons with their labels now
   std::string origin_;
   std::string export_note_;
   // The boxes of the input column, 1..Size(): the inputs shown until the user ticks. Only

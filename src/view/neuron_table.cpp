@@ -2,6 +2,7 @@
 #include "view/neuron_table.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 
@@ -23,7 +24,13 @@ struct NeuronColumn {
   std::string_view csv_name;               // its title in the CSV; empty where the CSV leaves it out
   std::string (*field)(const NeuronRow&, CsvForm);  // its field in the CSV, where it has one
   bool stepping = false;                   // shown only while a learning run is stepped
+  // The widest texts of its cells, whatever the propagation; none where the rows' own
+  // texts never change. A number of two integer digits at most, in common use.
+  std::array<std::string_view, 4> room = {};
 };
+
+constexpr std::string_view Number = "-88.8888";
+constexpr std::string_view SignedNumber = "+88.8888";
 
 std::string Name(const NeuronRow& row) { return row.name; }
 // A spreadsheet would run a name beginning like a formula: the CSV marks it as text.
@@ -37,17 +44,23 @@ constexpr NeuronColumn NeuronColumns[] = {
     {"entrée", Alignment::Right, [](const NeuronRow& row) { return std::string(row.given ? "1" : "0"); }, "entrée",
      [](const NeuronRow& row, CsvForm form) { return CsvNumber(row.given ? ActiveValue : InactiveValue, form); }},
     {"entrée nette", Alignment::Right, [](const NeuronRow& row) { return FourDecimals(row.net_input); },
-     "entrée nette", [](const NeuronRow& row, CsvForm form) { return CsvNumber(row.net_input, form); }},
+     "entrée nette", [](const NeuronRow& row, CsvForm form) { return CsvNumber(row.net_input, form); }, false, {Number}},
     {"sortie", Alignment::Right, [](const NeuronRow& row) { return std::string(row.on ? "activée" : "éteinte"); },
-     "sortie", [](const NeuronRow& row, CsvForm form) { return CsvNumber(row.on ? ActiveValue : OffValue, form); }},
+     "sortie", [](const NeuronRow& row, CsvForm form) { return CsvNumber(row.on ? ActiveValue : OffValue, form); }, false,
+     {"activée", "éteinte"}},
     {"écart au seuil", Alignment::Right,
-     [](const NeuronRow& row) { return FourDecimals(FromThreshold(row.net_input), true); }, "", nullptr},
-    {"état", Alignment::Left, State, "état", CsvState},
-    {"cible", Alignment::Right, [](const NeuronRow& row) { return std::string(row.target == ActiveValue ? "1" : "-1"); },
-     "", nullptr, true},
-    {"erreur", Alignment::Right, [](const NeuronRow& row) { return FourDecimals(row.error, true); }, "", nullptr, true},
+     [](const NeuronRow& row) { return FourDecimals(FromThreshold(row.net_input), true); }, "", nullptr, false,
+     {SignedNumber}},
+    {"état", Alignment::Left, State, "état", CsvState, false, {"donné", "complété", "donné mais éteint", "éteint"}},
+    {"cible", Alignment::Right,
+     [](const NeuronRow& row) { return std::string(!row.targeted ? "" : row.target == ActiveValue ? "1" : "-1"); }, "",
+     nullptr, true, {"-1"}},
+    {"erreur", Alignment::Right,
+     [](const NeuronRow& row) { return row.targeted ? FourDecimals(row.error, true) : std::string(); }, "", nullptr,
+     true, {SignedNumber}},
     {"hors tolérance", Alignment::Left,
-     [](const NeuronRow& row) { return std::string(row.outside ? "oui" : "non"); }, "", nullptr, true},
+     [](const NeuronRow& row) { return std::string(!row.targeted ? "" : row.outside ? "oui" : "non"); }, "", nullptr,
+     true, {"oui", "non"}},
 };
 
 // The window's boxes stand in the input column: ticked, the input of the next stimulation.
@@ -107,7 +120,7 @@ std::string ActivationSummary(const std::vector<NeuronRow>& rows) {
     if (row.on) on += " " + row.name;
     if (!std::isnan(row.net_input) && (closest == nullptr || row.net_input > closest->net_input)) closest = &row;
   }
-  if (!on.empty()) return "symboles activés :" + on;
+  if (!on.empty()) return ActivationRoom(on);
   std::string summary = "aucun symbole activé";
   if (closest != nullptr) {
     summary += " ; le plus proche du seuil de " + FourDecimals(OutputThreshold) + " est « " + closest->name +
@@ -116,6 +129,8 @@ std::string ActivationSummary(const std::vector<NeuronRow>& rows) {
   return summary;
 }
 
+std::string ActivationRoom(std::string_view names) { return "symboles activés :" + std::string(names); }
+
 TextTable NeuronTextTable(const std::vector<NeuronRow>& rows, std::string summary, bool stepping) {
   TextTable table;
   table.summary = std::move(summary);
@@ -123,6 +138,10 @@ TextTable NeuronTextTable(const std::vector<NeuronRow>& rows, std::string summar
     if (column.stepping && !stepping) continue;
     table.headers.emplace_back(column.header);
     table.alignments.push_back(column.alignment);
+    auto& room = table.room.emplace_back();
+    for (const std::string_view text : column.room) {
+      if (!text.empty()) room.emplace_back(text);
+    }
   }
   for (const NeuronRow& row : rows) {
     std::vector<std::string> cells;

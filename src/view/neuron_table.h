@@ -32,6 +32,7 @@ struct NeuronRow {
   float target = OffValue;
   float error = 0.0f;
   bool outside = false;
+  bool targeted = true;     // false before a stepped run's first example: none of the three
   Tick tick = Tick::None;   // its box in the window's input column
 };
 
@@ -46,6 +47,8 @@ std::string FourDecimals(double value, bool signed_form = false);
 // "symboles activés : ..." with the names of the rows that are on, in order; when none
 // is, "aucun symbole activé", and the neuron that came closest to the threshold.
 std::string ActivationSummary(const std::vector<NeuronRow>& rows);
+// The summary of rows activated as `names` are, each after a blank: as long as it gets.
+std::string ActivationRoom(std::string_view names);
 // The table as the view window shows it: one row per neuron, with how far each net
 // input stands from the threshold, and each row's box in the input column; with
 // `stepping`, the target, the error and whether it is outside Epsilon too.

@@ -6,7 +6,10 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "app_fixture.h"
 #include "resources/ids.h"
@@ -25,6 +28,7 @@ struct Left {
   std::string statistics;
   std::array<std::string, 4> lines;
   std::string view_summary;
+  std::array<std::int32_t, MaxExamples> cycles_row;  // the first cycle's
 };
 
 class SteppedLearningTest : public AppFixture {
@@ -44,6 +48,7 @@ class SteppedLearningTest : public AppFixture {
     left.statistics = StatisticsFileBytes(program->cycles);
     for (int k = 1; k <= 4; ++k) left.lines[static_cast<std::size_t>(k - 1)] = program->status.Line(k);
     left.view_summary = program->view.Neurons().summary;
+    left.cycles_row = program->cycles.Cells[0];
     return left;
   }
   static void ExpectSame(const Left& got, const Left& want) {
@@ -242,6 +247,108 @@ TEST_F(SteppedLearningTest, StoppedHalfWay_EndsAsAStoppedRunEnds) {
     program->view.Closed();
     EXPECT_EQ(program->status.Line(1), "Apprentissage interrompu au cycle 1, exemple 4.");
   }
+}
+
+// What the view shows of a step, to compare a step reached going back with the same
+// step reached going forward.
+struct Shown {
+  std::string summary;
+  std::vector<std::vector<std::string>> rows;
+  std::vector<double> errors;
+  std::vector<float> weights;
+  std::vector<float> before;
+
+  bool operator==(const Shown&) const = default;
+};
+
+Shown ShownNow(Program& program) {
+  const TextTable table = program.view.Neurons();
+  const std::span<const double> errors = program.stepping.Errors();
+  Shown shown{table.summary, table.rows, {errors.begin(), errors.end()}, {}, {}};
+  for (int j = 0; j <= MaxNeurons; ++j) {
+    const auto& row = program.network.WeightRows[static_cast<std::size_t>(j)];
+    const auto& before = program.stepping.Before()[static_cast<std::size_t>(j)];
+    shown.weights.insert(shown.weights.end(), row.begin(), row.end());
+    shown.before.insert(shown.before.end(), before.begin(), before.end());
+  }
+  return shown;
+}
+
+// Going back a propagation, or to the first of the example under way, shows that step as
+// going forward showed it, across examples, evaluations and cycles; going on from there
+// to the end, with any button, leaves what F9 leaves.
+TEST_F(SteppedLearningTest, SteppedBack_ShowsTheStepAsBefore_AndGoesOnToWhatF9Leaves) {
+  LoadSample();
+  const Left f9 = LearnedWithF9();
+  struct Case {
+    const char* name;
+    int forward;  // propagations first
+    std::vector<int> back;  // then these steps back, in order
+    int expected;  // the propagations then formed
+    int then;  // the button pressed to the end
+  };
+  // 8 + 9 + 8 + 10 + 18 propagations learn the first cycle's examples, 8 the next one's first.
+  const Case cases[] = {
+      {"within the first example", 5, {ViewStepBack, ViewStepBack, ViewStepBack}, 2, ViewStepPropagation},
+      {"back to the start", 2, {ViewStepBack, ViewStepBack, ViewStepBack}, 0, ViewStepExample},
+      {"into the example before", 10, {ViewStepBack, ViewStepBack}, 8, ViewStepCycle},
+      {"to the example's first", 30, {ViewStepExampleStart, ViewStepExampleStart}, 26, ViewStepToEnd},
+      {"across a cycle's evaluation", 55, {ViewStepBack, ViewStepExampleStart, ViewStepBack}, 53, ViewStepPropagation},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    window.Command(CmdLearnStepwise);
+    std::vector<Shown> steps{ShownNow(*program)};
+    for (int k = 0; k < c.forward; ++k) {
+      program->view.Command(ViewStepPropagation);
+      steps.push_back(ShownNow(*program));
+    }
+    for (const int back : c.back) program->view.Command(back);
+    ASSERT_TRUE(program->stepping.Active());
+    EXPECT_EQ(program->stepping.Started(), c.expected > 0);
+    EXPECT_TRUE(ShownNow(*program) == steps[static_cast<std::size_t>(c.expected)])
+        << ShownNow(*program).summary << "\n" << steps[static_cast<std::size_t>(c.expected)].summary;
+    while (program->stepping.Active()) program->view.Command(c.then);
+    ExpectSame(Leave(), f9);
+  }
+  // After a whole cycle, one step back is the last propagation of its last example.
+  window.Command(CmdLearnStepwise);
+  program->view.Command(ViewStepCycle);
+  program->view.Command(ViewStepBack);
+  EXPECT_TRUE(program->view.Neurons().summary.starts_with("cycle 1, exemple 5 sur 5 :")) << program->view.Neurons().summary;
+  EXPECT_NE(program->view.Neurons().summary.find("— propagation 17 —"), std::string::npos);
+  program->view.Command(ViewStepToEnd);
+  ExpectSame(Leave(), f9);
+}
+
+// Played with a pause after each example, the run stops at each example's end, recorded
+// as F9 records it; the slowest speed is one propagation every three seconds.
+TEST_F(SteppedLearningTest, PlayedWithAPauseAfterEachExample_StopsAtEachExamplesEnd) {
+  LoadSample();
+  const Left f9 = LearnedWithF9();
+  window.Command(CmdLearnStepwise);
+  program->view.SetSpeed(0);
+  EXPECT_EQ(program->view.SpeedText(), "une propagation toutes les 3 secondes");
+  EXPECT_EQ(program->view.PlayInterval(), std::nullopt);
+  program->view.SetSpeed(program->view.SpeedLevels() - 1);
+  program->view.SetPauseAfterExamples(true);
+  for (int example = 0; example < 5; ++example) {
+    SCOPED_TRACE("example " + std::to_string(example + 1));
+    program->view.Command(ViewStepPlay);
+    ASSERT_TRUE(program->stepping.Playing());
+    if (example == 0) {
+      program->view.SetSpeed(0);
+      EXPECT_EQ(program->view.PlayInterval(), 3000);
+      program->view.SetSpeed(program->view.SpeedLevels() - 1);
+    }
+    while (program->stepping.Playing()) program->view.PlayTick();
+    const std::string summary = program->view.Neurons().summary;
+    EXPECT_NE(summary.find("(exemple appris)"), std::string::npos) << summary;
+    EXPECT_EQ(program->cycles.Cell(1, example), f9.cycles_row[static_cast<std::size_t>(example)]);
+  }
+  EXPECT_TRUE(program->view.PausesAfterExamples());
+  program->view.Command(ViewStepToEnd);
+  ExpectSame(Leave(), f9);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "engine_fixture.h"
 #include "generated_theme.h"
@@ -174,6 +175,53 @@ TEST_P(SteppedRun, StoppedHalfWay_LeavesWhatTheRunLearntUpToTheStop) {
   run.Stop();
   again.outcome = run.Outcome();
   ExpectSameResult(again, stopped, NetworkSize(theme));
+}
+
+// A run advanced by n propagations at once stands where n Propagation pieces leave one,
+// at every n, whatever the cycles and examples between; and it goes on to the end as the
+// whole run does. So a fresh run advanced by n can stand for a run stepped back to n.
+TEST_P(SteppedRun, AdvancedByManyPropagations_StandsWhereAsManyPiecesStand) {
+  std::mt19937 random(21);
+  Load(GeneratedTheme(random, 10, 5));
+  const int n = NetworkSize(theme);
+  const RunResult whole = WholeRun(StartEpsilon);
+  // Where the run stepped a propagation at a time stands after each (runs share the
+  // theme's cursor: this one ends before the others start).
+  struct Stand {
+    RunResult result;
+    std::int64_t example_first;
+    bool paused;
+  };
+  std::vector<Stand> stands;
+  {
+    RunResult stepped = Fresh(StartEpsilon);
+    vemo::LearningRun run(theme, *stepped.net, stepped.cycles);
+    while (!run.Ended()) {
+      EXPECT_EQ(run.Propagations(), static_cast<std::int64_t>(stands.size()));
+      Stand& stand = stands.emplace_back(Stand{Fresh(StartEpsilon), run.ExampleFirst(), run.Paused()});
+      *stand.result.net = *stepped.net;
+      stand.result.cycles = stepped.cycles;
+      stand.result.outcome = run.Outcome();
+      run.Advance(RunPiece::Propagation);
+    }
+  }
+  ASSERT_GT(stands.size(), 20u);
+  for (std::size_t count = 0; count < stands.size(); ++count) {
+    SCOPED_TRACE("propagation " + std::to_string(count));
+    RunResult at = Fresh(StartEpsilon);
+    vemo::LearningRun run(theme, *at.net, at.cycles);
+    run.AdvancePropagations(static_cast<std::int64_t>(count));
+    at.outcome = run.Outcome();
+    EXPECT_EQ(run.Propagations(), static_cast<std::int64_t>(count));
+    EXPECT_EQ(run.ExampleFirst(), stands[count].example_first);
+    EXPECT_EQ(run.Paused(), stands[count].paused);
+    ExpectSameResult(at, stands[count].result, n);
+    if (count % 7 != 3) continue;
+    // And on to the end in pieces of every size.
+    for (int k = 0; !run.Ended(); ++k) run.Advance(k % 3 == 0 ? RunPiece::Example : RunPiece::Propagation);
+    at.outcome = run.Outcome();
+    ExpectSameResult(at, whole, n);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Kernels, SteppedRun, ::testing::ValuesIn(KernelNames), KernelName);

@@ -142,7 +142,8 @@ def settle(window, back_to=None):
     """Waits until every event vemo sent so far has come: it sends the focus given to one of
     the window's buttons after them. Gives the focus to `back_to` again after."""
     buttons = [b for b in all_of(window, {pyatspi.ROLE_PUSH_BUTTON}, [])
-               if b.getState().contains(pyatspi.STATE_SHOWING) and not b.getState().contains(pyatspi.STATE_FOCUSED)]
+               if b.getState().contains(pyatspi.STATE_SHOWING) and b.getState().contains(pyatspi.STATE_FOCUSABLE)
+               and not b.getState().contains(pyatspi.STATE_FOCUSED)]
     start = len(events)
     buttons[0].queryComponent().grabFocus()
     until(heard("focus", lambda role, name: role == pyatspi.ROLE_PUSH_BUTTON and name == buttons[0].name, start),

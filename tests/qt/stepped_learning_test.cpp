@@ -117,7 +117,7 @@ class SteppedLearningTest : public QObject {
     Session session(folder_);
     qt::NetworkViewWindow* view = session.Open();
     QVERIFY(view != nullptr);
-    QCOMPARE(view->Steps().size(), std::size_t{6});
+    QCOMPARE(view->Steps().size(), std::size_t{8});
 
     QTest::mouseClick(view->Steps()[Propagation], Qt::LeftButton);
     QVERIFY2(view->Summary().text().startsWith(QStringLiteral("cycle 1, exemple 1 sur 5 : plafond murs porte")),
@@ -259,7 +259,7 @@ class SteppedLearningTest : public QObject {
 
     // The run over, the pane's second tab shows the cycles of the examples named by their
     // symbols, as a screen reader reads them too.
-    AccessKey(*view, Qt::Key_X);
+    AccessKey(*view, Qt::Key_M);
     QTRY_VERIFY(view->Cycles().isVisible());
     QVERIFY(!view->Diagram().isVisible());
     QVERIFY(view->Cycles().width() > 0 && view->Cycles().height() > 0);

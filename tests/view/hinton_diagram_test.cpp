@@ -142,9 +142,24 @@ TEST_F(HintonDiagram, Pointer_OverASquare_NamesItsInputAndNeuronAndTheWeight) {
   const DiagramLayout layout = LayoutDiagram(window, {12, 16}, 4, 7);
   const Rect cell = layout.Cell(2, 3);
   EXPECT_EQ(DiagramTipText(program->theme, net(), 4, window, {12, 16}, {cell.left, cell.top - 1}),
-            "« POISSON » -> « CHIEN » : 0.125");
+            "« POISSON » -> « CHIEN » : 0.1250");
   EXPECT_EQ(DiagramTipText(program->theme, net(), 4, window, {12, 16}, {cell.right - 1, cell.bottom}),
-            "« POISSON » -> « CHIEN » : 0.125");
+            "« POISSON » -> « CHIEN » : 0.1250");
+  // Four decimals as the neuron table writes them; the exact value after, where it has more.
+  const struct {
+    float weight;
+    std::string_view shown;
+  } weights[] = {
+      {0.001f, "0.0010"},
+      {0.4262106f, "0.4262 (exactement 0.4262106)"},
+      {-0.00004f, "-0.0000 (exactement -4e-05)"},
+      {std::numeric_limits<float>::infinity(), "inf"},
+  };
+  for (const auto& [weight, shown] : weights) {
+    program->network.SetWeight(2, 3, weight);
+    EXPECT_EQ(DiagramTipText(program->theme, net(), 4, window, {12, 16}, {cell.left, cell.top - 1}),
+              "« POISSON » -> « CHIEN » : " + std::string(shown));
+  }
   const Rect grid = layout.Grid();
   for (const Point outside : {Point{grid.left - 1, grid.top - 1}, Point{grid.right, grid.bottom},
                               Point{grid.left, grid.top}, Point{grid.left, grid.bottom - 1}}) {

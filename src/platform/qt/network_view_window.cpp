@@ -2,6 +2,8 @@
 #include "platform/qt/network_view_window.h"
 
 #include <QAccessible>
+#include <QCheckBox>
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -20,6 +22,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -171,14 +174,30 @@ void DiagramWidget::paintEvent(QPaintEvent* /*event*/) {
 }
 
 void DiagramWidget::mouseMoveEvent(QMouseEvent* event) {
+  pointer_ = event->position().toPoint();
+  RefreshTip();
+}
+
+void DiagramWidget::RefreshTip() {
   const ZoomedSurface surface = Surface();
   const std::string tip =
-      view_.DiagramTip({0, 0, surface.Width(), surface.Height()}, Box(), surface.At(event->position().toPoint()));
+      pointer_ ? view_.DiagramTip({0, 0, surface.Width(), surface.Height()}, Box(), surface.At(*pointer_))
+               : std::string();
   setToolTip(ToQString(tip));
   Q_EMIT TipChanged(ToQString(tip));
 }
 
-void DiagramWidget::leaveEvent(QEvent* /*event*/) { Q_EMIT TipChanged(QString()); }
+void DiagramWidget::leaveEvent(QEvent* /*event*/) {
+  pointer_.reset();
+  RefreshTip();
+}
+
+void DiagramWidget::hideEvent(QHideEvent* event) {
+  // A window closed and opened again has no pointer over it until the pointer moves; its
+  // refresh tells so. Nothing is told here: the window may be going.
+  QWidget::hideEvent(event);
+  pointer_.reset();
+}
 
 ErrorPlotWidget::ErrorPlotWidget(NetworkViewProc& view, QWidget* parent) : QWidget(parent), view_(view) {
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -214,6 +233,9 @@ NetworkViewWindow::NetworkViewWindow(NetworkViewProc& view, QWidget* owner)
   setAttribute(Qt::WA_DeleteOnClose, false);
   summary_->setWordWrap(true);
   summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  // At the top of the room it keeps (see KeepSummaryHeight).
+  summary_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  summary_->installEventFilter(this);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   // Tab leaves the table for the diagram and the buttons; the arrows move among its cells.
   table_->setTabKeyNavigation(false);
@@ -291,6 +313,7 @@ NetworkViewWindow::NetworkViewWindow(NetworkViewProc& view, QWidget* owner)
   controls->addLayout(speed);
   setTabOrder(previous, speed_);
   previous = speed_;
+  AddPauseChoice(*controls, previous);
   connect(speed_, &QSlider::valueChanged, this, [this](int level) {
     if (level != view_.Speed()) view_.SetSpeed(level);
   });
@@ -343,7 +366,9 @@ NetworkViewWindow::NetworkViewWindow(NetworkViewProc& view, QWidget* owner)
   page_->setWidget(page);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(page_);
-  connect(diagram_, &DiagramWidget::TipChanged, tip_, &QLabel::setText);
+  // A blank line while no weight is under the pointer, so that nothing below moves.
+  connect(diagram_, &DiagramWidget::TipChanged, tip_,
+          [line = tip_](const QString& tip) { line->setText(tip.isEmpty() ? QStringLiteral(" ") : tip); });
   tip_->setText(QStringLiteral(" "));
   // A long path is cut at the window's edge rather than widening it; the tip shows it whole.
   note_->setTextFormat(Qt::PlainText);
@@ -386,7 +411,15 @@ void NetworkViewWindow::ApplyAppearance(const AppearanceControl& appearance) {
   cycles_->Fit(factor_);
   legend_->SetAppearance(factor_, appearance.HighContrast() ? Contrast::High : Contrast::Standard);
   table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 4);
-  table_->resizeColumnsToContents();
+  // What was kept was measured in the font before.
+  kept_widths_.clear();
+  SizeColumns();
+  // Kept again once the summary is laid out in the new font.
+  kept_summary_height_ = 0;
+  kept_summary_width_ = -1;
+  summary_->setMinimumHeight(0);
+  for (QPushButton* push : steps_) push->setMinimumWidth(0);
+  KeepStepWidths();
   split_ = false;
   if (!isVisible()) {
     Arrange(width());
@@ -402,10 +435,23 @@ void NetworkViewWindow::ApplyAppearance(const AppearanceControl& appearance) {
 void NetworkViewWindow::Refresh() {
   const TextTable table = view_.Neurons();
   summary_->setText(ToQString(table.summary));
+  if (const QString room = ToQString(table.summary_room); room != summary_room_) {
+    summary_room_ = room;
+    kept_summary_height_ = 0;
+  }
   table_->setColumnCount(static_cast<int>(table.headers.size()));
   QStringList headers;
   for (const std::string& header : table.headers) headers << ToQString(header);
   table_->setHorizontalHeaderLabels(headers);
+  if (headers != headers_) {
+    headers_ = headers;
+    kept_widths_.clear();
+  }
+  column_room_.clear();
+  for (const std::vector<std::string>& texts : table.room) {
+    QStringList& room = column_room_.emplace_back();
+    for (const std::string& text : texts) room << ToQString(text);
+  }
   // Filling the boxes is no tick of the user's.
   const QSignalBlocker filling(table_);
   table_->setRowCount(static_cast<int>(table.rows.size()));
@@ -427,7 +473,8 @@ void NetworkViewWindow::Refresh() {
       table_->setItem(r, c, item);
     }
   }
-  table_->resizeColumnsToContents();
+  SizeColumns();
+  KeepSummaryHeight();
   Arrange(width());
   for (const auto& [id, push] : buttons_) push->setEnabled(view_.ButtonOpen(id));
   note_->setText(ToQString(view_.ExportNote()));
@@ -441,11 +488,14 @@ void NetworkViewWindow::Refresh() {
     // The play button's label says what it does now.
     const auto buttons = view_.StepButtons();
     for (std::size_t k = 0; k < steps_.size(); ++k) steps_[k]->setText(WithMnemonic(buttons[k].label));
+    KeepStepWidths();
     speed_->setRange(0, view_.SpeedLevels() - 1);
     speed_->setValue(view_.Speed());
     speed_text_->setText(ToQString(view_.SpeedText()));
     // Read with the slider, whose own value is only a level.
     speed_->setAccessibleDescription(speed_text_->text());
+    const QSignalBlocker shown(pause_after_examples_);
+    pause_after_examples_->setChecked(view_.PausesAfterExamples());
     plot_->update();
   }
   ShowExplanation(stepping);
@@ -458,6 +508,7 @@ void NetworkViewWindow::Refresh() {
   FitDiagram();
   diagram_->update();
   cycles_->Fit(factor_);
+  diagram_->RefreshTip();
 }
 
 void NetworkViewWindow::FollowSelectedNeuron(QWidget*& previous) {
@@ -472,6 +523,56 @@ void NetworkViewWindow::FollowSelectedNeuron(QWidget*& previous) {
 void NetworkViewWindow::ShowExplanation(bool stepping) {
   explanation_->setVisible(stepping);
   if (stepping) explanation_->Show(table_->currentRow());
+}
+
+void NetworkViewWindow::AddPauseChoice(QVBoxLayout& controls, QWidget*& previous) {
+  pause_after_examples_ = new QCheckBox(QStringLiteral("Pause à la fin de cha&que exemple"), step_bar_);
+  connect(pause_after_examples_, &QCheckBox::toggled, this, [this](bool on) { view_.SetPauseAfterExamples(on); });
+  controls.addWidget(pause_after_examples_);
+  setTabOrder(previous, pause_after_examples_);
+  previous = pause_after_examples_;
+}
+
+void NetworkViewWindow::SizeColumns() {
+  table_->resizeColumnsToContents();
+  // As the delegate pads a cell's text, and the grid line beside it.
+  const int padding = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table_) + 1) +
+                      (table_->showGrid() ? 1 : 0);
+  const QFontMetricsF metrics(table_->font());
+  kept_widths_.resize(static_cast<std::size_t>(table_->columnCount()), 0);
+  for (int c = 0; c < table_->columnCount(); ++c) {
+    int& kept = kept_widths_[static_cast<std::size_t>(c)];
+    kept = std::max(kept, table_->columnWidth(c));
+    if (static_cast<std::size_t>(c) < column_room_.size()) {
+      for (const QString& text : column_room_[static_cast<std::size_t>(c)]) {
+        kept = std::max(kept, static_cast<int>(std::ceil(metrics.horizontalAdvance(text))) + padding);
+      }
+    }
+    table_->setColumnWidth(c, kept);
+  }
+}
+
+void NetworkViewWindow::KeepSummaryHeight() {
+  const int width = summary_->width();
+  if (width != kept_summary_width_) {
+    kept_summary_width_ = width;
+    kept_summary_height_ = 0;
+  }
+  // Measured on a label of its own, as the summary's own height is held by what was kept.
+  QLabel measure;
+  measure.setFont(summary_->font());
+  measure.setWordWrap(true);
+  measure.setTextInteractionFlags(summary_->textInteractionFlags());
+  measure.setContentsMargins(summary_->contentsMargins());
+  for (const QString& text : {summary_->text(), summary_room_}) {
+    measure.setText(text);
+    if (!text.isEmpty()) kept_summary_height_ = std::max(kept_summary_height_, measure.heightForWidth(width));
+  }
+  summary_->setMinimumHeight(kept_summary_height_);
+}
+
+void NetworkViewWindow::KeepStepWidths() {
+  for (QPushButton* push : steps_) push->setMinimumWidth(std::max(push->minimumWidth(), push->sizeHint().width()));
 }
 
 void NetworkViewWindow::Arrange(int width) {
@@ -544,6 +645,8 @@ QWidget* NetworkViewWindow::DiagramPane() {
   pane_ = new DiagramTabs(*scroll_, this);
   // The tabs never widen the window: past its width they scroll.
   pane_->tabBar()->setUsesScrollButtons(true);
+  // The arrow keys on the tab bar choose a tab: its scroll buttons take no Tab stop.
+  for (QToolButton* scroll : pane_->tabBar()->findChildren<QToolButton*>()) scroll->setFocusPolicy(Qt::NoFocus);
   pane_->setAccessibleName(QStringLiteral("poids et cycles des exemples"));
   auto* weights = new QWidget(pane_);
   legend_ = new DiagramLegendWidget(view_, weights);
@@ -560,7 +663,7 @@ QWidget* NetworkViewWindow::DiagramPane() {
   cycles_ = new CyclesWidget(view_, chart);
   chart->setWidget(cycles_);
   chart->setWidgetResizable(false);
-  pane_->addTab(chart, QStringLiteral("Cycles des e&xemples"));
+  pane_->addTab(chart, QStringLiteral("Cycles des exe&mples"));
   return pane_;
 }
 
@@ -602,7 +705,9 @@ void NetworkViewWindow::moveEvent(QMoveEvent* event) {
 }
 
 bool NetworkViewWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Resize && watched == splitter_) {
+  if (event->type() == QEvent::Resize && watched == summary_) {
+    KeepSummaryHeight();
+  } else if (event->type() == QEvent::Resize && watched == splitter_) {
     Split();
   } else if (event->type() == QEvent::Resize && watched == scroll_->viewport()) {
     FitDiagram();

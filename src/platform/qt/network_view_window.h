@@ -19,6 +19,7 @@
 #include "platform/qt/zoomed_surface.h"
 
 class QBoxLayout;
+class QCheckBox;
 class QLabel;
 class QPushButton;
 class QScrollArea;
@@ -63,6 +64,9 @@ class DiagramWidget final : public QWidget {
   // pixels and on the screen; empty where it is not.
   QRect CellInWidget(const ReadableTable& table, int row, int column) const;
   QRect CellOnScreen(const ReadableTable& table, int row, int column) const;
+  // Tells the weight under the pointer again, as it stands now: the weights may have
+  // changed under a pointer that did not move.
+  void RefreshTip();
 
  Q_SIGNALS:
   void TipChanged(const QString& tip);
@@ -73,6 +77,7 @@ class DiagramWidget final : public QWidget {
   void paintEvent(QPaintEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void leaveEvent(QEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
@@ -83,6 +88,7 @@ class DiagramWidget final : public QWidget {
   void AnnounceCursor();
 
   NetworkViewProc& view_;
+  std::optional<QPoint> pointer_;  // where the pointer is over the diagram
   Place cursor_{0, 0};
   double factor_ = 1.0;
   Contrast contrast_ = Contrast::Standard;
@@ -129,6 +135,7 @@ class NetworkViewWindow final : public QWidget {
   const std::vector<QPushButton*>& Steps() const { return steps_; }
   QWidget& StepBar() { return *step_bar_; }
   QSlider& Speed() { return *speed_; }
+  QCheckBox& PauseAfterExamples() { return *pause_after_examples_; }
   ErrorPlotWidget& Plot() { return *plot_; }
   StepExplanationPanel& Explanation() { return *explanation_; }
   QLabel& ExportNote() { return *note_; }
@@ -167,13 +174,28 @@ class NetworkViewWindow final : public QWidget {
   // The window's least width with each row of buttons shown on one row.
   int RowWidth() const;
   void ApplyAppearance(const AppearanceControl& appearance);
+  // The layout stands still as the texts change (see TextTable::room): each column as wide
+  // as its cells, its room and what it took before under the same headers; the summary
+  // as high as its room and what it took before at the same width; each step button as
+  // wide as its widest label so far.
+  void SizeColumns();
+  // The choice of a pause after each example played, under the speed, next in the tabs.
+  void AddPauseChoice(QVBoxLayout& controls, QWidget*& previous);
+  void KeepSummaryHeight();
+  void KeepStepWidths();
   // The window's size at the zoom, within the screen's free area.
   QSize ZoomedSize() const;
 
   NetworkViewProc& view_;
   QScrollArea* page_;  // what scrolls when the window is too low
   QLabel* summary_;
+  QString summary_room_;
+  int kept_summary_width_ = -1;
+  int kept_summary_height_ = 0;
   QTableWidget* table_;
+  QStringList headers_;
+  std::vector<QStringList> column_room_;
+  std::vector<int> kept_widths_;
   QScrollArea* scroll_;
   QSplitter* splitter_;
   bool split_ = false;  // the table's share has been given
@@ -193,6 +215,7 @@ class NetworkViewWindow final : public QWidget {
   std::vector<QPushButton*> steps_;
   QSlider* speed_;
   QLabel* speed_text_;
+  QCheckBox* pause_after_examples_ = nullptr;
   ErrorPlotWidget* plot_;
   StepExplanationPanel* explanation_;  // the selected neuron's arithmetic, while stepping
   QTimer* play_;

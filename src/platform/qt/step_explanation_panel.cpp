@@ -20,7 +20,7 @@ StepExplanationPanel::StepExplanationPanel(NetworkViewProc& view, QWidget* paren
     : QWidget(parent), view_(view), text_(new QPlainTextEdit(this)) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  auto* title = new QLabel(QStringLiteral("Calcul du neu&rone choisi dans le tableau :"), this);
+  auto* title = new QLabel(QStringLiteral("Calcul du neurone choisi dans le ta&bleau :"), this);
   title->setBuddy(text_);
   text_->setReadOnly(true);
   text_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
