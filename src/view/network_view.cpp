@@ -17,6 +17,7 @@
 #include "view/exports.h"
 #include "view/hinton_diagram.h"
 #include "view/list_examples.h"
+#include "view/network_graph.h"
 #include "view/neuron_table.h"
 
 namespace vemo {
@@ -212,6 +213,11 @@ std::string NetworkView::DiagramTip(const Rect& window, CharBox box, Point at) c
 std::unique_ptr<ReadableTable> NetworkView::DiagramTable() const {
   // While held, the network belongs to the learning thread: nothing is read of it.
   return std::make_unique<WeightTable>(theme_, net_, held_ ? 0 : Size());
+}
+
+NetworkGraph NetworkView::Graph(LinkSigns signs) const {
+  if (held_) return BlankGraph(std::string(HeldText));
+  return BuildNetworkGraph(theme_, net_, inputs_, Size(), signs, stepped_ != nullptr ? &stepped_->Before() : nullptr);
 }
 
 std::string NetworkView::WeightsText() const { return WeightsCsv(theme_, net_, Size()); }

@@ -89,6 +89,7 @@ class NetworkView final : public NetworkViewProc {
   void PaintDiagram(PresentationSpace& ps, bool high_contrast) const override;
   std::string DiagramTip(const Rect& window, CharBox box, Point at) const override;
   std::unique_ptr<ReadableTable> DiagramTable() const override;
+  NetworkGraph Graph(LinkSigns signs) const override;
   std::span<const ViewButton> Buttons() const override;
   void Command(int id) override;
   bool Stepping() const override { return stepped_ != nullptr; }

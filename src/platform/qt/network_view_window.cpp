@@ -23,6 +23,7 @@
 
 #include "platform/qt/appearance_control.h"
 #include "platform/qt/flow_layout.h"
+#include "platform/qt/network_graph_widget.h"
 #include "platform/qt/painter_presentation_space.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/table_accessible.h"
@@ -232,7 +233,8 @@ NetworkViewWindow::NetworkViewWindow(NetworkViewProc& view, QWidget* owner)
   splitter_ = new QSplitter(Qt::Horizontal, this);
   QSplitter* splitter = splitter_;
   splitter->addWidget(table_);
-  splitter->addWidget(scroll_);
+  graph_ = new GraphWidget(view, this);
+  splitter->addWidget(BesideGraph(scroll_, graph_, this));
   splitter->setStretchFactor(0, TableShare);
   splitter->setStretchFactor(1, DiagramShare);
   splitter->setChildrenCollapsible(false);
@@ -359,6 +361,7 @@ void NetworkViewWindow::ApplyAppearance(const AppearanceControl& appearance) {
   plot_->setFont(zoomed ? base_font_ : QFont());
   plot_->SetZoom(factor_);
   diagram_->SetAppearance(factor_, appearance.HighContrast() ? Contrast::High : Contrast::Standard);
+  graph_->SetAppearance(factor_, appearance.HighContrast() ? Contrast::High : Contrast::Standard);
   table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 4);
   table_->resizeColumnsToContents();
   split_ = false;
@@ -427,6 +430,7 @@ void NetworkViewWindow::Refresh() {
   } else {
     play_->stop();
   }
+  graph_->Refresh();
   if (isVisible()) Split();
   FitDiagram();
   diagram_->update();
@@ -462,8 +466,13 @@ void NetworkViewWindow::Resize(const QSize& size) {
 int NetworkViewWindow::SideBySideWidth() const {
   // With room for the scroll bar of a page too low for the window.
   const QMargins margins = layout()->contentsMargins();
-  return TableWidth() + splitter_->handleWidth() + DiagramLeastWidth + margins.left() + margins.right() +
+  return TableWidth() + splitter_->handleWidth() + DiagramPaneWidth() + margins.left() + margins.right() +
          style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, page_);
+}
+
+int NetworkViewWindow::DiagramPaneWidth() const {
+  if (!graph_->isVisibleTo(this)) return DiagramLeastWidth;
+  return DiagramLeastWidth + splitter_->handleWidth() + graph_->minimumWidth();
 }
 
 int NetworkViewWindow::StepBarWidth() const {

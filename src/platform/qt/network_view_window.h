@@ -1,9 +1,10 @@
 // The window "Réseau de neurones": non-modal, beside the main window. It shows the
-// procedure's neuron table, with the boxes that choose the inputs to stimulate, and weight
-// diagram, the weight under the pointer and where the last export went, and sends the
-// buttons' commands; Escape, "Fermer" and its close box close it. While a learning run is
-// stepped, it shows the bar of steps, the speed control, the play timer and the plot of
-// the example's error; Space steps one propagation.
+// procedure's neuron table, with the boxes that choose the inputs to stimulate, the weight
+// diagram with the graph of a small network beside it, the weight under the pointer and
+// where the last export went, and sends the buttons' commands; Escape, "Fermer" and its
+// close box close it. While a learning run is stepped, it shows the bar of steps, the
+// speed control, the play timer and the plot of the example's error; Space steps one
+// propagation.
 #pragma once
 
 #include <QMargins>
@@ -32,6 +33,7 @@ namespace vemo::qt {
 
 class AppearanceControl;
 class FlowLayout;
+class GraphWidget;
 
 // The diagram, painted by the procedure through a presentation space, and sized from
 // the viewport it is shown in. The keyboard reaches it: the arrows, Home and End move a
@@ -114,6 +116,8 @@ class NetworkViewWindow final : public QWidget {
 
   QTableWidget& Table() { return *table_; }
   DiagramWidget& Diagram() { return *diagram_; }
+  // The graph beside the diagram, shown for the themes small enough for one.
+  GraphWidget& Graph() { return *graph_; }
   QLabel& Summary() { return *summary_; }
   QLabel& Tip() { return *tip_; }
   // The bar of a stepped run, in the order of StepButtons.
@@ -146,6 +150,8 @@ class NetworkViewWindow final : public QWidget {
   int TableWidth() const;
   // The window's least width with the table whole beside the diagram.
   int SideBySideWidth() const;
+  // The least width of the diagram and, when shown, the graph beside it.
+  int DiagramPaneWidth() const;
   // The window's least width with the step bar's buttons on one row beside the plot.
   int StepBarWidth() const;
   // The window's least width with each row of buttons shown on one row.
@@ -165,6 +171,7 @@ class NetworkViewWindow final : public QWidget {
   const QWidget* placing_beside_ = nullptr;
   QMargins placed_margins_;
   DiagramWidget* diagram_;
+  GraphWidget* graph_;
   QLabel* tip_;
   QFont base_font_;  // before any zoom
   double factor_ = 1.0;
