@@ -1,12 +1,13 @@
 // Drawing the network's graph and its legend.
 #include "platform/qt/network_graph_widget.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QHBoxLayout>
-#include <QVBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QSplitter>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 
@@ -71,6 +72,8 @@ GraphWidget::GraphWidget(NetworkViewProc& view, QWidget* parent)
   label->setBuddy(signs_);
   // In the order of LinkSigns.
   signs_->addItems({QStringLiteral("poids positifs"), QStringLiteral("poids négatifs"), QStringLiteral("tous les poids")});
+  // Its list, though hidden until it drops down, is a control a reader meets: named too.
+  signs_->view()->setAccessibleName(QStringLiteral("poids tracés dans le graphe"));
   row->addWidget(label);
   row->addWidget(signs_, 1);
   layout->addLayout(row);
