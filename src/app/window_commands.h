@@ -52,7 +52,7 @@ struct WindowCommands {
   // In the menu's order; the accelerators follow the same order. Each row: id, pull-down,
   // separator before it, text, key, needs a theme, runs during a learning run, what
   // follows it, and its handler.
-  static constexpr std::array<WindowCommand, 19> Rows{{
+  static constexpr std::array<WindowCommand, 20> Rows{{
       {CmdAbout, Menu::Program, false, "~Informations Système", NoKey, false, false, After::Repaint,
        [](W& w) { ShowAbout(w.program_.platform); }},
       {CmdPersonalise, Menu::Program, false, "~Personnaliser", NoKey, false, false, After::Repaint,
@@ -105,6 +105,9 @@ struct WindowCommands {
       {CmdLearnStepwise, Menu::Network, false, "Apprendre ~pas à pas F8", VirtualKey::F8, true, false,
        After::Repaint,
        [](W& w) { w.LearnStepwiseCommand(); }},
+      // A stimulation whose answer the class predicts first.
+      {CmdPredictStimulate, Menu::Network, false, "Pré~dire puis stimuler", NoKey, true, false, After::Repaint,
+       [](W& w) { w.PredictStimulateCommand(); }},
   }};
 
   // The row of command `id`, or null when no row has it.

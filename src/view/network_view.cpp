@@ -27,6 +27,7 @@ constexpr std::string_view CsvFilter = "Fichiers CSV (*.csv)";
 constexpr std::string_view PngFilter = "Images PNG (*.png)";
 constexpr ViewButton ViewButtons[] = {
     {ViewStimulate, "S~timuler"},
+    {ViewPredictStimulate, "P~rédire puis stimuler…"},
     {ViewExportWeights, "Exporter les ~poids (CSV)…"},
     {ViewExportNeurons, "Exporter les ~neurones (CSV)…"},
     {ViewExportDiagram, "Exporter le ~diagramme (PNG)…"},
@@ -230,7 +231,9 @@ bool NetworkView::ButtonOpen(int id) const {
   // Closed during a run, stepped or not: no other command runs meanwhile.
   if (held_ || stepped_ != nullptr) return false;
   // Open when F10 would run: the stimulation with a list typed is refused no less.
-  if (id == ViewStimulate) return stimulation_ != nullptr && stimulation_->StimulationOpen();
+  if (id == ViewStimulate || id == ViewPredictStimulate) {
+    return stimulation_ != nullptr && stimulation_->StimulationOpen();
+  }
   return true;
 }
 
@@ -260,6 +263,10 @@ void NetworkView::Command(int id) {
   }
   if (id == ViewStimulate) {
     if (ButtonOpen(id)) stimulation_->StimulateList(TickedList());
+    return;
+  }
+  if (id == ViewPredictStimulate) {
+    if (ButtonOpen(id)) stimulation_->PredictThenStimulate(TickedList());
     return;
   }
   if (!ButtonOpen(id)) return;

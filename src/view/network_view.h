@@ -51,6 +51,9 @@ class ListStimulation {
   virtual bool StimulationOpen() const = 0;
   // The stimulation with `list`, as if it had been typed in the descriptor-list dialog.
   virtual void StimulateList(const std::string& list) = 0;
+  // The same, the class's prediction asked before the propagation and the network's
+  // answer shown beside it after.
+  virtual void PredictThenStimulate(const std::string& list) = 0;
 };
 
 class NetworkView final : public NetworkViewProc {

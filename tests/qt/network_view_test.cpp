@@ -281,13 +281,13 @@ class NetworkViewTest : public QObject {
     QTRY_COMPARE(QApplication::focusWidget(), &table);
 
     QStringList order;
-    for (int step = 0; step < 7; ++step) {
+    for (int step = 0; step < 8; ++step) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       QWidget* focus = QApplication::focusWidget();
       auto* button = qobject_cast<QPushButton*>(focus);
       order << (button != nullptr ? button->text() : focus == &table ? QStringLiteral("table") : QStringLiteral("diagram"));
     }
-    QCOMPARE(order, (QStringList{"diagram", "S&timuler", "Exporter les &poids (CSV)…", "Exporter les &neurones (CSV)…",
+    QCOMPARE(order, (QStringList{"diagram", "S&timuler", "P&rédire puis stimuler…", "Exporter les &poids (CSV)…", "Exporter les &neurones (CSV)…",
                                  "Exporter le &diagramme (PNG)…", "&Fermer", "table"}));
 
     // Each access key, then Enter and Space on a focused button, opens that export's dialog.
