@@ -53,7 +53,7 @@ void BuildPredictionDialog(BuiltDialog& built, const ThemeStore& theme, const Ne
   const int width = std::max(220, 2 * Edge + columns * BoxWidth);
   const int note_bottom = boxes_bottom + rows * BoxHeight + Edge / 2;
   built.texts.reserve(static_cast<std::size_t>(size) + 1);
-  built.texts.push_back("Cochez les symboles que le réseau va allumer, puis « Révéler ». Entrées données : " +
+  built.texts.push_back("Cochez les symboles que le réseau va allumer, puis «\u00a0Révéler\u00a0». Entrées données : " +
                         Names(theme, net, size) + ".");
   for (int k = 1; k <= size; ++k) built.texts.emplace_back(theme.SymbolName(k));
   built.items.push_back({ItemClass::PushButton, DID_OK, "~Révéler", Edge, Edge, 50, ButtonHeight,
@@ -124,9 +124,10 @@ PredictionAnswer ComparePrediction(const ThemeStore& theme, const NetworkState& 
   return answer;
 }
 
+// « and » hold each name with no-break spaces, which a wrapped line never splits from it.
 std::string AnswerLine(const PredictedSymbol& symbol) {
-  const std::string head = symbol.predicted == symbol.on ? "✓ accord : « " : "✗ surprise : « ";
-  return head + symbol.name + " » prévu " + (symbol.predicted ? "allumé" : "éteint") + ", " +
+  const std::string head = symbol.predicted == symbol.on ? "✓ accord : «\u00a0" : "✗ surprise : «\u00a0";
+  return head + symbol.name + "\u00a0» prévu " + (symbol.predicted ? "allumé" : "éteint") + ", " +
          (symbol.on ? "allumé par le réseau" : "laissé éteint par le réseau");
 }
 
@@ -140,7 +141,7 @@ std::string AnswerSummary(const PredictionAnswer& answer) {
   for (const PredictedSymbol& s : answer.shown) {
     if (s.predicted == s.on) continue;
     std::string& list = s.on ? unexpected : missed;
-    list += (list.empty() ? "« " : ", « ") + s.name + " »";
+    list += (list.empty() ? "«\u00a0" : ", «\u00a0") + s.name + "\u00a0»";
   }
   if (!unexpected.empty()) summary += " Allumés sans être prévus : " + unexpected + ".";
   if (!missed.empty()) summary += " Prévus mais restés éteints : " + missed + ".";

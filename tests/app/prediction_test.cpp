@@ -63,13 +63,13 @@ class PredictionTest : public AppFixture {
 };
 
 const std::vector<std::string> ChatAnswer = {
-    "✓ accord : « CHAT » prévu allumé, allumé par le réseau",
-    "✗ surprise : « CHIEN » prévu éteint, allumé par le réseau",
-    "✗ surprise : « POISSON » prévu allumé, laissé éteint par le réseau",
+    "✓ accord : «\u00a0CHAT\u00a0» prévu allumé, allumé par le réseau",
+    "✗ surprise : «\u00a0CHIEN\u00a0» prévu éteint, allumé par le réseau",
+    "✗ surprise : «\u00a0POISSON\u00a0» prévu allumé, laissé éteint par le réseau",
 };
 constexpr std::string_view ChatSummary =
-    "Votre prédiction et la réponse du réseau : 2 accords, 2 surprises. Allumés sans être prévus : « CHIEN ». "
-    "Prévus mais restés éteints : « POISSON ». L'autre symbole, prévu éteint, l'est resté.";
+    "Votre prédiction et la réponse du réseau : 2 accords, 2 surprises. Allumés sans être prévus : «\u00a0CHIEN\u00a0». "
+    "Prévus mais restés éteints : «\u00a0POISSON\u00a0». L'autre symbole, prévu éteint, l'est resté.";
 
 TEST_F(PredictionTest, Typed_AsksBetweenTheListAndThePropagation_ThenShowsTheAnswerBesideIt) {
   LoadWired();
@@ -79,7 +79,7 @@ TEST_F(PredictionTest, Typed_AsksBetweenTheListAndThePropagation_ThenShowsTheAns
   window.Command(CmdPredictStimulate);
   EXPECT_EQ(platform.dialogs_run, (std::vector<int>{100, PredictionDialogId, AnswerDialogId}));
   EXPECT_TRUE(answer_hidden);
-  EXPECT_EQ(note, "Cochez les symboles que le réseau va allumer, puis « Révéler ». Entrées données : CHAT.");
+  EXPECT_EQ(note, "Cochez les symboles que le réseau va allumer, puis «\u00a0Révéler\u00a0». Entrées données : CHAT.");
   EXPECT_EQ(boxes, (std::vector<std::string>{"CHAT", "CHIEN", "POISSON", "FIN"}));
   EXPECT_EQ(lines, ChatAnswer);
   EXPECT_EQ(summary, ChatSummary);
@@ -101,8 +101,8 @@ TEST_F(PredictionTest, Ticked_InTheView_AsksNoList_AndCancelStillStimulates) {
   program->view.Command(ViewPredictStimulate);
   EXPECT_EQ(platform.dialogs_run, (std::vector<int>{PredictionDialogId, AnswerDialogId}));
   EXPECT_TRUE(answer_hidden);
-  EXPECT_EQ(lines, (std::vector<std::string>{"✓ accord : « CHAT » prévu allumé, allumé par le réseau",
-                                             "✓ accord : « CHIEN » prévu allumé, allumé par le réseau"}));
+  EXPECT_EQ(lines, (std::vector<std::string>{"✓ accord : «\u00a0CHAT\u00a0» prévu allumé, allumé par le réseau",
+                                             "✓ accord : «\u00a0CHIEN\u00a0» prévu allumé, allumé par le réseau"}));
   EXPECT_EQ(summary,
             "Votre prédiction et la réponse du réseau : 4 accords, 0 surprise. Les 2 autres symboles, prévus éteints, "
             "le sont restés.");
@@ -129,9 +129,9 @@ TEST(PredictionAnswer, EachPairOfPredictionAndAnswer_IsMarkedInWords) {
     std::string_view line;
   };
   const Case cases[] = {
-      {true, true, "✓ accord : « lit » prévu allumé, allumé par le réseau"},
-      {false, true, "✗ surprise : « lit » prévu éteint, allumé par le réseau"},
-      {true, false, "✗ surprise : « lit » prévu allumé, laissé éteint par le réseau"},
+      {true, true, "✓ accord : «\u00a0lit\u00a0» prévu allumé, allumé par le réseau"},
+      {false, true, "✗ surprise : «\u00a0lit\u00a0» prévu éteint, allumé par le réseau"},
+      {true, false, "✗ surprise : «\u00a0lit\u00a0» prévu allumé, laissé éteint par le réseau"},
   };
   for (const Case& c : cases) EXPECT_EQ(AnswerLine({"lit", c.predicted, c.on}), c.line);
   PredictionAnswer one;
@@ -139,7 +139,7 @@ TEST(PredictionAnswer, EachPairOfPredictionAndAnswer_IsMarkedInWords) {
   one.surprises = 1;
   one.shown = {{"four", false, true}};
   EXPECT_EQ(AnswerSummary(one), "Votre prédiction et la réponse du réseau : 1 accord, 1 surprise. Allumés sans être "
-                                "prévus : « four ».");
+                                "prévus : «\u00a0four\u00a0».");
 }
 
 }  // namespace
