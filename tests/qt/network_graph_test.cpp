@@ -106,6 +106,15 @@ class NetworkGraphTest : public QObject {
     }
     QVERIFY(any_lit);
     QVERIFY(qt::test::ColoursOf(graph.grab().toImage()).contains(LitDisc));
+    // Tab reaches the choice of weights after the diagram, before the bar.
+    view->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(view));
+    view->Diagram().setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), &view->Diagram());
+    QTest::keyClick(&view->Diagram(), Qt::Key_Tab);
+    QVERIFY2(QApplication::focusWidget() == &graph.Signs(), QApplication::focusWidget()->metaObject()->className());
+    QTest::keyClick(&graph.Signs(), Qt::Key_Tab);
+    QVERIFY(qobject_cast<QPushButton*>(QApplication::focusWidget()) != nullptr);
     // Each choice of signs draws its own weights, the positive first.
     QCOMPARE(graph.Signs().currentIndex(), 0);
     const auto signs_drawn = [&] {

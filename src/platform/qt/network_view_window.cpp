@@ -2,6 +2,7 @@
 #include "platform/qt/network_view_window.h"
 
 #include <QAccessible>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -252,8 +253,10 @@ NetworkViewWindow::NetworkViewWindow(NetworkViewProc& view, QWidget* owner)
   controls_ = controls;
   // The buttons wrap onto further rows when the zoomed bar is narrower than they are.
   auto* steps = new FlowLayout;
-  QWidget* previous = diagram_;
   setTabOrder(table_, diagram_);
+  // The graph's choice after the diagram, where it stands; skipped while it is hidden.
+  setTabOrder(diagram_, &graph_->Signs());
+  QWidget* previous = &graph_->Signs();
   for (const ViewButton& button : view_.StepButtons()) {
     auto* push = new QPushButton(WithMnemonic(button.label), step_bar_);
     connect(push, &QPushButton::clicked, this, [this, id = button.command] { view_.Command(id); });
