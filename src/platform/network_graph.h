@@ -22,8 +22,8 @@ struct GraphNeuron {
   bool given = false;       // its input was given
 };
 
-// The weight from input `from` to neuron `to` (indices into the neurons; equal for a
-// neuron's weight on its own input).
+// The weight from input `from` to neuron `to`, two different neurons (indices into the
+// neurons): a neuron's weight on its own input is left to the diagram.
 struct GraphLink {
   int from = 0;
   int to = 0;

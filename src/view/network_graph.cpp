@@ -12,10 +12,12 @@
 namespace vemo {
 namespace {
 
+// The largest finite magnitude between two neurons: the weights the graph may draw.
 double LargestFinite(const NetworkState& net, int size) {
   double largest = 0.0;
   for (int i = 1; i <= size; ++i) {
     for (int j = 1; j <= size; ++j) {
+      if (j == i) continue;
       const double w = std::fabs(static_cast<double>(net.Weight(i, j)));
       if (std::isfinite(w)) largest = std::max(largest, w);
     }
@@ -95,6 +97,7 @@ NetworkGraph BuildNetworkGraph(const ThemeStore& theme, const NetworkState& net,
   std::vector<std::pair<double, GraphLink>> links;
   for (int i = 1; i <= size; ++i) {
     for (int j = 1; j <= size; ++j) {
+      if (j == i) continue;
       const float w = net.Weight(i, j);
       const bool changed =
           before != nullptr && std::bit_cast<std::uint32_t>((*before)[static_cast<std::size_t>(j)]

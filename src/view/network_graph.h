@@ -1,6 +1,6 @@
 // The graph of the network for themes of a few symbols: each neuron a circle on a ring,
-// labelled with its symbol, lit when its output is on; each weight strong enough a line
-// from its input to its neuron, its thickness by magnitude, its sign by colour and dash,
+// labelled with its symbol, lit when its output is on; each weight strong enough between
+// two neurons a line from its input to its neuron, its thickness by magnitude, its sign by colour and dash,
 // the weights the last step changed marked. Pure: the window only draws what it holds.
 #pragma once
 

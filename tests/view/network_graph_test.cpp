@@ -58,7 +58,8 @@ TEST_F(NetworkGraphTest, Neurons_StandClockwiseFromTheTop_LitWhenOn_RingedWhenGi
 TEST_F(NetworkGraphTest, Links_AreDrawnAndClassedByMagnitudeAgainstTheLargest_SignsAsAsked) {
   LoadSmallTheme();
   ZeroWeights(4);
-  // The largest magnitude is 0.5: drawn from 0.2, medium from 0.3, thick from 0.4.
+  // The largest magnitude between two neurons is 0.5: drawn from 0.2, medium from 0.3,
+  // thick from 0.4.
   struct Case {
     int neuron, input;
     float weight;
@@ -66,7 +67,8 @@ TEST_F(NetworkGraphTest, Links_AreDrawnAndClassedByMagnitudeAgainstTheLargest_Si
     LinkStrength strength;
   };
   const Case cases[] = {
-      {1, 1, 0.5f, true, LinkStrength::Thick},     // a neuron's weight on its own input
+      {1, 1, 0.5f, false, LinkStrength::Thick},    // on its own input: left to the diagram
+      {4, 3, 0.5f, true, LinkStrength::Thick},
       {2, 1, -0.45f, true, LinkStrength::Thick},
       {3, 1, 0.35f, true, LinkStrength::Medium},
       {1, 2, -0.3f, true, LinkStrength::Medium},   // at the share itself
@@ -102,7 +104,7 @@ TEST_F(NetworkGraphTest, AFreshNetwork_DrawsNoLink_YetAStep_MarksEveryWeightItCh
   EXPECT_TRUE(Graph(LinkSigns::Both).links.empty());
   WeightRowsCopy before = net().WeightRows;
   net().SetWeight(2, 1, -0.01f);  // a small change, of the sign not asked for
-  net().SetWeight(3, 3, 0.002f);
+  net().SetWeight(3, 2, 0.002f);
   const NetworkGraph graph = Graph(LinkSigns::Positive, &before);
   ASSERT_EQ(graph.links.size(), 2u);
   for (const GraphLink& link : graph.links) EXPECT_TRUE(link.changed);
@@ -118,7 +120,8 @@ TEST_F(NetworkGraphTest, AFreshNetwork_DrawsNoLink_YetAStep_MarksEveryWeightItCh
 TEST_F(NetworkGraphTest, Legend_GivesTheThicknessesLimitsAndEachMarkBesideItsColour) {
   LoadSmallTheme();
   ZeroWeights(4);
-  net().SetWeight(1, 1, 0.5f);
+  net().SetWeight(2, 1, 0.5f);
+  net().SetWeight(1, 1, 0.9f);  // on its own input: not drawn, so no measure of the others
   const NetworkGraph graph = Graph(LinkSigns::Both);
   std::vector<LegendSample> samples;
   std::string texts;

@@ -122,7 +122,20 @@ QSize GraphWidget::sizeHint() const {
 }
 
 int GraphWidget::LegendHeight() const {
-  return static_cast<int>(graph_.legend.size()) * (fontMetrics().height() + 2) + Margin;
+  int height = Margin;
+  for (const GraphLegendRow& row : graph_.legend) height += LegendRowHeight(row);
+  return height;
+}
+
+int GraphWidget::LegendTextWidth() const {
+  return std::max(1, width() - 3 * Margin - 2 * fontMetrics().height());
+}
+
+int GraphWidget::LegendRowHeight(const GraphLegendRow& row) const {
+  // A narrow graph wraps its legend rather than cutting it.
+  const QRect text = fontMetrics().boundingRect(QRect(0, 0, LegendTextWidth(), QWIDGETSIZE_MAX), Qt::TextWordWrap,
+                                                ToQString(row.text));
+  return std::max(fontMetrics().height(), text.height()) + 2;
 }
 
 void GraphWidget::paintEvent(QPaintEvent* /*event*/) {
@@ -157,14 +170,7 @@ void GraphWidget::PaintLinks(QPainter& painter, const QRectF& ring) const {
     painter.setBrush(Qt::NoBrush);
     const QPointF from = OnRing(ring, graph_.neurons[static_cast<std::size_t>(link.from)]);
     const QPointF to = OnRing(ring, graph_.neurons[static_cast<std::size_t>(link.to)]);
-    QPointF mark;
-    if (link.from == link.to) {
-      // A neuron's weight on its own input: a loop inside the ring, the labels outside.
-      const QPointF out = (to - ring.center()) / std::max(1.0, std::hypot(to.x() - ring.center().x(), to.y() - ring.center().y()));
-      const QPointF centre = to - out * node * 1.8;
-      painter.drawEllipse(centre, node * 0.8, node * 0.8);
-      mark = centre - out * node * 0.8;
-    } else {
+    {
       const QPointF along = to - from;
       const double length = std::max(1.0, std::hypot(along.x(), along.y()));
       const QPointF unit = along / length;
@@ -181,9 +187,8 @@ void GraphWidget::PaintLinks(QPainter& painter, const QRectF& ring) const {
       painter.setPen(Qt::NoPen);
       painter.setBrush(pen.color());
       painter.drawPolygon(points, 3);
-      mark = (start + end) / 2;
+      if (link.changed) Diamond(painter, (start + end) / 2, 4 * factor_, ChangedInk);
     }
-    if (link.changed) Diamond(painter, mark, 4 * factor_, ChangedInk);
   }
 }
 
@@ -228,12 +233,14 @@ void GraphWidget::PaintNeurons(QPainter& painter, const QRectF& ring) const {
 
 void GraphWidget::PaintLegend(QPainter& painter, const QRect& area) const {
   const bool high = contrast_ == Contrast::High;
-  const int line = fontMetrics().height() + 2;
   const int sample = fontMetrics().height() * 2;
   int y = area.top();
   for (const GraphLegendRow& row : graph_.legend) {
-    const QPointF left(area.left(), y + line / 2.0);
-    const QPointF right(area.left() + sample, y + line / 2.0);
+    const int line = LegendRowHeight(row);
+    // The sample beside the text's first line.
+    const double first = fontMetrics().height() / 2.0 + 1;
+    const QPointF left(area.left(), y + first);
+    const QPointF right(area.left() + sample, y + first);
     const QPointF middle = (left + right) / 2;
     const double node = std::max(4.0, fontMetrics().height() * 0.35);
     painter.setBrush(Qt::NoBrush);
@@ -272,9 +279,8 @@ void GraphWidget::PaintLegend(QPainter& painter, const QRect& area) const {
         break;
     }
     painter.setPen(high ? QColor(Qt::black) : palette().color(QPalette::Text));
-    const QRect text(area.left() + sample + Margin, y, area.width() - sample - Margin, line);
-    painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
-                     fontMetrics().elidedText(ToQString(row.text), Qt::ElideRight, text.width()));
+    const QRect text(area.left() + sample + Margin, y, LegendTextWidth(), line);
+    painter.drawText(text, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, ToQString(row.text));
     y += line;
   }
 }

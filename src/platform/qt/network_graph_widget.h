@@ -34,8 +34,11 @@ class GraphWidget final : public QWidget {
  private:
   // Where the ring and the legend are drawn: under the choice of weights.
   QRect Drawn() const;
-  // The legend's height at the present font and width.
+  // The legend's height at the present font and width, and each row's, wrapped to the
+  // width its texts have.
   int LegendHeight() const;
+  int LegendRowHeight(const GraphLegendRow& row) const;
+  int LegendTextWidth() const;
   void PaintLinks(QPainter& painter, const QRectF& ring) const;
   void PaintNeurons(QPainter& painter, const QRectF& ring) const;
   void PaintLegend(QPainter& painter, const QRect& area) const;
