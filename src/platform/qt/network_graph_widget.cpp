@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "platform/qt/qt_text.h"
 
@@ -149,7 +150,7 @@ void GraphWidget::paintEvent(QPaintEvent* /*event*/) {
   int label = 0;
   for (const GraphNeuron& n : graph_.neurons) label = std::max(label, fontMetrics().horizontalAdvance(ToQString(n.label)));
   label = std::min(label, width() / LabelShare);
-  const double node = std::max(4.0, fontMetrics().height() * 0.45);
+  const double node = LargestNode();
   const double room_x = area.width() / 2.0 - label - node - Margin;
   const double room_y = area.height() / 2.0 - fontMetrics().height() - node - Margin;
   const double radius = std::max(10.0, std::min(room_x, room_y));
@@ -159,8 +160,16 @@ void GraphWidget::paintEvent(QPaintEvent* /*event*/) {
   PaintLegend(painter, QRect(Margin, drawn.bottom() - legend, width() - 2 * Margin, legend));
 }
 
+double GraphWidget::LargestNode() const { return std::max(4.0, fontMetrics().height() * 0.45); }
+
+double GraphWidget::NodeRadius(const QRectF& ring) const {
+  // Neighbours on a small ring keep a gap between them.
+  const double spacing = std::numbers::pi * ring.width() / static_cast<double>(std::max<std::size_t>(1, graph_.neurons.size()));
+  return std::max(3.0, std::min(LargestNode(), 0.4 * spacing));
+}
+
 void GraphWidget::PaintLinks(QPainter& painter, const QRectF& ring) const {
-  const double node = std::max(4.0, fontMetrics().height() * 0.45);
+  const double node = NodeRadius(ring);
   const bool high = contrast_ == Contrast::High;
   for (const GraphLink& link : graph_.links) {
     const double width = WidthOf(link.strength) * factor_;
@@ -193,7 +202,7 @@ void GraphWidget::PaintLinks(QPainter& painter, const QRectF& ring) const {
 }
 
 void GraphWidget::PaintNeurons(QPainter& painter, const QRectF& ring) const {
-  const double node = std::max(4.0, fontMetrics().height() * 0.45);
+  const double node = NodeRadius(ring);
   const bool high = contrast_ == Contrast::High;
   const QColor ink = high ? QColor(Qt::black) : NeuronInk;
   for (const GraphNeuron& n : graph_.neurons) {

@@ -39,6 +39,9 @@ class GraphWidget final : public QWidget {
   int LegendHeight() const;
   int LegendRowHeight(const GraphLegendRow& row) const;
   int LegendTextWidth() const;
+  // A neuron's circle: as large as the font asks, or less where the ring is crowded.
+  double LargestNode() const;
+  double NodeRadius(const QRectF& ring) const;
   void PaintLinks(QPainter& painter, const QRectF& ring) const;
   void PaintNeurons(QPainter& painter, const QRectF& ring) const;
   void PaintLegend(QPainter& painter, const QRect& area) const;
