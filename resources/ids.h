@@ -39,6 +39,8 @@ inline constexpr int CmdDescription = 273;
 inline constexpr int CmdNetworkView = 280;
 // Réseau > "Apprendre pas à pas F8".
 inline constexpr int CmdLearnStepwise = 290;
+// Réseau > "Prédire puis stimuler": F10 with the class's prediction asked first.
+inline constexpr int CmdPredictStimulate = 310;
 
 // The buttons of the network view's window.
 inline constexpr int ViewExportWeights = 281;
@@ -60,6 +62,8 @@ inline constexpr int ViewExportWorksheet = 301;
 // the last, or to the first of the example under way.
 inline constexpr int ViewStepBack = 302;
 inline constexpr int ViewStepExampleStart = 303;
+// "Prédire puis stimuler": the same, with the class's prediction asked first.
+inline constexpr int ViewPredictStimulate = 311;
 
 // The main window's button row, in its order.
 inline constexpr int ButtonLoad = 4096;
@@ -77,14 +81,14 @@ inline constexpr std::array WindowCommandIds = {
     CmdAbout,         CmdPersonalise,  CmdQuit,        CmdLoadTheme, CmdEditSymbols,
     CmdEditLists,     CmdEditExamples, CmdF6,          CmdLearn,     CmdStimulate,
     CmdOptions,       CmdNewTheme,     CmdExamineCycles, CmdResetNetwork, CmdHelp,
-    CmdDemonstrate,   CmdDescription,  CmdNetworkView, CmdLearnStepwise};
+    CmdDemonstrate,   CmdDescription,  CmdNetworkView, CmdLearnStepwise, CmdPredictStimulate};
 
 // The view window's buttons, and the main window's button row in its order.
 inline constexpr std::array ViewCommandIds = {ViewStimulate,       ViewExportWeights, ViewExportNeurons,
                                               ViewExportDiagram,   ViewStepPropagation, ViewStepExample,
                                               ViewStepCycle,       ViewStepPlay,      ViewStepToEnd,
                                               ViewStepStop,        ViewExportCycles,  ViewExportWorksheet,
-                                              ViewStepBack,        ViewStepExampleStart};
+                                              ViewStepBack,        ViewStepExampleStart, ViewPredictStimulate};
 inline constexpr std::array ButtonIds = {ButtonLoad,    ButtonLearn, ButtonStimulate, ButtonCycles,
                                          ButtonSymbols, ButtonLists, ButtonHelp,      ButtonQuit};
 

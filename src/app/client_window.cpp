@@ -2,6 +2,7 @@
 // tracking over the button row, paint and the confirmed close.
 #include "app/client_window.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -12,6 +13,7 @@
 #include "app/learning_command.h"
 #include "app/main_layout.h"
 #include "app/main_window_paint.h"
+#include "dialogs/prediction/prediction_dialog.h"
 #include "app/program.h"
 #include "app/stimulation_command.h"
 #include "app/theme_folder_notes.h"
@@ -94,15 +96,20 @@ void ClientWindowProc::EditComponent(void (*edit)(Platform&, Files&, const Theme
 
 void ClientWindowProc::StimulateCommand() { Stimulate(nullptr); }
 
-void ClientWindowProc::Stimulate(const std::string* list) {
+void ClientWindowProc::PredictStimulateCommand() { Stimulate(nullptr, true); }
+
+void ClientWindowProc::Stimulate(const std::string* list, bool predict) {
   Program& p = program_;
   p.network.LearningMode = 0;
   if (p.theme.ThemePath.empty() || p.theme.NeuronCount < 1) return;
   const StimulationContext stimulation{p.platform, p.status, p.theme, p.network, p.stimulation};
   const int entered = list != nullptr ? StimulusFromList(stimulation, *list) : EnterStimulus(stimulation);
   if (entered == 1) {
+    const std::optional<Prediction> prediction =
+        predict ? AskPrediction(p.platform, p.theme, p.network) : std::nullopt;
     Generalise(stimulation);
     p.view.FollowStimulation(list != nullptr ? *list : p.stimulation.DescriptorListText);
+    if (prediction) ShowAnswer(p.platform, ComparePrediction(p.theme, p.network, *prediction));
   }
 }
 
@@ -115,6 +122,12 @@ void ClientWindowProc::StimulateList(const std::string& list) {
   if (!StimulationOpen()) return;
   Stimulate(&list);
   program_.status.Repaint();  // as the command's row asks after F10
+}
+
+void ClientWindowProc::PredictThenStimulate(const std::string& list) {
+  if (!StimulationOpen()) return;
+  Stimulate(&list, true);
+  program_.status.Repaint();
 }
 
 void ClientWindowProc::DemonstrateCommand() {

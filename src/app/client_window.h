@@ -61,6 +61,7 @@ class ClientWindowProc final : public ClientEvents, public ListStimulation {
   // status lines, the network and the view end as after F10 with that list typed.
   bool StimulationOpen() const override;
   void StimulateList(const std::string& list) override;
+  void PredictThenStimulate(const std::string& list) override;
 
  private:
   // The table of the window's commands calls these, and the program's own functions.
@@ -74,8 +75,11 @@ class ClientWindowProc final : public ClientEvents, public ListStimulation {
   void NewThemeCommand();
   void ResetNetworkCommand();
   void StimulateCommand();
-  // The stimulation with `list`, or with the list typed in the dialog when there is none.
-  void Stimulate(const std::string* list);
+  void PredictStimulateCommand();
+  // The stimulation with `list`, or with the list typed in the dialog when there is none;
+  // with `predict`, the class's prediction is asked before the propagation and the
+  // network's answer shown beside it after.
+  void Stimulate(const std::string* list, bool predict = false);
   void DemonstrateCommand();
   void OptionsCommand();
   // Runs `edit`, one of the component editors, with the options' flags.

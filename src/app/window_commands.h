@@ -50,7 +50,7 @@ struct WindowCommands {
   using W = ClientWindowProc;
 
   // In the menu's order; the accelerators follow the same order.
-  static constexpr std::array<WindowCommand, 19> Rows{{
+  static constexpr std::array<WindowCommand, 20> Rows{{
       {.id = CmdAbout, .menu = Menu::Program, .text = "~Informations Système", .after = After::Repaint,
        .handler = [](W& w) { ShowAbout(w.program_.platform); }},
       {.id = CmdPersonalise, .menu = Menu::Program, .text = "~Personnaliser", .after = After::Repaint,
@@ -103,6 +103,9 @@ struct WindowCommands {
       // A learning run the user steps through in the view.
       {.id = CmdLearnStepwise, .menu = Menu::Network, .text = "Apprendre ~pas à pas F8", .key = VirtualKey::F8,
        .needs_theme = true, .after = After::Repaint, .handler = [](W& w) { w.LearnStepwiseCommand(); }},
+      // A stimulation whose answer the class predicts first.
+      {.id = CmdPredictStimulate, .menu = Menu::Network, .text = "Pré~dire puis stimuler", .needs_theme = true,
+       .after = After::Repaint, .handler = [](W& w) { w.PredictStimulateCommand(); }},
   }};
 
   // The row of command `id`, or null when no row has it.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/geometry.h"
+#include "platform/network_graph.h"
 #include "platform/readable_table.h"
 
 namespace vemo {
@@ -69,6 +70,10 @@ class NetworkViewProc {
   virtual void PaintCycles(PresentationSpace& ps) const = 0;
   // The text for the pointer at `at` over a diagram of `window` pixels; empty off the squares.
   virtual std::string DiagramTip(const Rect& window, CharBox box, Point at) const = 0;
+  // The graph of the network beside the diagram with the weights of `signs`, as it
+  // stands at the call; no neuron where the theme is too large for one, or while the
+  // diagram shows none.
+  virtual NetworkGraph Graph(LinkSigns /*signs*/) const { return {}; }
   // The diagram's weights as a table, as they stand at the call: a row per neuron, a
   // column per input; no row while the diagram shows none.
   virtual std::unique_ptr<ReadableTable> DiagramTable() const = 0;

@@ -20,6 +20,7 @@
 #include "view/exports.h"
 #include "view/hinton_diagram.h"
 #include "view/list_examples.h"
+#include "view/network_graph.h"
 #include "view/neuron_table.h"
 #include "view/worksheet.h"
 
@@ -34,6 +35,7 @@ constexpr std::string_view PngFilter = "Images PNG (*.png)";
 constexpr std::string_view PdfFilter = "Documents PDF (*.pdf)";
 constexpr ViewButton ViewButtons[] = {
     {ViewStimulate, "S~timuler"},
+    {ViewPredictStimulate, "Préd~ire puis stimuler…"},
     {ViewExportWeights, "Exporter les ~poids (CSV)…"},
     {ViewExportNeurons, "Exporter les ~neurones (CSV)…"},
     {ViewExportDiagram, "Exporter le ~diagramme (PNG)…"},
@@ -319,6 +321,11 @@ std::unique_ptr<ReadableTable> NetworkView::DiagramTable() const {
   return std::make_unique<WeightTable>(theme_, net_, held_ ? 0 : Size());
 }
 
+NetworkGraph NetworkView::Graph(LinkSigns signs) const {
+  if (held_) return BlankGraph(std::string(HeldText));
+  return BuildNetworkGraph(theme_, net_, inputs_, Size(), signs, stepped_ != nullptr ? &stepped_->Before() : nullptr);
+}
+
 std::string NetworkView::WeightsText(CsvForm form) const { return WeightsCsv(theme_, net_, Size(), form); }
 
 std::string NetworkView::NeuronsText(CsvForm form) const {
@@ -335,7 +342,9 @@ bool NetworkView::ButtonOpen(int id) const {
   // Closed during a run, stepped or not: no other command runs meanwhile.
   if (held_ || stepped_ != nullptr) return false;
   // Open when F10 would run: the stimulation with a list typed is refused no less.
-  if (id == ViewStimulate) return stimulation_ != nullptr && stimulation_->StimulationOpen();
+  if (id == ViewStimulate || id == ViewPredictStimulate) {
+    return stimulation_ != nullptr && stimulation_->StimulationOpen();
+  }
   return true;
 }
 
@@ -365,6 +374,10 @@ void NetworkView::Command(int id) {
   }
   if (id == ViewStimulate) {
     if (ButtonOpen(id)) stimulation_->StimulateList(TickedList());
+    return;
+  }
+  if (id == ViewPredictStimulate) {
+    if (ButtonOpen(id)) stimulation_->PredictThenStimulate(TickedList());
     return;
   }
   if (!ButtonOpen(id)) return;

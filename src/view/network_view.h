@@ -66,6 +66,9 @@ class ListStimulation {
   virtual bool StimulationOpen() const = 0;
   // The stimulation with `list`, as if it had been typed in the descriptor-list dialog.
   virtual void StimulateList(const std::string& list) = 0;
+  // The same, the class's prediction asked before the propagation and the network's
+  // answer shown beside it after.
+  virtual void PredictThenStimulate(const std::string& list) = 0;
 };
 
 class NetworkView final : public NetworkViewProc {
@@ -112,6 +115,7 @@ class NetworkView final : public NetworkViewProc {
   Rect CyclesSize(CharBox box) const override;
   void PaintCycles(PresentationSpace& ps) const override;
   std::unique_ptr<ReadableTable> DiagramTable() const override;
+  NetworkGraph Graph(LinkSigns signs) const override;
   std::span<const ViewButton> Buttons() const override;
   void Command(int id) override;
   bool Stepping() const override { return stepped_ != nullptr; }

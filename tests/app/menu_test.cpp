@@ -34,7 +34,8 @@ TEST(MainMenu, ThreePullDowns_HoldTheirItemsInOrder) {
             (std::vector<std::string>{"270 ~Remise à zéro", "-", "264 ~Apprentissage F9",
                                       "265 ~Stimuler F10", "272 ~Exemples de démonstrations",
                                       "269 ~Examens des cycles F11", "-", "266 ~Options",
-                                      "-", "280 ~Voir le réseau F7", "290 Apprendre ~pas à pas F8"}));
+                                      "-", "280 ~Voir le réseau F7", "290 Apprendre ~pas à pas F8",
+                                      "310 Pré~dire puis stimuler"}));
 }
 
 // The accelerators follow the table's rows: F12 comes with the demonstration's row, F8

@@ -347,7 +347,7 @@ class NetworkViewTest : public QObject {
     QTRY_COMPARE(QApplication::focusWidget(), &table);
 
     QStringList order;
-    for (int step = 0; step < 10; ++step) {
+    for (int step = 0; step < 11; ++step) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       QWidget* focus = QApplication::focusWidget();
       auto* button = qobject_cast<QPushButton*>(focus);
@@ -356,9 +356,10 @@ class NetworkViewTest : public QObject {
                 : focus == view->Pane().tabBar()     ? QStringLiteral("tabs")
                                                      : QStringLiteral("diagram"));
     }
-    QCOMPARE(order, (QStringList{"diagram", "tabs", "S&timuler", "Exporter les &poids (CSV)…",
-                                 "Exporter les &neurones (CSV)…", "Exporter le &diagramme (PNG)…",
-                                 "Exporter les c&ycles (CSV)…", "Exporter la fic&he (PDF)…", "&Fermer", "table"}));
+    QCOMPARE(order, (QStringList{"diagram", "tabs", "S&timuler", "Préd&ire puis stimuler…",
+                                 "Exporter les &poids (CSV)…", "Exporter les &neurones (CSV)…",
+                                 "Exporter le &diagramme (PNG)…", "Exporter les c&ycles (CSV)…",
+                                 "Exporter la fic&he (PDF)…", "&Fermer", "table"}));
 
     // Each access key, then Enter and Space on a focused button, opens that export's dialog.
     const auto expect_export = [](const QString& title, const std::function<void()>& press) {

@@ -242,8 +242,9 @@ class ZoomTest : public QObject {
     qt::NetworkViewWindow* view = session.platform.NetworkView();
     QVERIFY(view != nullptr);
     QCOMPARE(view->Table().font().pointSizeF(), 1.5 * qt::ProgramFontPoints);
-    // 1.5 times 1200 x 760, as high as the screen allows, frame included.
-    QCOMPARE(view->width(), 1800);
+    // 1.5 times 1200 x 760 at least, its row of buttons whole where the screen allows,
+    // as high as the screen allows, frame included.
+    QVERIFY(view->width() >= 1800 && view->width() <= 1920);
     QVERIFY(view->height() <= 1080);
     ZoomKey(*view, Qt::Key_Plus);
     QCOMPARE(appearance.Current().zoom_percent, 175);

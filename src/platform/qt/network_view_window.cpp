@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QFontMetricsF>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -31,6 +32,7 @@
 #include "platform/qt/cycles_widget.h"
 #include "platform/qt/diagram_legend_widget.h"
 #include "platform/qt/flow_layout.h"
+#include "platform/qt/network_graph_widget.h"
 #include "platform/qt/painter_presentation_space.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/step_explanation_panel.h"
@@ -272,7 +274,8 @@ NetworkViewWindow::NetworkViewWindow(NetworkViewProc& view, QWidget* owner)
   splitter_ = new QSplitter(Qt::Horizontal, this);
   QSplitter* splitter = splitter_;
   splitter->addWidget(table_);
-  splitter->addWidget(DiagramPane());
+  graph_ = new GraphWidget(view, this);
+  splitter->addWidget(BesideGraph(DiagramPane(), graph_, this));
   splitter->setStretchFactor(0, TableShare);
   splitter->setStretchFactor(1, DiagramShare);
   splitter->setChildrenCollapsible(false);
@@ -291,9 +294,11 @@ NetworkViewWindow::NetworkViewWindow(NetworkViewProc& view, QWidget* owner)
   // The buttons wrap onto further rows when the zoomed bar is narrower than they are.
   auto* steps = new FlowLayout;
   setTabOrder(table_, diagram_);
-  // The pane's tabs after the diagram they show.
+  // The pane's tabs after the diagram they show, then the graph's choice where it stands
+  // beside them; skipped while it is hidden.
   setTabOrder(diagram_, pane_);
-  QWidget* previous = pane_;
+  setTabOrder(pane_, &graph_->Signs());
+  QWidget* previous = &graph_->Signs();
   for (const ViewButton& button : view_.StepButtons()) {
     auto* push = new QPushButton(WithMnemonic(button.label), step_bar_);
     connect(push, &QPushButton::clicked, this, [this, id = button.command] { view_.Command(id); });
@@ -392,8 +397,21 @@ void NetworkViewWindow::FollowAppearance(AppearanceControl& appearance) {
 }
 
 QSize NetworkViewWindow::ZoomedSize() const {
-  return WithinFreeArea(*this, QSize(static_cast<int>(std::lround(WindowWidth * factor_)),
-                                     static_cast<int>(std::lround(WindowHeight * factor_))));
+  return WithinFreeArea(*this, WantedSize(LeastRoom(AvailableDesktop(*this), FrameMargins(*this))));
+}
+
+QSize NetworkViewWindow::LeastRoom(const QRect& desktop, const QMargins& margins) const {
+  // The room the table needs whole beside the diagram and each row of buttons on a single
+  // row; the screen's whole width where it has less, the rows then wrapping and the table
+  // standing over the diagram.
+  const QSize hint = minimumSizeHint();
+  return {std::min(std::max({SideBySideWidth(), RowWidth(), hint.width()}), ClientRoom(desktop, margins).width()),
+          hint.height()};
+}
+
+QSize NetworkViewWindow::WantedSize(const QSize& least) const {
+  return {std::max(static_cast<int>(std::lround(WindowWidth * factor_)), least.width()),
+          std::max(static_cast<int>(std::lround(WindowHeight * factor_)), least.height())};
 }
 
 void NetworkViewWindow::ApplyAppearance(const AppearanceControl& appearance) {
@@ -410,6 +428,7 @@ void NetworkViewWindow::ApplyAppearance(const AppearanceControl& appearance) {
   cycles_->setFont(zoomed ? base_font_ : QFont());
   cycles_->Fit(factor_);
   legend_->SetAppearance(factor_, appearance.HighContrast() ? Contrast::High : Contrast::Standard);
+  graph_->SetAppearance(factor_, appearance.HighContrast() ? Contrast::High : Contrast::Standard);
   table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 4);
   // What was kept was measured in the font before.
   kept_widths_.clear();
@@ -504,6 +523,7 @@ void NetworkViewWindow::Refresh() {
   } else {
     play_->stop();
   }
+  graph_->Refresh();
   if (isVisible()) Split();
   FitDiagram();
   diagram_->update();
@@ -605,8 +625,13 @@ void NetworkViewWindow::Resize(const QSize& size) {
 int NetworkViewWindow::SideBySideWidth() const {
   // With room for the scroll bar of a page too low for the window.
   const QMargins margins = layout()->contentsMargins();
-  return TableWidth() + splitter_->handleWidth() + DiagramLeastWidth + margins.left() + margins.right() +
+  return TableWidth() + splitter_->handleWidth() + DiagramPaneWidth() + margins.left() + margins.right() +
          style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, page_);
+}
+
+int NetworkViewWindow::DiagramPaneWidth() const {
+  if (!graph_->isVisibleTo(this)) return DiagramLeastWidth;
+  return DiagramLeastWidth + splitter_->handleWidth() + graph_->minimumWidth();
 }
 
 int NetworkViewWindow::StepBarWidth() const {
@@ -676,16 +701,8 @@ void NetworkViewWindow::PlaceBeside(const QWidget& main) {
   const QMargins margins = FrameMargins(isVisible() ? static_cast<const QWidget&>(*this) : main);
   placing_beside_ = &main;
   placed_margins_ = margins;
-  // The room the table needs whole beside the diagram and each row of buttons on a single
-  // row; the screen's whole width where it has less, the rows then wrapping and the table
-  // standing over the diagram.
-  const QSize hint = minimumSizeHint();
-  const QSize least(std::min(std::max({SideBySideWidth(), RowWidth(), hint.width()}),
-                             ClientRoom(AvailableDesktop(main), margins).width()),
-                    hint.height());
-  const QSize wanted(std::max(static_cast<int>(std::lround(WindowWidth * factor_)), least.width()),
-                     std::max(static_cast<int>(std::lround(WindowHeight * factor_)), least.height()));
-  const QRect frame = FrameBeside(wanted, least, margins, main.frameGeometry(), AvailableDesktop(main));
+  const QSize least = LeastRoom(AvailableDesktop(main), margins);
+  const QRect frame = FrameBeside(WantedSize(least), least, margins, main.frameGeometry(), AvailableDesktop(main));
   Resize(frame.size().shrunkBy(margins));
   move(frame.topLeft());
 }

@@ -1,10 +1,11 @@
 // The window "Réseau de neurones": non-modal, beside the main window. It shows the
 // procedure's neuron table, with the boxes that choose the inputs to stimulate, and weight
-// diagram with its legend (a second tab: the examples' cycle chart), the weight under the
-// pointer and where the last export went, and sends the buttons' commands; Escape,
-// "Fermer" and its close box close it. While a learning run is stepped, it shows the bar
-// of steps, the speed control, the play timer, the plot of the example's error and the
-// arithmetic of the neuron selected in the table; Space steps one propagation.
+// diagram with its legend (a second tab: the examples' cycle chart) and the graph of a small
+// network beside it, the weight under the pointer and where the last export went, and sends
+// the buttons' commands; Escape, "Fermer" and its close box close it. While a learning run
+// is stepped, it shows the bar of steps, the speed control, the play timer, the plot of the
+// example's error and the arithmetic of the neuron selected in the table; Space steps one
+// propagation.
 #pragma once
 
 #include <QMargins>
@@ -38,6 +39,7 @@ class CyclesWidget;
 class DiagramLegendWidget;
 class FlowLayout;
 class StepExplanationPanel;
+class GraphWidget;
 
 // The diagram, painted by the procedure through a presentation space, and sized from
 // the viewport it is shown in. The keyboard reaches it: the arrows, Home and End move a
@@ -129,6 +131,8 @@ class NetworkViewWindow final : public QWidget {
   // The diagram's pane: its tabs, the diagram with its legend and the cycle chart.
   QTabWidget& Pane() { return *pane_; }
   CyclesWidget& Cycles() { return *cycles_; }
+  // The graph beside the diagram, shown for the themes small enough for one.
+  GraphWidget& Graph() { return *graph_; }
   QLabel& Summary() { return *summary_; }
   QLabel& Tip() { return *tip_; }
   // The bar of a stepped run, in the order of StepButtons.
@@ -169,6 +173,8 @@ class NetworkViewWindow final : public QWidget {
   int TableWidth() const;
   // The window's least width with the table whole beside the diagram.
   int SideBySideWidth() const;
+  // The least width of the diagram and, when shown, the graph beside it.
+  int DiagramPaneWidth() const;
   // The window's least width with the step bar's buttons on one row beside the plot.
   int StepBarWidth() const;
   // The window's least width with each row of buttons shown on one row.
@@ -185,6 +191,10 @@ class NetworkViewWindow final : public QWidget {
   void KeepStepWidths();
   // The window's size at the zoom, within the screen's free area.
   QSize ZoomedSize() const;
+  // The least client size on `desktop` for a frame of `margins`, at the zoom in force.
+  QSize LeastRoom(const QRect& desktop, const QMargins& margins) const;
+  // The size it opens at: the zoomed default, or the least room where that is larger.
+  QSize WantedSize(const QSize& least) const;
 
   NetworkViewProc& view_;
   QScrollArea* page_;  // what scrolls when the window is too low
@@ -206,6 +216,7 @@ class NetworkViewWindow final : public QWidget {
   DiagramLegendWidget* legend_ = nullptr;  // under the diagram, in its pane
   QTabWidget* pane_ = nullptr;
   CyclesWidget* cycles_ = nullptr;  // the examples' cycle chart, in the pane's second tab
+  GraphWidget* graph_;
   QLabel* tip_;
   QFont base_font_;  // before any zoom
   double factor_ = 1.0;
