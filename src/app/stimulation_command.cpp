@@ -33,6 +33,13 @@ void ShowPrompt(const StimulationContext& c) {
   ClearOutputs(c.net, size);
 }
 
+// "symbole « x » inconnu. Il va être ignoré", or every descriptor of `unknown` named.
+std::string UnknownDescriptorsLine(const std::vector<std::string>& unknown) {
+  std::string line = unknown.size() == 1 ? "symbole " : "symboles ";
+  for (std::size_t k = 0; k < unknown.size(); ++k) line += (k == 0 ? "« " : ", « ") + unknown[k] + " »";
+  return line + (unknown.size() == 1 ? " inconnu. Il va être ignoré" : " inconnus. Ils vont être ignorés");
+}
+
 // The list confirmed: its inputs set, or why it is refused.
 int ApplyList(const StimulationContext& c, std::string_view example) {
   c.status.Repaint();
@@ -42,10 +49,10 @@ int ApplyList(const StimulationContext& c, std::string_view example) {
     return 0;
   }
   ApplyDescriptors(c.net, parse);
-  // Each report replaces the one before: only the last stays.
+  // Lines 2 and 3 give way to the generalisation: line 4, which stays, names them all.
   if (!parse.Unknown.empty()) {
     c.status.SetColours(CLR_NEUTRAL, CLR_NEUTRAL, CLR_NEUTRAL, CLR_NEUTRAL);
-    c.status.SetStatusLines(NoLine, "symbole ", parse.Unknown.back(), " inconnu. Il va être ignoré");
+    c.status.SetStatusLines(NoLine, "symbole ", parse.Unknown.back(), UnknownDescriptorsLine(parse.Unknown));
   }
   return 1;
 }

@@ -82,6 +82,7 @@ struct UnknownCase {
   std::string text;
   std::string descriptor;
   std::vector<float> inputs;
+  std::string line4;  // what stays after the generalisation: every unknown named
   friend void PrintTo(const UnknownCase& c, std::ostream* os) { *os << ::testing::PrintToString(c.text); }
 };
 
@@ -92,15 +93,17 @@ TEST_P(StimulationUnknown, UnrecognisedDescriptor_IsReportedAndIgnored) {
   ExpectInputs(GetParam().inputs);
   EXPECT_EQ(status.Line(2), "symbole ");
   EXPECT_EQ(status.Line(3), GetParam().descriptor);
-  EXPECT_EQ(status.Line(4), " inconnu. Il va être ignoré");
+  EXPECT_EQ(status.Line(4), GetParam().line4);
   EXPECT_EQ(status.StatusColours, (std::array<Colour, 4>{7, 7, 7, 7}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StimulationUnknown,
-                         ::testing::Values(UnknownCase{"/2; /3;", " /3", {0, 1, 0, 0}},
-                                           UnknownCase{"FIN;/1;", "FIN", {1, 0, 0, 0}},
-                                           UnknownCase{"/1;\n/3;", "␊/3", {1, 0, 0, 0}},
-                                           UnknownCase{"x;/3;y;", "y", {0, 0, 1, 0}}));
+                         ::testing::Values(
+                             UnknownCase{"/2; /3;", " /3", {0, 1, 0, 0}, "symbole «  /3 » inconnu. Il va être ignoré"},
+                             UnknownCase{"FIN;/1;", "FIN", {1, 0, 0, 0}, "symbole « FIN » inconnu. Il va être ignoré"},
+                             UnknownCase{"/1;\n/3;", "␊/3", {1, 0, 0, 0}, "symbole « ␊/3 » inconnu. Il va être ignoré"},
+                             UnknownCase{"x;/3;l’y;", "l’y", {0, 0, 1, 0},
+                                         "symboles « x », « l’y » inconnus. Ils vont être ignorés"}));
 
 TEST_F(Stimulation, LongText_IsCutTo199CharactersByTheDialog) {
   std::string text(180, 'a');
@@ -149,7 +152,7 @@ TEST_F(Stimulation, Generalise_ShowsTheSymbolsSwitchedOnInDarkGreen) {
   EXPECT_EQ(status.Line(1), "Généralisation des résultats : ");
   EXPECT_EQ(status.Line(2), " /2 FIN");
   EXPECT_EQ(status.Line(3), " ");
-  EXPECT_EQ(status.Line(4), " inconnu. Il va être ignoré");
+  EXPECT_EQ(status.Line(4), "symbole « xx » inconnu. Il va être ignoré");
   EXPECT_EQ(status.StatusColours, (std::array<Colour, 4>{7, 12, 7, 7}));
 }
 
