@@ -17,9 +17,11 @@
 #include "app/program.h"
 #include "app/stimulation_command.h"
 #include "app/theme_folder_notes.h"
+#include "app/unclosed_example_report.h"
 #include "app/unknown_symbol_report.h"
 #include "app/window_commands.h"
 #include "app/window_title.h"
+#include "engine/unclosed_example.h"
 #include "engine/unknown_token.h"
 #include "platform/platform.h"
 #include "theme/choose_theme.h"
@@ -177,9 +179,15 @@ void ClientWindowProc::LoadDesignatedTheme(const std::string& previous) {
   // Where the originals of a conversion went is said this once; the notes below come
   // again at every load.
   if (load == OfferedLoad::Converted) return;
+  // One report holds the four lines: the most pressing one is given.
   if (const auto unknown = FirstUnknownToken(p.theme)) {
     ShowUnknownSymbol(p.status, p.theme.ThemePath, *unknown);
-  } else if (!NoteUnrestorableCopies(p, unrestorable, copies) && !NoteUnwritableFolder(p)) {
+    return;
+  }
+  if (NoteUnrestorableCopies(p, unrestorable, copies)) return;
+  if (const std::vector<UnclosedExample> unclosed = UnclosedExamples(p.theme); !unclosed.empty()) {
+    ShowUnclosedExamples(p.status, p.theme.ThemePath, unclosed);
+  } else if (!NoteUnwritableFolder(p)) {
     Blanks(p.status);
   }
 }

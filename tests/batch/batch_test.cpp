@@ -736,6 +736,17 @@ TEST_F(Batch, UnknownDescriptors_AreEachNamedOnStderr_AndTheStimulationGoesOn) {
   }
 }
 
+TEST_F(Batch, ExampleThatFinCloses_IsNamedOnStderrAndTheRunGoesOn) {
+  const std::string base = WriteThemeFiles(
+      folder.File("T"), {.symbols = "A\r\nB\r\nFIN\r\n", .lists = "A\r\n*\r\nB\r\nFIN\r\n", .examples = "A\r\n*\r\nFIN\r\n"});
+  const Result result = Run({"learn", base});
+  EXPECT_EQ(result.exit_code, 0);
+  EXPECT_EQ(result.errors,
+            "Thème chargé, mais FIN termine un exemple au lieu d'une ligne « * » :\n"
+            "l'exemple 2 de " + base + ".LST (ligne 3) n'est pas appris.\n"
+            "Ajoutez une ligne « * » avant FIN : chaque exemple, le dernier aussi, se termine par « * ».\n");
+}
+
 TEST_F(Batch, ExampleThatCannotBeLearnt_IsReportedOnStderrByEveryCommand) {
   // The first example is empty.
   const std::string base = WriteThemeFiles(
