@@ -130,10 +130,16 @@ std::int32_t PanelWidth(const MainWindowState& window, const Rect& client) {
 
 Point PanelTop(const Rect& client) { return {PanelStart.x, client.top + PanelStart.y}; }
 
+// How the panel whose lines laid out from PanelTop went as `end` scrolls.
+PanelScroll ScrollOf(const Program& program, const CharBox& box, const Rect& client, const MainLayout& layout,
+                     const PanelLinesEnd& end) {
+  return ScrollPanel(layout, client.top, end.status_baseline, end.next.y + box.height, box, program.window.PanelBack);
+}
+
 PanelScroll MeasurePanel(Program& program, const CharBox& box, const Rect& client, const MainLayout& layout) {
   MeasuringSpace measure(box, client);
-  const PanelLinesEnd end = DrawPanelLines(program, measure, PanelTop(client), PanelWidth(program.window, client));
-  return ScrollPanel(layout, client.top, end.status_baseline, end.next.y + box.height, box, program.window.PanelBack);
+  return ScrollOf(program, box, client, layout,
+                  DrawPanelLines(program, measure, PanelTop(client), PanelWidth(program.window, client)));
 }
 
 void DrawStatusPanel(Program& program, PresentationSpace& ps, const Rect& client, const MainLayout& layout) {
@@ -204,17 +210,23 @@ std::vector<ReadableText> MainWindowTexts(Program& program) {
 std::vector<Rect> MainWindowTextAreas(Program& program, const Rect& window, CharBox box) {
   const std::int32_t right = window.right - window.left;
   const MainLayout layout = LayoutOf(program.window, right);
-  const PanelScroll scroll = MeasurePanel(program, box, window, layout);
+  // One layout from the panel's top gives both the areas and the scroll, which moves them
+  // all alike.
   std::vector<Rect> areas;
   MeasuringSpace measure(box, window);
-  DrawPanelLines(program, measure, PanelPoint(PanelTop(window), scroll), PanelWidth(program.window, window),
-                 [&](std::optional<ReadableRole> role) {
-                   // The band hides what the scroll puts under it; the platform cuts
-                   // what lies above the client.
-                   Rect area = measure.TakeArea();
-                   area.bottom = std::max(area.bottom, layout.separator_y);
-                   if (role) areas.push_back(area.bottom < area.top ? area : Rect{});
-                 });
+  const PanelLinesEnd end = DrawPanelLines(program, measure, PanelTop(window), PanelWidth(program.window, window),
+                                           [&](std::optional<ReadableRole> role) {
+                                             const Rect area = measure.TakeArea();
+                                             if (role) areas.push_back(area);
+                                           });
+  const PanelScroll scroll = ScrollOf(program, box, window, layout, end);
+  for (Rect& area : areas) {
+    // The band hides what the scroll puts under it; the platform cuts what lies above
+    // the client.
+    const Rect scrolled{area.left, std::max(area.bottom + scroll.rise, layout.separator_y), area.right,
+                        area.top + scroll.rise};
+    area = area == Rect{} || scrolled.bottom >= scrolled.top ? Rect{} : scrolled;
+  }
   areas.push_back({0, 0, right, layout.help_bar_top});
   return areas;
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <string_view>
 #include <utility>
 
 #include "theme/character_names.h"
@@ -33,6 +34,13 @@ class BoundedRecognition {
     within_ = within_ && line_ <= MaxForeignLineBytes && ++total_ <= MaxForeignComponentBytes;
     recogniser_.Feed(byte);
     return within_;
+  }
+  // The bytes that follow, up to the bounds; false once past them.
+  bool Feed(std::string_view bytes) {
+    for (const char byte : bytes) {
+      if (!Feed(static_cast<unsigned char>(byte))) return false;
+    }
+    return true;
   }
   ForeignText Result() const { return within_ ? recogniser_.Result() : ForeignText{}; }
 
@@ -137,9 +145,7 @@ ThemeConversion PrepareThemeConversion(Files& files, const std::string& path) {
       return conversion;
     }
     BoundedRecognition recognition;
-    for (const char byte : bytes) {
-      if (!recognition.Feed(static_cast<unsigned char>(byte))) break;
-    }
+    recognition.Feed(bytes);
     const ForeignText found = recognition.Result();
     if (!found.Any()) continue;
     ConvertedText converted = ConvertForeignText(bytes, found);
@@ -225,9 +231,7 @@ bool RecogniseTheme(Files& files, const char* const (&names)[3], char* buffer, s
     BoundedRecognition recognition;
     bool within = true;
     std::size_t done = 0;
-    while (within && files.Read(fd, buffer, size, done) == 0 && done > 0) {
-      for (std::size_t i = 0; i < done && within; ++i) within = recognition.Feed(static_cast<unsigned char>(buffer[i]));
-    }
+    while (within && files.Read(fd, buffer, size, done) == 0 && done > 0) within = recognition.Feed({buffer, done});
     files.Close(fd);
     found.Components[t] = recognition.Result();
   }

@@ -33,6 +33,8 @@ QFont ZoomedFont(const QFont& font, double factor) {
 
 double DesktopScale(const QWidget& window) { return window.devicePixelRatioF(); }
 
+double LeastFactor(const QWidget& window) { return std::min(1.0, 1.0 / DesktopScale(window)); }
+
 Appearance StoredAppearance(const UserSettings& settings, int desktop_zoom) {
   // A zoom is stored only once the user chose one: until then the desktop's font decides.
   return {.zoom_percent = BoundedZoom(settings.Value(ZoomKey, desktop_zoom).toInt()),

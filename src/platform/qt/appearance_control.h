@@ -26,6 +26,9 @@ QFont ZoomedFont(const QFont& font, double factor);
 // The scale the desktop draws `window` at before any zoom of the program's: its screen's
 // device pixel ratio, which QT_SCALE_FACTOR, QT_FONT_DPI and Xft.dpi set; 1 where none does.
 double DesktopScale(const QWidget& window);
+// The least zoom factor a window too large for its screen may be drawn at: the windows' own
+// size in the screen's pixels, and never below 1 where the desktop does not scale them.
+double LeastFactor(const QWidget& window);
 
 // What `settings` kept; the zoom of the desktop's font (`desktop_zoom`) while the user
 // never chose one.

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLayout>
+#include <QFontMetrics>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -138,7 +139,13 @@ void MainFrame::SetAppearance(double factor, Contrast contrast) {
   contrast_ = contrast;
   const QFont font = factor == 1.0 ? QFont() : ZoomedFont(this->font(), factor);
   menuBar()->setFont(font);
-  for (QMenu* menu : menuBar()->findChildren<QMenu*>()) menu->setFont(font);
+  for (QMenu* menu : menuBar()->findChildren<QMenu*>()) {
+    menu->setFont(font);
+    // Qt measures a zoomed menu's items a little short of what it draws, and elides the
+    // longest ("Editer liste…pprentissage"): two characters more leave it whole.
+    menu->setMinimumWidth(0);
+    if (factor != 1.0) menu->setMinimumWidth(menu->sizeHint().width() + 2 * QFontMetrics(font).averageCharWidth());
+  }
   client_->SetAppearance(factor, contrast);
   if (!isVisible()) return;
   ResizeToZoom();

@@ -95,7 +95,7 @@ class ZoomedBox final : public QMessageBox {
     QMessageBox::showEvent(event);
     // A desktop that scales every window lets the box go down to the windows' own size
     // in the screen's pixels, never below.
-    const int least = std::min(DefaultZoom, static_cast<int>(std::floor(DefaultZoom / DesktopScale(*this))));
+    const int least = static_cast<int>(std::floor(LeastFactor(*this) * DefaultZoom));
     bool zoomed = percent_ != DefaultZoom;
     while (percent_ > least && WithinFreeArea(*this, size()) != size()) {
       percent_ = percent_ > DefaultZoom ? ZoomedOut(percent_) : least;

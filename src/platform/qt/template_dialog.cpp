@@ -404,7 +404,7 @@ void TemplateDialog::FitScreen() {
   // steps find the zoom. A desktop that scales every window lowers it down to the windows'
   // own size in its pixels, never below. A dialog of controls keeps its zoom and scrolls.
   if (procedure_.LeastClientSize().width == 0) return;
-  const double least = std::min(1.0, 1.0 / DesktopScale());
+  const double least = LeastFactor(*this);
   const QSize room = ClientRoom(AvailableDesktop(*this), ExpectedFrameMargins(*this));
   for (int step = 0; step < MaxFitSteps && factor_ > least; ++step) {
     const QSize whole = WholeClientSize();
