@@ -118,7 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_REQUIRE(theme.status.Line(2) == "il manque un point virgule à la fin");
     return 0;
   }
-  FUZZ_REQUIRE((theme.status.Line(4).ends_with(" ignoré") || theme.status.Line(4).ends_with(" ignorés")) == unknown);
+  FUZZ_REQUIRE((theme.status.Line(4) == " inconnu. Il va être ignoré") == unknown);
 
   vemo::Generalise(context);
   std::string recalled;
@@ -129,5 +129,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
   FUZZ_REQUIRE(theme.status.Line(2) == recalled);
+  FUZZ_REQUIRE((theme.status.Line(3) != " ") == unknown);
   return 0;
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/dialog.h"
 #include "resources/dialogs/descriptor_list_items.h"
@@ -22,6 +23,7 @@ inline constexpr std::size_t DescriptorListCharacters = 199;
 struct StimulationState {
   std::string DescriptorListText;  // UTF-8, at most 199 characters; kept between stimulations
   std::int32_t DescriptorListConfirmed = 0;
+  std::vector<std::string> UnknownDescriptors;  // the last list's, as typed, for Generalise
 };
 
 // The descriptor-list dialog's procedure: OK copies item 101 (cut to 199 characters)
@@ -51,7 +53,8 @@ int EnterStimulus(const StimulationContext& context);
 // EnterStimulus over `list` as if the dialog had returned it, without the dialog and
 // without its cut to 199 characters; DescriptorListText keeps the dialog's last text.
 int StimulusFromList(const StimulationContext& context, std::string_view list);
-// One propagation over the current inputs; the symbols switched on go to the status lines.
+// One propagation over the current inputs; the symbols switched on go to the status
+// lines, and line 3 names the last list's unknown descriptors, if any.
 void Generalise(const StimulationContext& context);
 
 }  // namespace vemo

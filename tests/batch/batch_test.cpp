@@ -727,12 +727,14 @@ TEST_F(Batch, UnknownDescriptors_AreEachNamedOnStderr_AndTheStimulationGoesOn) {
       EXPECT_FALSE(result.out.empty()) << command;
     }
     const Result stimulated = Run({"stimulate", base, c.list});
-    // The panel as the window leaves it: A given in every case, its last report's line 4.
-    EXPECT_TRUE(stimulated.out.starts_with("Généralisation des résultats : \n A élève\n \n")) << stimulated.out;
-    std::string line4 = c.named.size() > 1 ? "symboles " : "symbole ";
-    for (const std::string& name : c.named) line4 += (&name == &c.named.front() ? "« " : ", « ") + name + " »";
-    line4 += c.named.size() > 1 ? " inconnus. Ils vont être ignorés\n" : " inconnu. Il va être ignoré\n";
-    EXPECT_EQ(stimulated.out.ends_with(line4), !c.named.empty()) << stimulated.out;
+    // The panel as the window leaves it: A given in every case, line 3 naming every
+    // descriptor ignored above the last report's line 4.
+    std::string line3 = c.named.empty() ? " " : c.named.size() > 1 ? "symboles " : "symbole ";
+    for (const std::string& name : c.named) line3 += (&name == &c.named.front() ? "« " : ", « ") + name + " »";
+    if (c.named.size() > 1) line3 += ", chacun";
+    EXPECT_TRUE(stimulated.out.starts_with("Généralisation des résultats : \n A élève\n" + line3 + "\n"))
+        << stimulated.out;
+    EXPECT_EQ(stimulated.out.ends_with("\n inconnu. Il va être ignoré\n"), !c.named.empty()) << stimulated.out;
   }
 }
 
