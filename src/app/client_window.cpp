@@ -138,7 +138,7 @@ void ClientWindowProc::LoadThemeCommand() {
   Program& p = program_;
   const std::string previous = p.theme.ThemePath;
   // A refused name keeps its message in view instead of reloading the previous theme.
-  if (ChooseTheme(p.platform, p.theme, p.status) == ThemeChoice::Refused) return;
+  if (ChooseTheme(p.platform, p.theme, p.status, p.files) == ThemeChoice::Refused) return;
   LoadDesignatedTheme(previous);
 }
 

@@ -1,8 +1,9 @@
 // End to end on the real main window, offscreen: load a theme through the file dialog
 // (F5), learn (F9), stimulate through dialog 100 (F10), run the demonstration and
 // cancel at its second box, reset the network, render the window to a PNG, and quit
-// with No, then Yes. A list typed key by key with Return after it is accepted. A load
-// that finds the old text an interrupted save kept: Enter answers Non.
+// with No, then Yes. A list typed key by key with Return after it is accepted. A theme
+// without its description chosen by its symbols file. A load that finds the old text an
+// interrupted save kept: Enter answers Non.
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
@@ -204,6 +205,32 @@ class MainWindowTest : public QObject {
     QCOMPARE(program.network.Inputs[3], 0.0f);
     QCOMPARE(program.status.Line(3), std::string_view("symbole « x »"));
     QCOMPARE(program.status.Line(4), std::string_view(" inconnu. Il va être ignoré"));
+  }
+
+  // Four files written by hand, three really: F5 finds the theme by its symbols file,
+  // typed as its name, and Oui creates its description before the load.
+  void Load_ThemeWithoutDescription_ChosenByItsSymbolsFile() {
+    QTemporaryDir folder;
+    vemo::test::WriteThemeFiles(folder.filePath("OISEAUX").toStdString(),
+                                {.description = std::nullopt,
+                                 .symbols = "merle\r\nFIN\r\n",
+                                 .lists = "merle\r\n*\r\nFIN\r\n",
+                                 .examples = "FIN\r\n"});
+    const CurrentDirectory in_folder(folder.path());
+    WindowSession session;
+    QVERIFY(session.Start());
+    ModalWatcher watcher;
+    ExpectThemeChoice(watcher, QStringLiteral("OISEAUX.SYM"));
+    watcher.Expect<QMessageBox>("the description's offer", [](QMessageBox* box) {
+      QVERIFY(box->text().contains(QStringLiteral("n'a pas de fichier de description")));
+      box->button(QMessageBox::Yes)->click();
+    });
+    Press(session.Frame(), Qt::Key_F5);
+    VerifyAnswered(watcher);
+    QCOMPARE(session.program.window.ThemeLoaded, 1);
+    QCOMPARE(QFileInfo(QString::fromStdString(session.program.theme.ThemePath)).fileName(), QStringLiteral("OISEAUX"));
+    QCOMPARE(session.program.theme.NeuronCount, 2);
+    QCOMPARE(FileBytes(folder.filePath(QStringLiteral("OISEAUX"))), QByteArray(4, '\0'));
   }
 
   // The copy an interrupted save kept beside the lists: the question's Enter keeps the
