@@ -15,10 +15,10 @@
 #include "platform/files.h"
 #include "platform/qt/application_setup.h"
 #include "platform/qt/painter_presentation_space.h"
+#include "report/theme_load_report.h"
 #include "support/fake_platform.h"
 #include "support/recording_presentation_space.h"
 #include "support/temp_dir.h"
-#include "theme/load_theme.h"
 #include "view/hinton_diagram.h"
 
 namespace {

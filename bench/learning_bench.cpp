@@ -23,8 +23,6 @@
 #include "fma_peak.h"
 #include "generated_theme.h"
 #include "reference_engine.h"
-#include "status/status_panel.h"
-#include "support/fake_platform.h"
 #include "support/temp_dir.h"
 #include "theme/load_theme.h"
 #include "theme/theme_store.h"
@@ -52,8 +50,12 @@ class LoadedTheme {
  public:
   explicit LoadedTheme(const ThemeShape& shape) {
     const std::string base = vemo::bench::WriteGeneratedTheme(folder_.path(), "THEME", shape, 1);
-    if (!store.AllocateTables() || !vemo::LoadTheme(store, status, base)) {
-      error = std::string(status.Line(2));
+    if (!store.AllocateTables()) {
+      error = "mémoire insuffisante";
+      return;
+    }
+    if (const vemo::ThemeLoad load = vemo::LoadTheme(store, base); !load.Loaded) {
+      error = std::string(load.Reason);
       return;
     }
     for (int k = 1; k < store.NeuronCount; ++k) reference.Symbols.emplace_back(store.SymbolName(k));
@@ -70,8 +72,6 @@ class LoadedTheme {
   }
 
   std::string error;
-  vemo::test::FakePlatform platform;
-  vemo::StatusPanel status{platform};
   vemo::ThemeStore store;
   vemo::reference::Theme reference;
 

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "generated_theme.h"
+#include "report/theme_load_report.h"
 #include "status/status_panel.h"
 #include "support/fake_platform.h"
 #include "support/temp_dir.h"
-#include "theme/load_theme.h"
 #include "theme/theme_store.h"
 
 namespace {

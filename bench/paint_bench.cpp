@@ -9,10 +9,10 @@
 #include "app/program.h"
 #include "generated_theme.h"
 #include "platform/files.h"
+#include "report/theme_load_report.h"
 #include "support/fake_platform.h"
 #include "support/recording_presentation_space.h"
 #include "support/temp_dir.h"
-#include "theme/load_theme.h"
 
 namespace {
 

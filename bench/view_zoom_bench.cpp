@@ -22,8 +22,8 @@
 #include "platform/qt/application_setup.h"
 #include "platform/qt/network_view_window.h"
 #include "qt/window_session.h"
+#include "report/theme_load_report.h"
 #include "support/temp_dir.h"
-#include "theme/load_theme.h"
 
 namespace {
 

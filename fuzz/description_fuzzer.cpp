@@ -10,12 +10,12 @@
 #include <iterator>
 #include <string>
 
+#include "dialogs/description/description_dialog.h"
+#include "dialogs/description/description_items.h"
 #include "fuzz_check.h"
 #include "fuzz_folder.h"
 #include "fuzz_platform.h"
 #include "platform/files.h"
-#include "resources/dialogs/description_items.h"
-#include "theme/description_editor.h"
 #include "theme/description_file.h"
 #include "theme/edit_text.h"
 #include "theme/theme_store.h"

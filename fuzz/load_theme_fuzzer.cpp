@@ -14,10 +14,10 @@
 #include "fuzz_check.h"
 #include "fuzz_folder.h"
 #include "fuzz_platform.h"
+#include "report/theme_load_report.h"
 #include "status/status_panel.h"
 #include "support/theme_files.h"
 #include "theme/cp850.h"
-#include "theme/load_theme.h"
 #include "theme/theme_store.h"
 
 namespace {

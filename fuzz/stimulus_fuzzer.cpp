@@ -12,18 +12,18 @@
 #include <vector>
 
 #include "app/stimulation_command.h"
-#include "fuzz_check.h"
 #include "engine/cycle_table.h"
 #include "engine/learning_run.h"
 #include "engine/network_state.h"
+#include "fuzz_check.h"
 #include "fuzz_folder.h"
 #include "fuzz_platform.h"
 #include "platform/utf8.h"
+#include "report/theme_load_report.h"
 #include "status/status_panel.h"
 #include "support/theme_files.h"
 #include "theme/cp850.h"
 #include "theme/foreign_text.h"
-#include "theme/load_theme.h"
 #include "theme/theme_store.h"
 
 namespace {

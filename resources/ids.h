@@ -9,7 +9,7 @@
 //    because a dialog's items reach only its own procedure;
 //  - every dialog item from every command: both arrive through a Command(id) call, so an
 //    id met in a trace or a test says by itself which it is. Each template checks its
-//    items against `Commands` through CheckedItems (resources/templates.h).
+//    items against `Commands` through CheckedItems (dialogs/templates.h).
 #pragma once
 
 #include <algorithm>
@@ -53,6 +53,9 @@ inline constexpr int ViewStepToEnd = 295;
 inline constexpr int ViewStepStop = 296;
 // "Stimuler": the stimulation with the inputs ticked in the view's table.
 inline constexpr int ViewStimulate = 297;
+// The view's exports for a lesson: the cycle table as CSV, the worksheet as PDF.
+inline constexpr int ViewExportCycles = 300;
+inline constexpr int ViewExportWorksheet = 301;
 
 // The main window's button row, in its order.
 inline constexpr int ButtonLoad = 4096;
@@ -76,7 +79,7 @@ inline constexpr std::array WindowCommandIds = {
 inline constexpr std::array ViewCommandIds = {ViewStimulate,       ViewExportWeights, ViewExportNeurons,
                                               ViewExportDiagram,   ViewStepPropagation, ViewStepExample,
                                               ViewStepCycle,       ViewStepPlay,      ViewStepToEnd,
-                                              ViewStepStop};
+                                              ViewStepStop,        ViewExportCycles,  ViewExportWorksheet};
 inline constexpr std::array ButtonIds = {ButtonLoad,    ButtonLearn, ButtonStimulate, ButtonCycles,
                                          ButtonSymbols, ButtonLists, ButtonHelp,      ButtonQuit};
 

@@ -12,7 +12,7 @@ VEMO_PACKAGES=(
   xvfb xauth xdotool x11-utils imagemagick openbox
   clang-14 libclang-rt-14-dev
   desktop-file-utils appstream man-db file dpkg-dev lintian
-  at-spi2-core python3-pyatspi dbus
+  at-spi2-core python3-pyatspi dbus poppler-utils
 )
 
 vemo_install_missing() {

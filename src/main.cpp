@@ -14,12 +14,12 @@
 #include "app/settings_note.h"
 #include "app/theme_folder_notes.h"
 #include "app/window_commands.h"
+#include "dialogs/choose_theme/choose_theme.h"
 #include "platform/files.h"
 #include "platform/qt/application_setup.h"
 #include "platform/qt/missing_display.h"
 #include "platform/qt/progress_dialog.h"
 #include "platform/qt/qt_platform.h"
-#include "theme/choose_theme.h"
 
 namespace {
 

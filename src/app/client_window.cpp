@@ -9,26 +9,26 @@
 #include "app/confirm_quit.h"
 #include "app/conversion_offer.h"
 #include "app/demonstration.h"
-#include "app/dialogs/help.h"
-#include "app/dialogs/options_dialog.h"
 #include "app/learning_command.h"
 #include "app/main_layout.h"
 #include "app/main_window_paint.h"
 #include "app/program.h"
 #include "app/stimulation_command.h"
 #include "app/theme_folder_notes.h"
-#include "app/unclosed_example_report.h"
-#include "app/unknown_symbol_report.h"
 #include "app/window_commands.h"
 #include "app/window_title.h"
+#include "dialogs/choose_theme/choose_theme.h"
+#include "dialogs/component_editor/component_editor_dialog.h"
+#include "dialogs/create_theme/create_theme_dialog.h"
+#include "dialogs/help/help.h"
+#include "dialogs/options/options_dialog.h"
 #include "engine/unclosed_example.h"
 #include "engine/unknown_token.h"
 #include "platform/platform.h"
-#include "theme/choose_theme.h"
-#include "theme/component_editors.h"
+#include "report/unclosed_example_report.h"
+#include "report/unknown_symbol_report.h"
 #include "theme/edit_text.h"
 #include "theme/load_theme.h"
-#include "theme/theme_creation.h"
 
 namespace vemo {
 namespace {
@@ -84,7 +84,7 @@ void ClientWindowProc::Command(int id) {
   const WindowCommand* command = WindowCommands::Find(id);
   if (command == nullptr) return;  // the menu, the keys and the buttons send only the table's ids
   // The worker owns the network until the run ends: nothing else may start meanwhile.
-  if (p.learning.Running && !command->during_run) return;
+  if (p.learning.Running) return;
   command->handler(*this);
   if (command->after == After::Repaint) p.status.Repaint();
 }
@@ -244,9 +244,9 @@ void ClientWindowProc::ResetNetworkCommand() {
 }
 
 bool ClientWindowProc::ItemEnabled(int id) const {
+  if (program_.learning.Running) return false;
   const WindowCommand* command = WindowCommands::Find(id);
-  if (command == nullptr) return !program_.learning.Running;
-  if (program_.learning.Running && !command->during_run) return false;
+  if (command == nullptr) return true;
   return !command->needs_theme || program_.window.ThemeLoaded != 0;
 }
 

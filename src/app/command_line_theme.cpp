@@ -3,9 +3,9 @@
 
 #include "app/client_window.h"
 #include "app/program.h"
+#include "dialogs/choose_theme/choose_theme.h"
 #include "platform/files.h"
 #include "platform/platform.h"
-#include "theme/choose_theme.h"
 #include "theme/load_theme.h"
 
 namespace vemo {

@@ -7,8 +7,8 @@
 
 #include "app/program.h"
 #include "platform/platform.h"
+#include "report/theme_load_report.h"
 #include "theme/edit_text.h"
-#include "theme/load_theme.h"
 #include "theme/theme_conversion.h"
 
 namespace vemo {

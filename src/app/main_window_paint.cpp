@@ -8,9 +8,9 @@
 #include <string>
 #include <utility>
 
-#include "app/dialogs/background_colours.h"
 #include "app/main_layout.h"
 #include "app/program.h"
+#include "dialogs/personalisation/background_colours.h"
 #include "engine/network_state.h"
 #include "platform/presentation_space.h"
 #include "platform/utf8.h"

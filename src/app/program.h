@@ -1,12 +1,12 @@
 // Program: all of the program's state, grouped, in one object that a test builds fresh.
 #pragma once
 
-#include "app/dialogs/help.h"
 #include "app/learning_command.h"
 #include "app/main_window_state.h"
-#include "app/options.h"
 #include "app/stepped_learning.h"
 #include "app/stimulation_command.h"
+#include "dialogs/help/help.h"
+#include "dialogs/options/options.h"
 #include "engine/cycle_table.h"
 #include "engine/network_state.h"
 #include "status/status_panel.h"
@@ -42,7 +42,7 @@ struct Program {
   StimulationState stimulation;
   LearningState learning;
   HelpState help;
-  NetworkView view{platform, files, theme, network};
+  NetworkView view{platform, files, theme, network, cycles};
   SteppedLearning stepping{*this};
 };
 

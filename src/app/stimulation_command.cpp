@@ -4,11 +4,10 @@
 
 #include <vector>
 
+#include "dialogs/templates.h"
 #include "engine/network_resets.h"
 #include "engine/stimulation.h"
 #include "platform/platform.h"
-#include "platform/utf8.h"
-#include "resources/templates.h"
 #include "status/status_panel.h"
 #include "theme/theme_store.h"
 
@@ -63,17 +62,6 @@ int ApplyList(const StimulationContext& c, std::string_view example) {
 }
 
 }  // namespace
-
-void DescriptorListDlgProc::Command(DialogWindow& dialog, int id) {
-  if (id == DID_OK) {
-    state_.DescriptorListText =
-        std::string(Utf8Prefix(dialog.ItemText(DescriptorListItem), DescriptorListCharacters));
-    state_.DescriptorListConfirmed = 1;
-    dialog.Dismiss(1);
-  } else if (id == DID_CANCEL) {
-    dialog.Dismiss(1);
-  }
-}
 
 int EnterStimulus(const StimulationContext& c) {
   ShowPrompt(c);

@@ -3,13 +3,9 @@
 // on the status lines.
 #pragma once
 
-#include <cstdint>
-#include <string>
 #include <string_view>
-#include <vector>
 
-#include "platform/dialog.h"
-#include "resources/dialogs/descriptor_list_items.h"
+#include "dialogs/descriptor_list/descriptor_list_dialog.h"
 
 namespace vemo {
 
@@ -17,25 +13,6 @@ class Platform;
 class StatusPanel;
 class ThemeStore;
 struct NetworkState;
-
-inline constexpr std::size_t DescriptorListCharacters = 199;
-
-struct StimulationState {
-  std::string DescriptorListText;  // UTF-8, at most 199 characters; kept between stimulations
-  std::int32_t DescriptorListConfirmed = 0;
-  std::vector<std::string> UnknownDescriptors;  // the last list's, as typed, for Generalise
-};
-
-// The descriptor-list dialog's procedure: OK copies item 101 (cut to 199 characters)
-// and confirms.
-class DescriptorListDlgProc final : public DialogProc {
- public:
-  explicit DescriptorListDlgProc(StimulationState& state) : state_(state) {}
-  void Command(DialogWindow& dialog, int id) override;
-
- private:
-  StimulationState& state_;
-};
 
 // What the stimulation works on.
 struct StimulationContext {

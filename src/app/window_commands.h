@@ -11,13 +11,13 @@
 
 #include "app/button_row.h"
 #include "app/client_window.h"
-#include "app/dialogs/about_dialog.h"
-#include "app/dialogs/help.h"
-#include "app/dialogs/personalisation_dialog.h"
 #include "app/program.h"
-#include "stats/cycle_dialog.h"
-#include "theme/component_editors.h"
-#include "theme/description_editor.h"
+#include "dialogs/about/about_dialog.h"
+#include "dialogs/component_editor/component_editor_dialog.h"
+#include "dialogs/cycle/cycle_dialog.h"
+#include "dialogs/description/description_dialog.h"
+#include "dialogs/help/help.h"
+#include "dialogs/personalisation/personalisation_dialog.h"
 #include "platform/menu.h"
 #include "platform/platform.h"
 #include "resources/ids.h"
@@ -33,78 +33,76 @@ inline constexpr std::array<std::string_view, 3> PullDownTitles = {"~Programme",
 // repainted, or left in view, what it meant to).
 enum class After { Repaint, Nothing };
 
+// A row names its fields; those with a default may be left out. While a learning run
+// holds the network no command runs and every item is disabled.
 struct WindowCommand {
   int id;
   Menu menu;
-  bool separated;          // a separator comes before the item in its pull-down
-  std::string_view text;   // the item's text, "~" before its mnemonic; none for Menu::None
-  std::optional<VirtualKey> key;
-  bool needs_theme;        // its item stays disabled until the first theme-loading command
-  bool during_run;         // it runs while a learning run holds the network
+  bool separated = false;      // a separator comes before the item in its pull-down
+  std::string_view text = {};  // the item's text, "~" before its mnemonic; none for Menu::None
+  std::optional<VirtualKey> key = {};
+  bool needs_theme = false;    // its item stays disabled until the first theme-loading command
   After after;
   void (*handler)(ClientWindowProc&);
 };
 
 struct WindowCommands {
   using W = ClientWindowProc;
-  static constexpr std::optional<VirtualKey> NoKey{};
 
-  // In the menu's order; the accelerators follow the same order. Each row: id, pull-down,
-  // separator before it, text, key, needs a theme, runs during a learning run, what
-  // follows it, and its handler.
+  // In the menu's order; the accelerators follow the same order.
   static constexpr std::array<WindowCommand, 19> Rows{{
-      {CmdAbout, Menu::Program, false, "~Informations Système", NoKey, false, false, After::Repaint,
-       [](W& w) { ShowAbout(w.program_.platform); }},
-      {CmdPersonalise, Menu::Program, false, "~Personnaliser", NoKey, false, false, After::Repaint,
-       [](W& w) { ShowPersonalisation(w.program_.platform, w.program_.window.BackgroundColourIndex); }},
-      {CmdHelp, Menu::Program, true, "~Aide", VirtualKey::F1, false, false, After::Repaint,
-       [](W& w) {
+      {.id = CmdAbout, .menu = Menu::Program, .text = "~Informations Système", .after = After::Repaint,
+       .handler = [](W& w) { ShowAbout(w.program_.platform); }},
+      {.id = CmdPersonalise, .menu = Menu::Program, .text = "~Personnaliser", .after = After::Repaint,
+       .handler = [](W& w) { ShowPersonalisation(w.program_.platform, w.program_.window.BackgroundColourIndex); }},
+      {.id = CmdHelp, .menu = Menu::Program, .separated = true, .text = "~Aide", .key = VirtualKey::F1,
+       .after = After::Repaint, .handler = [](W& w) {
          OpenHelp(w.program_.platform, w.program_.help);
          ShowHelpContents(w.program_.platform, w.program_.help);
        }},
-      {CmdQuit, Menu::Program, true, "~Quitter Alt+F4", VirtualKey::F3, false, false, After::Nothing,
-       [](W& w) { w.program_.platform.PostClose(); }},
-      {CmdNewTheme, Menu::Theme, false, "~Nouveau", NoKey, false, false, After::Nothing,
-       [](W& w) { w.NewThemeCommand(); }},
-      {CmdDescription, Menu::Theme, true, "~Descriptif", NoKey, true, false, After::Repaint,
-       [](W& w) { EditDescription(w.program_.platform, w.program_.files, w.program_.theme); }},
-      {CmdLoadTheme, Menu::Theme, false, "~Charger F5", VirtualKey::F5, false, false, After::Nothing,
-       [](W& w) { w.LoadThemeCommand(); }},
+      {.id = CmdQuit, .menu = Menu::Program, .separated = true, .text = "~Quitter Alt+F4", .key = VirtualKey::F3,
+       .after = After::Nothing, .handler = [](W& w) { w.program_.platform.PostClose(); }},
+      {.id = CmdNewTheme, .menu = Menu::Theme, .text = "~Nouveau", .after = After::Nothing,
+       .handler = [](W& w) { w.NewThemeCommand(); }},
+      {.id = CmdDescription, .menu = Menu::Theme, .separated = true, .text = "~Descriptif", .needs_theme = true,
+       .after = After::Repaint,
+       .handler = [](W& w) { EditDescription(w.program_.platform, w.program_.files, w.program_.theme); }},
+      {.id = CmdLoadTheme, .menu = Menu::Theme, .text = "~Charger F5", .key = VirtualKey::F5,
+       .after = After::Nothing, .handler = [](W& w) { w.LoadThemeCommand(); }},
       // F6 has a key and nothing else: no part of the program takes it.
-      {CmdF6, Menu::None, false, "", VirtualKey::F6, false, false, After::Nothing, [](W&) {}},
-      {CmdEditSymbols, Menu::Theme, true, "Editer ~symboles", NoKey, true, false, After::Repaint,
-       [](W& w) { w.EditComponent(EditSymbols); }},
-      {CmdEditLists, Menu::Theme, false, "Editer ~listes d'apprentissage", NoKey, true, false, After::Repaint,
-       [](W& w) { w.EditComponent(EditLists); }},
-      {CmdEditExamples, Menu::Theme, false, "Editer ~exemples", NoKey, true, false, After::Repaint,
-       [](W& w) { w.EditComponent(EditExamples); }},
-      {CmdResetNetwork, Menu::Network, false, "~Remise à zéro", NoKey, false, false, After::Nothing,
-       [](W& w) { w.ResetNetworkCommand(); }},
-      {CmdLearn, Menu::Network, true, "~Apprentissage F9", VirtualKey::F9, true, false, After::Repaint,
-       [](W& w) { w.LearnCommand(); }},
-      {CmdStimulate, Menu::Network, false, "~Stimuler F10", VirtualKey::F10, true, false, After::Repaint,
-       [](W& w) { w.StimulateCommand(); }},
+      {.id = CmdF6, .menu = Menu::None, .key = VirtualKey::F6, .after = After::Nothing, .handler = [](W&) {}},
+      {.id = CmdEditSymbols, .menu = Menu::Theme, .separated = true, .text = "Editer ~symboles",
+       .needs_theme = true, .after = After::Repaint, .handler = [](W& w) { w.EditComponent(EditSymbols); }},
+      {.id = CmdEditLists, .menu = Menu::Theme, .text = "Editer ~listes d'apprentissage", .needs_theme = true,
+       .after = After::Repaint, .handler = [](W& w) { w.EditComponent(EditLists); }},
+      {.id = CmdEditExamples, .menu = Menu::Theme, .text = "Editer ~exemples", .needs_theme = true,
+       .after = After::Repaint, .handler = [](W& w) { w.EditComponent(EditExamples); }},
+      {.id = CmdResetNetwork, .menu = Menu::Network, .text = "~Remise à zéro", .after = After::Nothing,
+       .handler = [](W& w) { w.ResetNetworkCommand(); }},
+      {.id = CmdLearn, .menu = Menu::Network, .separated = true, .text = "~Apprentissage F9",
+       .key = VirtualKey::F9, .needs_theme = true, .after = After::Repaint,
+       .handler = [](W& w) { w.LearnCommand(); }},
+      {.id = CmdStimulate, .menu = Menu::Network, .text = "~Stimuler F10", .key = VirtualKey::F10,
+       .needs_theme = true, .after = After::Repaint, .handler = [](W& w) { w.StimulateCommand(); }},
       // F12 beyond the documented keys, so that the keyboard alone reaches every command;
       // the item's text stays as documented.
-      {CmdDemonstrate, Menu::Network, false, "~Exemples de démonstrations", VirtualKey::F12, true, false,
-       After::Repaint,
-       [](W& w) { w.DemonstrateCommand(); }},
-      {CmdExamineCycles, Menu::Network, false, "~Examens des cycles F11", VirtualKey::F11, true, false,
-       After::Repaint,
-       [](W& w) {
+      {.id = CmdDemonstrate, .menu = Menu::Network, .text = "~Exemples de démonstrations",
+       .key = VirtualKey::F12, .needs_theme = true, .after = After::Repaint,
+       .handler = [](W& w) { w.DemonstrateCommand(); }},
+      {.id = CmdExamineCycles, .menu = Menu::Network, .text = "~Examens des cycles F11", .key = VirtualKey::F11,
+       .needs_theme = true, .after = After::Repaint, .handler = [](W& w) {
          Program& p = w.program_;
          ExamineCycles(p.platform, p.files, p.cycles, p.status, p.theme.ThemePath);
        }},
       // The options repaint the status panel themselves, before Epsilon follows them.
-      {CmdOptions, Menu::Network, true, "~Options", NoKey, false, false, After::Nothing,
-       [](W& w) { w.OptionsCommand(); }},
+      {.id = CmdOptions, .menu = Menu::Network, .separated = true, .text = "~Options", .after = After::Nothing,
+       .handler = [](W& w) { w.OptionsCommand(); }},
       // The network view, after the documented items.
-      {CmdNetworkView, Menu::Network, true, "~Voir le réseau F7", VirtualKey::F7, false, false, After::Nothing,
-       [](W& w) { w.program_.view.Show(); }},
+      {.id = CmdNetworkView, .menu = Menu::Network, .separated = true, .text = "~Voir le réseau F7",
+       .key = VirtualKey::F7, .after = After::Nothing, .handler = [](W& w) { w.program_.view.Show(); }},
       // A learning run the user steps through in the view.
-      {CmdLearnStepwise, Menu::Network, false, "Apprendre ~pas à pas F8", VirtualKey::F8, true, false,
-       After::Repaint,
-       [](W& w) { w.LearnStepwiseCommand(); }},
+      {.id = CmdLearnStepwise, .menu = Menu::Network, .text = "Apprendre ~pas à pas F8", .key = VirtualKey::F8,
+       .needs_theme = true, .after = After::Repaint, .handler = [](W& w) { w.LearnStepwiseCommand(); }},
   }};
 
   // The row of command `id`, or null when no row has it.

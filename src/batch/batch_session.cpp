@@ -9,15 +9,16 @@
 #include "app/demonstration.h"
 #include "app/learning_command.h"
 #include "app/stimulation_command.h"
-#include "app/unclosed_example_report.h"
-#include "app/unknown_symbol_report.h"
+#include "dialogs/templates.h"
 #include "engine/network_state.h"
 #include "engine/stimulation.h"
 #include "engine/unclosed_example.h"
 #include "engine/unknown_token.h"
 #include "platform/files.h"
 #include "platform/utf8.h"
-#include "resources/templates.h"
+#include "report/theme_load_report.h"
+#include "report/unclosed_example_report.h"
+#include "report/unknown_symbol_report.h"
 #include "stats/cycle_chart.h"
 #include "stats/statistics_file.h"
 #include "status/visible_text.h"
@@ -28,6 +29,7 @@
 #include "view/learning_step.h"
 #include "view/list_examples.h"
 #include "view/neuron_table.h"
+#include "view/worksheet.h"
 
 namespace vemo {
 
@@ -224,27 +226,27 @@ int BatchSession::Stimulate(const std::string& list) {
   return ExitSuccess;
 }
 
-int BatchSession::Weights() {
+int BatchSession::Weights(CsvForm form) {
   LearnReportingProblems();
-  out_ << WeightsCsv(theme_, *net_, NetworkSize(theme_));
+  out_ << WeightsCsv(theme_, *net_, NetworkSize(theme_), form);
   return ExitSuccess;
 }
 
-int BatchSession::Neurons(const std::string& list) {
+int BatchSession::Neurons(const std::string& list, CsvForm form) {
   LearnReportingProblems();
   if (!StimulateWith(list)) return ExitFailure;
-  out_ << NeuronsCsv(NeuronRows(theme_, *net_, net_->Inputs, NetworkSize(theme_)));
+  out_ << NeuronsCsv(NeuronRows(theme_, *net_, net_->Inputs, NetworkSize(theme_)), form);
   return ExitSuccess;
 }
 
-int BatchSession::Cycles() {
+int BatchSession::Cycles(CsvForm form) {
   LearnReportingProblems();
   // Once learnt, the network itself decodes the lists again for their texts.
-  out_ << CyclesCsv(cycles_, ExampleTexts(theme_, ListsTable, *net_));
+  out_ << CyclesCsv(cycles_, ExampleTexts(theme_, ListsTable, *net_), form);
   return ExitSuccess;
 }
 
-int BatchSession::Trace(int cycle, int example) {
+int BatchSession::Trace(int cycle, int example, CsvForm form) {
   const int size = NetworkSize(theme_);
   LearningRun run(theme_, *net_, cycles_);
   if (example > run.Examples()) {
@@ -261,7 +263,7 @@ int BatchSession::Trace(int cycle, int example) {
     out_ << text;
     written += text.size();
   };
-  print(TraceCsvHeader());
+  print(TraceCsvHeader(form));
   while (!run.Ended()) {
     // Once a write is refused nothing more reaches the output: learning on is no use.
     if (!out_) return ExitFailure;
@@ -270,7 +272,8 @@ int BatchSession::Trace(int cycle, int example) {
     run.Advance(RunPiece::Propagation);
     if (pending) {
       for (int i = 1; i <= size; ++i) {
-        print(TraceCsvRecord(theme_, *pending, i, shown[i], resumes ? WeightChange(*net_, *before, size, i) : 0.0f));
+        print(TraceCsvRecord(theme_, *pending, i, shown[i], resumes ? WeightChange(*net_, *before, size, i) : 0.0f,
+                             form));
       }
       pending.reset();
     }
@@ -309,21 +312,42 @@ int BatchSession::SavePicture(const std::string& file, const Rect& size,
   return ExitSuccess;
 }
 
-int BatchSession::Chart(const std::string& file) {
+int BatchSession::Chart(const std::string& file, bool black_and_white) {
   LearnReportingProblems();
   // As large as the window's chart dialog, which never gets smaller than the chart.
   Rect area = pictures_.DialogClientSize(CycleDialog);
   area.right = std::max(area.right, ChartClientSize.width);
   area.top = std::max(area.top, ChartClientSize.height);
   return SavePicture(file, area,
-                     [this](PresentationSpace& ps) { DrawCycleChart(ps, cycles_); });
+                     [this, black_and_white](PresentationSpace& ps) {
+                       DrawCycleChart(ps, cycles_, black_and_white ? ChartStyle::BlackAndWhite : ChartStyle::Colour);
+                     });
 }
 
-int BatchSession::Diagram(const std::string& file) {
+int BatchSession::Diagram(const std::string& file, bool black_and_white) {
   LearnReportingProblems();
   const int size = NetworkSize(theme_);
   return SavePicture(file, NaturalDiagramSize(pictures_.PictureCharBox(), size, LongestName(theme_, size)),
-                     [this, size](PresentationSpace& ps) { DrawHintonDiagram(ps, theme_, *net_, size); });
+                     [this, size, black_and_white](PresentationSpace& ps) {
+                       DrawHintonDiagram(ps, theme_, *net_, size, nullptr,
+                                         black_and_white ? DiagramStyle::HighContrast : DiagramStyle::Standard);
+                     });
+}
+
+int BatchSession::Worksheet(const std::string& file) {
+  LearnReportingProblems();
+  // Once learnt, the network itself decodes the lists again for their texts, as Cycles does.
+  const std::vector<std::string> examples = ExampleTexts(theme_, ListsTable, *net_);
+  std::string pdf;
+  if (!pictures_.RenderPdf(vemo::Worksheet(theme_, cycles_, *net_, examples, pictures_.PictureCharBox()), pdf)) {
+    errors_ << VisibleText(file) << " : la fiche n'a pas pu être mise en page\n";
+    return ExitFailure;
+  }
+  if (const auto error = ReplaceFile(SystemFiles(), file, std::span<const char>(pdf.data(), pdf.size()))) {
+    errors_ << VisibleText(file) << " : " << *error << '\n';
+    return ExitFailure;
+  }
+  return ExitSuccess;
 }
 
 }  // namespace vemo

@@ -14,6 +14,7 @@
 #include "engine/network_state.h"
 #include "status/status_panel.h"
 #include "theme/theme_store.h"
+#include "view/csv.h"
 
 namespace vemo {
 
@@ -48,16 +49,19 @@ class BatchSession {
   int Learn();                                  // learn, write THEME.STA, report
   int Demonstrate();                            // learn, then the demonstration pass
   int Stimulate(const std::string& list);       // learn, then one stimulation
-  int Weights();                                // learn, print the weights as CSV
-  int Neurons(const std::string& list);         // learn, stimulate, print the neurons as CSV
-  int Cycles();                                 // learn, print the cycle table as CSV
-  int Chart(const std::string& file);           // learn, save the cycle chart as PNG
-  int Diagram(const std::string& file);         // learn, save the weight diagram as PNG
+  int Weights(CsvForm form);                                // learn, print the weights as CSV
+  int Neurons(const std::string& list, CsvForm form);       // learn, stimulate, print the neurons as CSV
+  int Cycles(CsvForm form);                                 // learn, print the cycle table as CSV
+  // Learn, save the cycle chart or the weight diagram as PNG; in black and white, the
+  // chart's cycles dashed and marked, the diagram in its high-contrast design.
+  int Chart(const std::string& file, bool black_and_white);
+  int Diagram(const std::string& file, bool black_and_white);
+  int Worksheet(const std::string& file);                   // learn, save the worksheet as PDF
   // Learns one propagation at a time and prints each propagation's neurons as CSV:
   // those of cycle `cycle` and example position `example` only, where they are not 0.
   // An example beyond the lists is refused before the run, a cycle the run did not reach
   // reported after it.
-  int Trace(int cycle, int example);
+  int Trace(int cycle, int example, CsvForm form);
 
  private:
   // Names on `errors_` the components another editor wrote, whether they were `loaded` as

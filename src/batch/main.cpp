@@ -65,6 +65,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out) {
   for (const std::string& option : options) {
     if (!vemo::TakesOption(*command, option)) return UsageError("option inconnue pour " + name + " : " + option);
     epsilon_divided = epsilon_divided || option == vemo::EpsilonDividedOption;
+    vemo::SetFlag(values, option);
   }
 
   // Only the commands that draw load the picture module, and with it Qt.

@@ -67,4 +67,8 @@ Rect ModulePictures::DialogClientSize(const DialogTemplate& dialog) {
   return pictures_ != nullptr ? pictures_->DialogClientSize(dialog) : Rect{};
 }
 
+bool ModulePictures::RenderPdf(const PrintedDocument& document, std::string& pdf) {
+  return pictures_ != nullptr && pictures_->RenderPdf(document, pdf);
+}
+
 }  // namespace vemo

@@ -21,6 +21,7 @@ class ModulePictures final : public Pictures {
                  std::string& png) override;
   CharBox PictureCharBox() override;
   Rect DialogClientSize(const DialogTemplate& dialog) override;
+  bool RenderPdf(const PrintedDocument& document, std::string& pdf) override;
 
  private:
   std::unique_ptr<Pictures> pictures_;

@@ -45,7 +45,7 @@ class NullPlatform : public Platform {
   std::optional<std::string> ChooseFile(std::string_view, std::string_view) override {
     return std::nullopt;
   }
-  std::optional<std::string> ChooseSaveFile(std::string_view, std::string_view, std::string_view) override {
+  std::optional<std::string> ChooseSaveFile(std::string_view, std::string_view, std::string_view, int&) override {
     return std::nullopt;
   }
   void ShowNetworkView(NetworkViewProc&) override {}
@@ -55,6 +55,7 @@ class NullPlatform : public Platform {
   }
   CharBox PictureCharBox() override { return {}; }
   Rect DialogClientSize(const DialogTemplate&) override { return {}; }
+  bool RenderPdf(const PrintedDocument&, std::string&) override { return false; }
   void InvalidateClient() override {}
   void InvalidateRect(const Rect&) override {}
   bool CreatePushButton(int, std::string_view, std::string_view, const Rect&) override { return true; }

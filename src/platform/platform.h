@@ -12,6 +12,7 @@
 #include "platform/dialog.h"
 #include "platform/geometry.h"
 #include "platform/network_view.h"
+#include "platform/printed_document.h"
 #include "platform/theme_folders.h"
 
 namespace vemo {
@@ -45,7 +46,7 @@ enum class Pointer { Arrow, Wait };
 
 class PresentationSpace;
 
-// Pictures drawn through a presentation space, as PNG bytes.
+// Pictures drawn through a presentation space, as PNG bytes, and documents as PDF.
 class Pictures {
  public:
   virtual ~Pictures() = default;
@@ -57,6 +58,9 @@ class Pictures {
   virtual CharBox PictureCharBox() = 0;
   // The pixel size of the client of a dialog built from `dialog`, left and bottom 0.
   virtual Rect DialogClientSize(const DialogTemplate& dialog) = 0;
+  // Lays `document` out on A4 sheets and writes it as PDF into `pdf`. False when no
+  // document can be made here.
+  virtual bool RenderPdf(const PrintedDocument& document, std::string& pdf) = 0;
 };
 
 class Platform : public Pictures, public ThemeFolders {
@@ -74,10 +78,12 @@ class Platform : public Pictures, public ThemeFolders {
   // mask "*." lists only names without extension (a theme's description), and NAME.SYM
   // where no NAME exists (a theme whose description was never written).
   virtual std::optional<std::string> ChooseFile(std::string_view title, std::string_view mask) = 0;
-  // The save-file dialog, starting on `suggested` (a file name); `filter` is a name
-  // filter such as "Fichiers CSV (*.csv)". Returns the chosen full name, or nothing.
+  // The save-file dialog, starting on `suggested` (a file name); `filters` are name
+  // filters such as "Fichiers CSV (*.csv)", several separated by ";;", of which the user
+  // chooses one; `filter` is the one offered first (0-based) and, on return, the one
+  // chosen. Returns the chosen full name, or nothing.
   virtual std::optional<std::string> ChooseSaveFile(std::string_view title, std::string_view suggested,
-                                                    std::string_view filter) = 0;
+                                                    std::string_view filters, int& filter) = 0;
 
   // The network view window beside the main window, non-modal: shown (or raised) with
   // `view` as its procedure, which must outlive it; brought up to date from it while open.

@@ -14,6 +14,24 @@ namespace {
 // At most one vertical mark per pixel of the axis: beyond, marks only blacken it.
 constexpr std::int64_t MaxVerticalMarks = PlotHeight;
 
+// In black and white, cycle c's stroke: dashes of `on` pixels `off` apart (0: solid), and
+// its marker, a shape drawn in lines within MarkerHalf pixels of its centre. No shape's
+// lines hold another's, so that each stays itself where markers and dashes meet.
+struct CycleMark {
+  std::int32_t on;
+  std::int32_t off;
+  enum Shape { Square, TriangleUp, Cross, Plus, Diamond, TriangleDown, Chevron, Bowtie, Zed, TriangleLeft } shape;
+};
+constexpr std::array<CycleMark, MaxCycles> CycleMarks = {{
+    {0, 0, CycleMark::Square},  {6, 3, CycleMark::TriangleUp}, {2, 2, CycleMark::Cross},
+    {0, 0, CycleMark::Plus},    {6, 3, CycleMark::Diamond},    {2, 2, CycleMark::TriangleDown},
+    {0, 0, CycleMark::Chevron}, {6, 3, CycleMark::Bowtie},     {2, 2, CycleMark::Zed},
+    {0, 0, CycleMark::TriangleLeft},
+}};
+constexpr std::int32_t MarkerHalf = 3;
+// Where the legend's markers stand: under their cycle's number.
+constexpr std::int32_t LegendMarkerY = 11;
+
 void DrawLine(PresentationSpace& ps, Point from, Point to) {
   ps.SetCurrentPosition(from);
   ps.Line(to);
@@ -29,16 +47,60 @@ std::int32_t CountHeight(std::int64_t count, std::int32_t maximum) {
                                                             OriginY + PlotHeight));
 }
 
-void DrawVerticalGraduation(PresentationSpace& ps, std::int32_t maximum) {
+// The colours of the colour chart, or black where the chart is in black and white.
+struct ChartColours {
+  Colour ground, shadow, light, marks, graduation, names, neutral;
+};
+constexpr ChartColours ColourChart{CLR_PALEGRAY, CLR_DARKGRAY, CLR_WHITE, CLR_RED, CLR_YELLOW, CLR_GREEN, CLR_NEUTRAL};
+// Without the dialog's relief, whose edges would double the axes in black.
+constexpr ChartColours BlackChart{CLR_WHITE, CLR_WHITE, CLR_WHITE, CLR_BLACK, CLR_BLACK, CLR_BLACK, CLR_BLACK};
+
+void DrawMarker(PresentationSpace& ps, CycleMark::Shape shape, Point c) {
+  constexpr std::int32_t h = MarkerHalf;
+  const auto path = [&ps, c](std::initializer_list<Point> offsets) {
+    bool first = true;
+    for (const Point& o : offsets) {
+      const Point at{c.x + o.x, c.y + o.y};
+      if (first) ps.SetCurrentPosition(at);
+      else ps.Line(at);
+      first = false;
+    }
+  };
+  switch (shape) {
+    case CycleMark::Square: path({{-h, -h}, {h, -h}, {h, h}, {-h, h}, {-h, -h}}); break;
+    case CycleMark::TriangleUp: path({{-h, -h}, {h, -h}, {0, h}, {-h, -h}}); break;
+    case CycleMark::TriangleDown: path({{-h, h}, {h, h}, {0, -h}, {-h, h}}); break;
+    case CycleMark::TriangleLeft: path({{h, -h}, {h, h}, {-h, 0}, {h, -h}}); break;
+    case CycleMark::Cross: path({{-h, -h}, {h, h}}); path({{-h, h}, {h, -h}}); break;
+    case CycleMark::Plus: path({{-h, 0}, {h, 0}}); path({{0, -h}, {0, h}}); break;
+    case CycleMark::Diamond: path({{0, -h}, {h, 0}, {0, h}, {-h, 0}, {0, -h}}); break;
+    case CycleMark::Chevron: path({{-h, h}, {h, 0}, {-h, -h}}); break;
+    case CycleMark::Bowtie: path({{0, 0}, {-h, h}, {-h, -h}, {0, 0}, {h, h}, {h, -h}, {0, 0}}); break;
+    case CycleMark::Zed: path({{-h, h}, {h, h}, {-h, -h}, {h, -h}}); break;
+  }
+}
+
+// A horizontal stroke from `from` to x `to_x`, in dashes of `on` pixels `off` apart.
+void DrawDashed(PresentationSpace& ps, Point from, std::int32_t to_x, const CycleMark& mark) {
+  if (mark.off == 0) {
+    DrawLine(ps, from, {to_x, from.y});
+    return;
+  }
+  for (std::int32_t x = from.x; x < to_x; x += mark.on + mark.off) {
+    DrawLine(ps, {x, from.y}, {std::min(x + mark.on, to_x), from.y});
+  }
+}
+
+void DrawVerticalGraduation(PresentationSpace& ps, std::int32_t maximum, const ChartColours& colours) {
   // Marks every 10 counts; for very large maxima every 100, 1000... so that there
   // are never more marks than pixels.
   std::int64_t step = 10;
   while (maximum / step > MaxVerticalMarks) step *= 10;
   for (std::int64_t j = 0; j < maximum / step; ++j) {
     const std::int32_t y = CountHeight(step * j, maximum);
-    ps.SetColor(CLR_RED);
+    ps.SetColor(colours.marks);
     DrawLine(ps, {2, y}, {8, y});
-    ps.SetColor(CLR_YELLOW);
+    ps.SetColor(colours.graduation);
     ps.CharStringAt({10, y}, std::to_string(step * j));
   }
 }
@@ -50,12 +112,12 @@ Point ExampleNameAt(std::int32_t e, std::int32_t examples) { return {ExampleX(e,
 Point CycleNumberAt(std::int32_t c) { return {OriginX + 20 * (c - 1), 20}; }
 std::string ExampleName(std::int32_t e) { return "expl " + std::to_string(e + 1); }
 
-void DrawHorizontalGraduation(PresentationSpace& ps, std::int32_t examples) {
+void DrawHorizontalGraduation(PresentationSpace& ps, std::int32_t examples, const ChartColours& colours) {
   for (std::int32_t j = 0; j < MaxExamples && (j * PlotWidth) / examples < PlotWidth; ++j) {
     const std::int32_t x = ExampleX(j, examples);
-    ps.SetColor(CLR_RED);
+    ps.SetColor(colours.marks);
     DrawLine(ps, {x, 57}, {x, 63});
-    ps.SetColor(CLR_GREEN);
+    ps.SetColor(colours.names);
     ps.CharStringAt(ExampleNameAt(j, examples), ExampleName(j));
   }
 }
@@ -70,6 +132,26 @@ void DrawCurves(PresentationSpace& ps, const CycleTable& table, std::int32_t max
       DrawLine(ps, {ExampleX(e, examples), y}, {((e + 1) * PlotWidth) / examples, y});
     }
     ps.CharStringAt(CycleNumberAt(c), std::to_string(c));
+  }
+}
+
+void DrawMarkedCurves(PresentationSpace& ps, const CycleTable& table, std::int32_t maximum,
+                      std::int32_t cycles, std::int32_t examples) {
+  ps.SetColor(CLR_BLACK);
+  for (std::int32_t c = 1; c <= MaxCycles && c <= cycles; ++c) {
+    const CycleMark& mark = CycleMarks[static_cast<std::size_t>(c - 1)];
+    for (std::int32_t e = 0; e < examples; ++e) {
+      const std::int32_t y = CountHeight(table.Cell(c, e), maximum);
+      const std::int32_t left = ExampleX(e, examples);
+      const std::int32_t right = ((e + 1) * PlotWidth) / examples;
+      DrawDashed(ps, {left, y}, right, mark);
+      // Each cycle's marker at a place of its own along the stroke, so that cycles that
+      // gave the same count still show every marker.
+      DrawMarker(ps, mark.shape, {left + (right - left) * c / (cycles + 1), y});
+    }
+    const Point number = CycleNumberAt(c);
+    ps.CharStringAt(number, std::to_string(c));
+    DrawMarker(ps, mark.shape, {number.x + MarkerHalf, LegendMarkerY});
   }
 }
 
@@ -99,18 +181,19 @@ std::int32_t ChartExamples(const CycleTable& table) {
   return k;
 }
 
-void DrawCycleChart(PresentationSpace& ps, const CycleTable& table) {
+void DrawCycleChart(PresentationSpace& ps, const CycleTable& table, ChartStyle style) {
+  const ChartColours& colours = style == ChartStyle::Colour ? ColourChart : BlackChart;
   const Rect window = ps.WindowRect();
-  ps.FillRect(window, CLR_PALEGRAY);
+  ps.FillRect(window, colours.ground);
 
   const std::int32_t left = window.left + 3;
   const std::int32_t bottom = window.bottom + 3;
   const std::int32_t right = window.right - 3;
   const std::int32_t top = window.top - 3;
-  ps.SetColor(CLR_DARKGRAY);
+  ps.SetColor(colours.shadow);
   DrawLine(ps, {left, bottom}, {right, bottom});
   DrawLine(ps, {right, bottom}, {right, top});
-  ps.SetColor(CLR_WHITE);
+  ps.SetColor(colours.light);
   DrawLine(ps, {right, top}, {left, top});
   DrawLine(ps, {left, top}, {left, bottom});
 
@@ -128,11 +211,15 @@ void DrawCycleChart(PresentationSpace& ps, const CycleTable& table) {
   DrawTextLine(ps, "nombre d'exemples : ", LineEnd::Continue, at, client_width);
   DrawTextLine(ps, std::to_string(examples), LineEnd::Break, at, client_width);
 
-  DrawVerticalGraduation(ps, maximum);
-  DrawHorizontalGraduation(ps, examples);
-  ps.SetColor(CLR_NEUTRAL);
+  DrawVerticalGraduation(ps, maximum, colours);
+  DrawHorizontalGraduation(ps, examples, colours);
+  ps.SetColor(colours.neutral);
   ps.CharStringAt({OriginX, 33}, "cycle");
-  DrawCurves(ps, table, maximum, cycles, examples);
+  if (style == ChartStyle::Colour) {
+    DrawCurves(ps, table, maximum, cycles, examples);
+  } else {
+    DrawMarkedCurves(ps, table, maximum, cycles, examples);
+  }
 }
 
 std::string CycleChartTable::Caption() const { return "propagations de chaque exemple, cycle par cycle"; }

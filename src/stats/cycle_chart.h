@@ -1,4 +1,5 @@
-// The chart of propagation counts: one stroke per example and cycle, one colour per cycle.
+// The chart of propagation counts: one stroke per example and cycle, one colour per cycle,
+// or, for a black-and-white copy, one dash and marker per cycle.
 #pragma once
 
 #include <array>
@@ -27,6 +28,10 @@ inline constexpr std::array<Colour, MaxCycles> CycleColours = {
     CLR_BLACK, CLR_BLUE, CLR_RED, CLR_GREEN, CLR_CYAN,
     CLR_YELLOW, CLR_DARKGRAY, CLR_BLUE, CLR_RED, CLR_PINK};
 
+// How the chart tells its cycles apart: by colour, as the dialog draws it, or in black on
+// white by a dash and a marker of each cycle's own, which a photocopy keeps.
+enum class ChartStyle { Colour, BlackAndWhite };
+
 // Cell [1][0], raised to every larger non-empty cell of each cycle whose first cell
 // is recorded. -1 for an empty table.
 std::int32_t ChartMaximum(const CycleTable& table);
@@ -35,8 +40,9 @@ std::int32_t RecordedCycles(const CycleTable& table);
 // The examples of cycle 1: 1..240, and 1 for an empty table.
 std::int32_t ChartExamples(const CycleTable& table);
 
-// Paints the whole chart into the dialog's client.
-void DrawCycleChart(PresentationSpace& ps, const CycleTable& table);
+// Paints the whole chart into the dialog's client; in black and white, the same layout
+// with the strokes dashed, each marked, and each cycle's marker beside its number.
+void DrawCycleChart(PresentationSpace& ps, const CycleTable& table, ChartStyle style = ChartStyle::Colour);
 
 // What the chart draws, as a table for assistive technology: a row per example of the
 // chart ("expl 1"...), a column per cycle recorded ("cycle 1"...), each cell the example's

@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "status/status_panel.h"
 #include "theme/cp850.h"
 #include "theme/theme_path.h"
 #include "theme/theme_conversion.h"
@@ -199,13 +198,9 @@ void CloseAll(Files& files, const int (&fds)[3]) {
 
 }  // namespace
 
-bool LoadTheme(ThemeStore& store, StatusPanel& status, const std::string& path, Files& files,
-               ForeignTheme* foreign) {
-  // Every line is set, so that no line of an earlier message stays beneath the refusal.
-  const auto refuse = [&](std::string_view reason, std::string_view hint) {
-    status.ShowFault("Le thème n'a pas été chargé :", reason, hint.empty() ? " " : hint,
-                     ThemeKeptText(store));
-    return false;
+ThemeLoad LoadTheme(ThemeStore& store, const std::string& path, Files& files, ForeignTheme* foreign) {
+  const auto refuse = [](std::string_view reason, std::string_view hint) {
+    return ThemeLoad{.Loaded = false, .Reason = reason, .Hint = hint};
   };
   if (!store.storage_) return refuse("mémoire insuffisante", {});
   ThemeStore::Storage& storage = *store.storage_;
@@ -221,7 +216,7 @@ bool LoadTheme(ThemeStore& store, StatusPanel& status, const std::string& path, 
     assert(length >= 0 && static_cast<std::size_t>(length) < ComponentNameBytes);
     names[t] = storage.ComponentNames[t];
   }
-  if (foreign && RecogniseTheme(files, names, storage.ReadBuffer, ReadBufferBytes, *foreign)) return false;
+  if (foreign && RecogniseTheme(files, names, storage.ReadBuffer, ReadBufferBytes, *foreign)) return {};
   for (int t = 0; t < 3; ++t) errors[t] = files.OpenForReading(names[t], fds[t]);
   for (int t = 0; t < 3; ++t) {
     if (errors[t] == 0) continue;
@@ -276,7 +271,7 @@ bool LoadTheme(ThemeStore& store, StatusPanel& status, const std::string& path, 
   storage.Shown = 1 - storage.Shown;
   store.NeuronCount = count;
   store.InputCount = count;
-  return true;
+  return {.Loaded = true, .Reason = {}, .Hint = {}};
 }
 
 }  // namespace vemo

@@ -10,8 +10,8 @@
 namespace vemo {
 
 class Files;
-class StatusPanel;
 struct ForeignTheme;
+struct ThemeLoad;
 
 inline constexpr int TokenSlots = 14400;      // slots 1..14400 of each table
 inline constexpr int SymbolSlots = 240;       // SymbolNames slots 1..240
@@ -72,8 +72,8 @@ class ThemeStore {
   TokenCursor Cursor;
 
  private:
-  friend bool LoadTheme(ThemeStore& store, StatusPanel& status, const std::string& path,
-                        Files& files, ForeignTheme* foreign);
+  friend ThemeLoad LoadTheme(ThemeStore& store, const std::string& path, Files& files,
+                             ForeignTheme* foreign);
   struct Storage;
   std::unique_ptr<Storage> storage_;
 };

@@ -1,13 +1,23 @@
-// CSV fields and records, and the shortest round-trip form of a float.
+// CSV fields and records in either form, and the shortest round-trip form of a float.
 #include "view/csv.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 
 namespace vemo {
+namespace {
 
-std::string CsvField(std::string_view text) {
-  if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
+char Separator(CsvForm form) { return form == CsvForm::Spreadsheet ? ';' : ','; }
+
+}  // namespace
+
+std::string_view CsvStart(CsvForm form) { return form == CsvForm::Spreadsheet ? "\xEF\xBB\xBF" : ""; }
+
+std::string CsvField(std::string_view text, CsvForm form) {
+  if (text.find_first_of(form == CsvForm::Spreadsheet ? ";\"\r\n" : ",\"\r\n") == std::string_view::npos) {
+    return std::string(text);
+  }
   std::string quoted = "\"";
   for (const char c : text) {
     if (c == '"') quoted += '"';
@@ -26,11 +36,11 @@ std::string SpreadsheetText(std::string_view text) {
   return marked;
 }
 
-std::string CsvRecord(const std::vector<std::string>& fields) {
+std::string CsvRecord(const std::vector<std::string>& fields, CsvForm form) {
   std::string record;
   for (std::size_t k = 0; k < fields.size(); ++k) {
-    if (k > 0) record += ',';
-    record += CsvField(fields[k]);
+    if (k > 0) record += Separator(form);
+    record += CsvField(fields[k], form);
   }
   return record + "\r\n";
 }
@@ -40,6 +50,12 @@ std::string ShortestFloat(float value) {
   std::array<char, 32> digits;
   const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
   return std::string(digits.data(), end);
+}
+
+std::string CsvNumber(float value, CsvForm form) {
+  std::string number = ShortestFloat(value);
+  if (form == CsvForm::Spreadsheet) std::ranges::replace(number, '.', ',');
+  return number;
 }
 
 }  // namespace vemo

@@ -33,16 +33,19 @@ float WeightChange(const NetworkState& net, const WeightRowsCopy& before, int si
   return static_cast<float>(sum);
 }
 
-std::string TraceCsvHeader() {
-  return CsvRecord({"cycle", "exemple", "propagation", "neurone", "entrée nette", "sortie", "cible", "erreur",
-                    "variation des poids"});
+std::string TraceCsvHeader(CsvForm form) {
+  return std::string(CsvStart(form)) + CsvRecord({"cycle", "exemple", "propagation", "neurone", "entrée nette",
+                                                  "sortie", "cible", "erreur", "variation des poids"},
+                                                 form);
 }
 
 std::string TraceCsvRecord(const ThemeStore& theme, const PropagationPlace& place, int i, const NeuronStep& step,
-                           float change) {
+                           float change, CsvForm form) {
   return CsvRecord({std::to_string(place.cycle), std::to_string(place.example), std::to_string(place.propagation),
-                    SpreadsheetText(theme.SymbolName(i)), ShortestFloat(step.net_input), ShortestFloat(step.output),
-                    ShortestFloat(step.target), ShortestFloat(step.error), ShortestFloat(change)});
+                    SpreadsheetText(theme.SymbolName(i)), CsvNumber(step.net_input, form),
+                    CsvNumber(step.output, form), CsvNumber(step.target, form), CsvNumber(step.error, form),
+                    CsvNumber(change, form)},
+                   form);
 }
 
 }  // namespace vemo

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/network_state.h"
+#include "view/csv.h"
 
 namespace vemo {
 
@@ -34,7 +35,7 @@ float WeightChange(const NetworkState& net, const WeightRowsCopy& before, int si
 
 // The header of the trace: cycle, example, propagation, neuron, net input, output,
 // target, error, weight change.
-std::string TraceCsvHeader();
+std::string TraceCsvHeader(CsvForm form);
 // Where a propagation stands in the run.
 struct PropagationPlace {
   int cycle;
@@ -44,6 +45,6 @@ struct PropagationPlace {
 // Neuron i's record of the trace: `change` is what the update after this propagation
 // did to its weights (0 after an example's last propagation).
 std::string TraceCsvRecord(const ThemeStore& theme, const PropagationPlace& place, int i, const NeuronStep& step,
-                           float change);
+                           float change, CsvForm form);
 
 }  // namespace vemo

@@ -18,17 +18,24 @@
 #include "view/hinton_diagram.h"
 #include "view/list_examples.h"
 #include "view/neuron_table.h"
+#include "view/worksheet.h"
 
 namespace vemo {
 namespace {
 
-constexpr std::string_view CsvFilter = "Fichiers CSV (*.csv)";
+// The CSV exports' filters, in the order of the forms they choose.
+constexpr std::string_view CsvFilters =
+    "Fichiers CSV (*.csv);;Fichiers CSV pour tableur en français : points-virgules, virgules décimales (*.csv)";
+constexpr std::array CsvForms = {CsvForm::Rfc4180, CsvForm::Spreadsheet};
 constexpr std::string_view PngFilter = "Images PNG (*.png)";
+constexpr std::string_view PdfFilter = "Documents PDF (*.pdf)";
 constexpr ViewButton ViewButtons[] = {
     {ViewStimulate, "S~timuler"},
     {ViewExportWeights, "Exporter les ~poids (CSV)…"},
     {ViewExportNeurons, "Exporter les ~neurones (CSV)…"},
     {ViewExportDiagram, "Exporter le ~diagramme (PNG)…"},
+    {ViewExportCycles, "Exporter les c~ycles (CSV)…"},
+    {ViewExportWorksheet, "Exporter la fic~he (PDF)…"},
 };
 constexpr std::array<ViewButton, 6> StepBar = {{
     {ViewStepPropagation, "Propagation ~suivante"},
@@ -49,8 +56,10 @@ constexpr std::string_view HeldText = "apprentissage en cours : le réseau sera 
 
 }  // namespace
 
-NetworkView::NetworkView(Platform& platform, Files& files, ThemeStore& theme, const NetworkState& net)
-    : platform_(platform), files_(files), theme_(theme), net_(net), scratch_(std::make_unique<NetworkState>()) {
+NetworkView::NetworkView(Platform& platform, Files& files, ThemeStore& theme, const NetworkState& net,
+                         const CycleTable& cycles)
+    : platform_(platform), files_(files), theme_(theme), net_(net), cycles_(cycles),
+      scratch_(std::make_unique<NetworkState>()) {
   std::ranges::copy(StepBar, step_bar_.begin());
 }
 
@@ -214,9 +223,15 @@ std::unique_ptr<ReadableTable> NetworkView::DiagramTable() const {
   return std::make_unique<WeightTable>(theme_, net_, held_ ? 0 : Size());
 }
 
-std::string NetworkView::WeightsText() const { return WeightsCsv(theme_, net_, Size()); }
+std::string NetworkView::WeightsText(CsvForm form) const { return WeightsCsv(theme_, net_, Size(), form); }
 
-std::string NetworkView::NeuronsText() const { return NeuronsCsv(NeuronRows(theme_, net_, inputs_, Size())); }
+std::string NetworkView::NeuronsText(CsvForm form) const {
+  return NeuronsCsv(NeuronRows(theme_, net_, inputs_, Size()), form);
+}
+
+std::string NetworkView::CyclesText(CsvForm form) const {
+  return CyclesCsv(cycles_, ExampleTexts(theme_, ListsTable, *scratch_), form);
+}
 
 std::span<const ViewButton> NetworkView::Buttons() const { return ViewButtons; }
 
@@ -264,26 +279,70 @@ void NetworkView::Command(int id) {
   }
   switch (id) {
     case ViewExportWeights:
-      if (const auto path = ChoosePath("Exporter les poids", "-poids.csv", CsvFilter)) {
-        Save(*path, WeightsText(), "Les poids n'ont pas pu être enregistrés", "Poids exportés");
-      }
-      break;
     case ViewExportNeurons:
-      if (const auto path = ChoosePath("Exporter les neurones", "-neurones.csv", CsvFilter)) {
-        Save(*path, NeuronsText(), "Les neurones n'ont pas pu être enregistrés", "Neurones exportés");
-      }
+    case ViewExportCycles:
+      ExportCsv(id);
       break;
     case ViewExportDiagram:
       if (const auto path = ChoosePath("Exporter le diagramme", "-diagramme.png", PngFilter)) ExportDiagram(*path);
+      break;
+    case ViewExportWorksheet:
+      if (const auto path = ChoosePath("Exporter la fiche d'exercices", "-fiche.pdf", PdfFilter)) {
+        ExportWorksheet(*path);
+      }
       break;
     default:
       break;
   }
 }
 
+void NetworkView::ExportCsv(int id) {
+  struct CsvExport {
+    int id;
+    std::string_view title, suffix, failure, done;
+    std::string (NetworkView::*text)(CsvForm) const;
+  };
+  static constexpr CsvExport Exports[] = {
+      {ViewExportWeights, "Exporter les poids", "-poids.csv", "Les poids n'ont pas pu être enregistrés",
+       "Poids exportés", &NetworkView::WeightsText},
+      {ViewExportNeurons, "Exporter les neurones", "-neurones.csv", "Les neurones n'ont pas pu être enregistrés",
+       "Neurones exportés", &NetworkView::NeuronsText},
+      {ViewExportCycles, "Exporter les cycles", "-cycles.csv", "Les cycles n'ont pas pu être enregistrés",
+       "Cycles exportés", &NetworkView::CyclesText},
+  };
+  const CsvExport& chosen = *std::ranges::find(Exports, id, &CsvExport::id);
+  if (const auto path = ChooseCsvPath(chosen.title, chosen.suffix)) {
+    Save(*path, (this->*chosen.text)(csv_form_), chosen.failure, chosen.done);
+  }
+}
+
+std::optional<std::string> NetworkView::ChooseCsvPath(std::string_view title, std::string_view suffix) {
+  int filter = static_cast<int>(std::ranges::find(CsvForms, csv_form_) - CsvForms.begin());
+  std::optional<std::string> path =
+      platform_.ChooseSaveFile(title, theme_.ThemePath + std::string(suffix), CsvFilters, filter);
+  if (path && filter >= 0 && filter < static_cast<int>(CsvForms.size())) {
+    csv_form_ = CsvForms[static_cast<std::size_t>(filter)];
+  }
+  return path;
+}
+
+void NetworkView::ExportWorksheet(const std::string& path) {
+  const PrintedDocument document =
+      Worksheet(theme_, cycles_, net_, ExampleTexts(theme_, ListsTable, *scratch_), platform_.PictureCharBox());
+  std::string pdf;
+  if (!platform_.RenderPdf(document, pdf)) {
+    SetExportNote({});
+    platform_.MessageBox("La fiche d'exercices n'a pas pu être mise en page : rien n'a été enregistré.",
+                         NetworkViewTitle, MessageBoxId, MB_MOVEABLE | MB_ERROR | MB_OK);
+    return;
+  }
+  Save(path, pdf, "La fiche d'exercices n'a pas pu être enregistrée", "Fiche d'exercices exportée");
+}
+
 std::optional<std::string> NetworkView::ChoosePath(std::string_view title, std::string_view suffix,
                                                    std::string_view filter) {
-  return platform_.ChooseSaveFile(title, theme_.ThemePath + std::string(suffix), filter);
+  int first = 0;
+  return platform_.ChooseSaveFile(title, theme_.ThemePath + std::string(suffix), filter, first);
 }
 
 void NetworkView::Save(const std::string& path, const std::string& bytes, std::string_view failure,

@@ -1,7 +1,7 @@
 // The network view: the procedure behind the window "Réseau de neurones", which shows
 // the neurons at the last propagation and the weight diagram, follows the commands
 // that change them, stimulates with the inputs ticked in its table, and exports the
-// weights, the neurons and the diagram.
+// weights, the neurons and the diagram, the cycle table and a worksheet for a lesson.
 #pragma once
 
 #include <array>
@@ -10,9 +10,11 @@
 #include <string>
 #include <string_view>
 
+#include "engine/cycle_table.h"
 #include "engine/learning_run.h"
 #include "engine/network_state.h"
 #include "platform/network_view.h"
+#include "view/csv.h"
 #include "view/learning_step.h"
 
 namespace vemo {
@@ -55,8 +57,8 @@ class ListStimulation {
 
 class NetworkView final : public NetworkViewProc {
  public:
-  // All four are lent for the view's whole life.
-  NetworkView(Platform& platform, Files& files, ThemeStore& theme, const NetworkState& net);
+  // All five are lent for the view's whole life.
+  NetworkView(Platform& platform, Files& files, ThemeStore& theme, const NetworkState& net, const CycleTable& cycles);
   ~NetworkView() override;
   NetworkView(const NetworkView&) = delete;
   NetworkView& operator=(const NetworkView&) = delete;
@@ -106,8 +108,10 @@ class NetworkView final : public NetworkViewProc {
   std::string ExportNote() const override { return export_note_; }
 
   // The CSV texts and the picture the exports save.
-  std::string WeightsText() const;
-  std::string NeuronsText() const;
+  std::string WeightsText(CsvForm form) const;
+  std::string NeuronsText(CsvForm form) const;
+  // The cycle table as `vemo-batch cycles` prints it, the examples named by their symbols.
+  std::string CyclesText(CsvForm form) const;
   // The list "Stimuler" gives the stimulation: the names of the rows ticked, in their
   // order, each closed by ";"; ";" alone, the dialog's preset, when none is.
   std::string TickedList() const;
@@ -116,6 +120,10 @@ class NetworkView final : public NetworkViewProc {
   int Size() const;
   void Follow(const NetworkState::Vector& inputs, std::string origin);
   std::optional<std::string> ChoosePath(std::string_view title, std::string_view suffix, std::string_view filter);
+  // The path of a CSV export and the form chosen with it, offered first next time.
+  std::optional<std::string> ChooseCsvPath(std::string_view title, std::string_view suffix);
+  void ExportCsv(int id);
+  void ExportWorksheet(const std::string& path);
   // Saves through the one safe routine; a success is noted as `done` and the path, a
   // failure shown as `failure`, the path and why.
   void Save(const std::string& path, const std::string& bytes, std::string_view failure, std::string_view done);
@@ -128,6 +136,8 @@ class NetworkView final : public NetworkViewProc {
   Files& files_;
   ThemeStore& theme_;
   const NetworkState& net_;
+  const CycleTable& cycles_;
+  CsvForm csv_form_ = CsvForm::Rfc4180;  // the form of the last CSV export
   // The inputs of the last propagation, and what it was; none since a reset or a load.
   NetworkState::Vector inputs_{};
   bool propagated_ = false;

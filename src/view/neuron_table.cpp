@@ -21,27 +21,28 @@ struct NeuronColumn {
   Alignment alignment;                     // in the window: numbers line up on their decimal point
   std::string (*text)(const NeuronRow&);  // its cell in the window
   std::string_view csv_name;               // its title in the CSV; empty where the CSV leaves it out
-  std::string (*field)(const NeuronRow&); // its field in the CSV, where it has one
+  std::string (*field)(const NeuronRow&, CsvForm);  // its field in the CSV, where it has one
   bool stepping = false;                   // shown only while a learning run is stepped
 };
 
 std::string Name(const NeuronRow& row) { return row.name; }
 // A spreadsheet would run a name beginning like a formula: the CSV marks it as text.
-std::string CsvName(const NeuronRow& row) { return SpreadsheetText(row.name); }
+std::string CsvName(const NeuronRow& row, CsvForm) { return SpreadsheetText(row.name); }
 std::string State(const NeuronRow& row) { return std::string(StateText(row.state)); }
+std::string CsvState(const NeuronRow& row, CsvForm) { return State(row); }
 
 // In the order the window shows them and the CSV writes them.
 constexpr NeuronColumn NeuronColumns[] = {
     {"symbole", Alignment::Left, Name, "symbole", CsvName},
     {"entrée", Alignment::Right, [](const NeuronRow& row) { return std::string(row.given ? "1" : "0"); }, "entrée",
-     [](const NeuronRow& row) { return ShortestFloat(row.given ? ActiveValue : InactiveValue); }},
+     [](const NeuronRow& row, CsvForm form) { return CsvNumber(row.given ? ActiveValue : InactiveValue, form); }},
     {"entrée nette", Alignment::Right, [](const NeuronRow& row) { return FourDecimals(row.net_input); },
-     "entrée nette", [](const NeuronRow& row) { return ShortestFloat(row.net_input); }},
+     "entrée nette", [](const NeuronRow& row, CsvForm form) { return CsvNumber(row.net_input, form); }},
     {"sortie", Alignment::Right, [](const NeuronRow& row) { return std::string(row.on ? "activée" : "éteinte"); },
-     "sortie", [](const NeuronRow& row) { return ShortestFloat(row.on ? ActiveValue : OffValue); }},
+     "sortie", [](const NeuronRow& row, CsvForm form) { return CsvNumber(row.on ? ActiveValue : OffValue, form); }},
     {"écart au seuil", Alignment::Right,
      [](const NeuronRow& row) { return FourDecimals(FromThreshold(row.net_input), true); }, "", nullptr},
-    {"état", Alignment::Left, State, "état", State},
+    {"état", Alignment::Left, State, "état", CsvState},
     {"cible", Alignment::Right, [](const NeuronRow& row) { return std::string(row.target == ActiveValue ? "1" : "-1"); },
      "", nullptr, true},
     {"erreur", Alignment::Right, [](const NeuronRow& row) { return FourDecimals(row.error, true); }, "", nullptr, true},
@@ -135,18 +136,18 @@ TextTable NeuronTextTable(const std::vector<NeuronRow>& rows, std::string summar
   return table;
 }
 
-std::string NeuronsCsv(const std::vector<NeuronRow>& rows) {
+std::string NeuronsCsv(const std::vector<NeuronRow>& rows, CsvForm form) {
   std::vector<std::string> fields;
   for (const NeuronColumn& column : NeuronColumns) {
     if (!column.csv_name.empty()) fields.emplace_back(column.csv_name);
   }
-  std::string csv = CsvRecord(fields);
+  std::string csv = std::string(CsvStart(form)) + CsvRecord(fields, form);
   for (const NeuronRow& row : rows) {
     fields.clear();
     for (const NeuronColumn& column : NeuronColumns) {
-      if (!column.csv_name.empty()) fields.push_back(column.field(row));
+      if (!column.csv_name.empty()) fields.push_back(column.field(row, form));
     }
-    csv += CsvRecord(fields);
+    csv += CsvRecord(fields, form);
   }
   return csv;
 }

@@ -8,6 +8,7 @@
 
 #include "engine/network_state.h"
 #include "platform/network_view.h"
+#include "view/csv.h"
 
 namespace vemo {
 
@@ -51,6 +52,6 @@ std::string ActivationSummary(const std::vector<NeuronRow>& rows);
 TextTable NeuronTextTable(const std::vector<NeuronRow>& rows, std::string summary, bool stepping = false);
 // The neurons as CSV: symbole, entrée, entrée nette, sortie, état; values in their
 // shortest round-trip form (input 1 or 0, output 1 or -1).
-std::string NeuronsCsv(const std::vector<NeuronRow>& rows);
+std::string NeuronsCsv(const std::vector<NeuronRow>& rows, CsvForm form);
 
 }  // namespace vemo

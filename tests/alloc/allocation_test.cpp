@@ -9,11 +9,11 @@
 #include "engine/learning_run.h"
 #include "platform/files.h"
 #include "platform/presentation_space.h"
+#include "report/theme_load_report.h"
 #include "support/allocation_counter.h"
 #include "support/fake_platform.h"
 #include "support/temp_dir.h"
 #include "support/theme_files.h"
-#include "theme/load_theme.h"
 #include "theme/theme_store.h"
 
 namespace vemo::test {

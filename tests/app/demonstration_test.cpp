@@ -4,11 +4,17 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine_fixture.h"
+#include "support/fake_platform.h"
 
 namespace vemo::test {
 namespace {
 
-TEST_F(EngineFixture, RunDemonstration_ShowsOneBoxPerExampleWithItsTitleAndRecall) {
+class Demonstration : public EngineFixture {
+ protected:
+  FakePlatform platform;
+};
+
+TEST_F(Demonstration, RunDemonstration_ShowsOneBoxPerExampleWithItsTitleAndRecall) {
   WriteTheme({"four", "évier", "lit"}, ExampleTokens({{"four", "évier"}, {"lit"}}), {"four", "*", "lit", "P", "*"});
   RunLearning(theme, net, cycles);
   RunDemonstration(platform, theme, net);
@@ -22,7 +28,7 @@ TEST_F(EngineFixture, RunDemonstration_ShowsOneBoxPerExampleWithItsTitleAndRecal
   EXPECT_EQ(platform.message_boxes[1].text, "Généralisation  lit");
 }
 
-TEST_F(EngineFixture, RunDemonstration_Cancel_StopsAtThatBox) {
+TEST_F(Demonstration, RunDemonstration_Cancel_StopsAtThatBox) {
   WriteTheme({"P"}, {}, {"P", "*", "P", "*", "P", "*"});
   platform.message_box_answers = {MBID_OK, MBID_CANCEL};
   RunDemonstration(platform, theme, net);

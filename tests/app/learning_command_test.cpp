@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "app/learning_command.h"
-#include "engine/concurrent_examples.h"
 #include "app_fixture.h"
+#include "dialogs/templates.h"
+#include "engine/concurrent_examples.h"
 #include "platform/network_view.h"
 #include "platform/utf8.h"
 #include "resources/ids.h"
-#include "resources/templates.h"
 #include "support/fake_progress_window.h"
 #include "support/held_learning.h"
 #include "support/long_theme.h"

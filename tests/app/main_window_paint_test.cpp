@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "app/button_row.h"
-#include "app/dialogs/background_colours.h"
 #include "app/main_window_paint.h"
 #include "app_fixture.h"
+#include "dialogs/personalisation/background_colours.h"
 #include "platform/utf8.h"
 #include "status/text_line.h"
 #include "support/recording_presentation_space.h"

@@ -6,6 +6,8 @@
 
 #include "engine/engine_fixture.h"
 #include "platform/utf8.h"
+#include "status/status_panel.h"
+#include "support/fake_platform.h"
 
 namespace vemo::test {
 namespace {
@@ -18,6 +20,9 @@ constexpr std::string_view PromptLine3 =
 class Stimulation : public EngineFixture {
  protected:
   void SetUp() override { WriteTheme({"/1", "/2", "/3"}, {}, {}); }
+
+  FakePlatform platform;
+  StatusPanel status{platform};
 
   // Types `text` into item 101 and presses `button`.
   void Answer(std::string text, int button = DID_OK) {

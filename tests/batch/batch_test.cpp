@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <QImage>
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <fstream>
@@ -586,6 +587,121 @@ TEST_F(Batch, ChartAndDiagram_ArePicturesOfTheirDrawings) {
   const Result unwritable = Run({"diagram", base, folder.File("absent/diagram.png")});
   EXPECT_EQ(unwritable.exit_code, 1);
   EXPECT_TRUE(unwritable.errors.starts_with(folder.File("absent/diagram.png") + " : ")) << unwritable.errors;
+}
+
+// --tableur writes the very CSV of each command for a spreadsheet in French: its mark, then
+// semicolons for the commas and decimal commas for the points (the names here hold
+// neither); the commands that print no CSV refuse it.
+TEST_F(Batch, Tableur_IsTheSameCsvWithSemicolonsDecimalCommasAndItsMark) {
+  const std::string base = Write({{"A", "B", "C"}, {{"A", "B"}, {"C"}}}, {});
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+           {"weights", base}, {"neurons", base, "A;"}, {"cycles", base}, {"trace", base, "--cycle", "1"}}) {
+    const Result rfc = Run(args);
+    std::vector<std::string> spreadsheet_args = args;
+    spreadsheet_args.push_back("--tableur");
+    const Result spreadsheet = Run(spreadsheet_args);
+    ASSERT_EQ(spreadsheet.exit_code, 0) << args[0] << spreadsheet.errors;
+    // A decimal point to change, where numbers are not counts alone.
+    if (args[0] != "cycles") {
+      ASSERT_NE(rfc.out.find('.'), std::string::npos) << args[0];
+    }
+    std::string expected = rfc.out;
+    std::ranges::replace(expected, ',', ';');
+    std::ranges::replace(expected, '.', ',');
+    EXPECT_EQ(spreadsheet.out, "\xEF\xBB\xBF" + expected) << args[0];
+  }
+  EXPECT_EQ(Run({"learn", base, "--tableur"}).exit_code, 2);
+  EXPECT_EQ(Run({"chart", base, folder.File("c.png"), "--tableur"}).exit_code, 2);
+  EXPECT_EQ(Run({"weights", base, "--noir-et-blanc"}).exit_code, 2);
+}
+
+// In black and white, the chart and the diagram hold nothing a photocopy would lose: no
+// colour, and no mid grey but the smoothing of the texts, where the standard pictures
+// draw in colours (the chart) or on a mid-grey ground (the diagram).
+TEST_F(Batch, PicturesInBlackAndWhite_HoldBlackOnWhiteAlone) {
+  const std::string base = Write({{"A", "B", "C"}, {{"A", "B"}, {"C"}, {"A", "C"}}}, {});
+  struct Tones {
+    int coloured = 0, middle = 0, black = 0, all = 0;
+  };
+  const auto tones = [](const std::string& file) {
+    const QImage image(QString::fromStdString(file));
+    Tones counted;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        const QColor c = image.pixelColor(x, y);
+        counted.coloured += c.red() != c.green() || c.green() != c.blue();
+        counted.middle += c.red() > 40 && c.red() < 215;
+        counted.black += c == QColor(0, 0, 0);
+        ++counted.all;
+      }
+    }
+    return counted;
+  };
+  for (const char* command : {"chart", "diagram"}) {
+    const std::string standard = folder.File(std::string(command) + ".png");
+    const std::string grey = folder.File(std::string(command) + "-nb.png");
+    ASSERT_EQ(Run({command, base, standard}).exit_code, 0) << command;
+    const Result drawn = Run({command, base, grey, "--noir-et-blanc"});
+    ASSERT_EQ(drawn.exit_code, 0) << command << drawn.errors;
+    const Tones before = tones(standard);
+    EXPECT_GT(100 * (before.coloured + before.middle), before.all) << command;
+    const Tones after = tones(grey);
+    EXPECT_EQ(after.coloured, 0) << command;
+    EXPECT_LT(100 * after.middle, after.all) << command;
+    EXPECT_GT(after.black, 1000) << command;
+  }
+}
+
+// The worksheet read back from the PDF as a pupil's copy would show it: the sheet with the
+// theme's symbols and examples, then the answers with each example's counts on its row.
+TEST_F(Batch, Worksheet_ReadsBackAsTheSheetAndItsAnswers) {
+  const std::string pdftotext = "/usr/bin/pdftotext";
+  ASSERT_TRUE(std::filesystem::exists(pdftotext)) << "pdftotext (poppler-utils) is needed to read the PDF";
+  const std::string base =
+      Write({{"élève", "maître", "café", "thé", "crème"}, {{"élève", "maître"}, {"café", "crème"}, {"thé", "café"}}},
+            {});
+  const Result sheet = Run({"worksheet", base, folder.File("fiche.pdf")});
+  ASSERT_EQ(sheet.exit_code, 0) << sheet.errors;
+  EXPECT_TRUE(TempDir::Read(folder.File("fiche.pdf")).starts_with("%PDF-"));
+  const Result text = Run({"-layout", folder.File("fiche.pdf"), "-"}, pdftotext);
+  ASSERT_EQ(text.exit_code, 0) << text.errors;
+  const std::size_t answers = text.out.find("Corrigé — thème T");
+  ASSERT_NE(answers, std::string::npos) << text.out;
+  const std::string first = text.out.substr(0, answers);
+  for (const std::string_view shown : {"Vemo — fiche d'exercices : thème T", "élève ; maître ; café ; thé ; crème ; FIN",
+                                   "Les exemples à apprendre (3)", "À compléter", "cycle 10"}) {
+    EXPECT_NE(first.find(shown), std::string::npos) << shown << "\n" << first;
+  }
+  // The answers start a page of their own.
+  EXPECT_EQ(first.back(), '\f');
+  // Each example's row of answers: its position, its symbols and its counts, as cycles prints them.
+  const Result cycles = Run({"cycles", base});
+  std::istringstream records(cycles.out);
+  std::string record;
+  std::getline(records, record);
+  std::vector<std::vector<std::string>> expected;
+  while (std::getline(records, record)) {
+    std::vector<std::string> words;
+    std::istringstream fields(record.substr(0, record.size() - 1));
+    for (std::string field; std::getline(fields, field, ',');) {
+      std::istringstream split(field);
+      for (std::string word; split >> word;) words.push_back(word);
+    }
+    expected.push_back(words);
+  }
+  ASSERT_EQ(expected.size(), 3u);
+  std::istringstream lines(text.out.substr(answers));
+  std::vector<std::vector<std::string>> rows;
+  for (std::string line; std::getline(lines, line);) {
+    std::vector<std::string> words;
+    std::istringstream split(line);
+    for (std::string word; split >> word;) words.push_back(word);
+    if (std::ranges::find(expected, words) != expected.end()) rows.push_back(words);
+  }
+  EXPECT_EQ(rows, expected) << text.out.substr(answers);
+  for (const std::string_view shown : {"Le graphique des cycles", "Le diagramme des poids"}) {
+    EXPECT_NE(text.out.find(shown, answers), std::string::npos) << shown;
+  }
 }
 
 TEST_F(Batch, OnlyTheCommandsThatDraw_LoadQt) {
@@ -1190,7 +1306,7 @@ TEST_F(Batch, Help_ExplainsEveryCommandInFrenchBeforeOrAfterTheCommand) {
 }
 
 // A command line of `command` on theme `base`, the arguments its row names given values
-// (pictures into `folder`).
+// (pictures and documents into `folder`).
 std::vector<std::string> CommandLine(const Subcommand& command, const std::string& base, const TempDir& folder) {
   std::vector<std::string> args = {std::string(command.name)};
   std::istringstream names{std::string(command.arguments)};
@@ -1199,8 +1315,8 @@ std::vector<std::string> CommandLine(const Subcommand& command, const std::strin
       args.push_back(base);
     } else if (name == "LISTE") {
       args.push_back("A;");
-    } else if (name == "FICHIER.png") {
-      args.push_back(folder.File(args[0] + ".png"));
+    } else if (name.starts_with("FICHIER.")) {
+      args.push_back(folder.File(args[0] + name.substr(name.find('.'))));
     } else {
       ADD_FAILURE() << command.name << " : no value for " << name;
     }

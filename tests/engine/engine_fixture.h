@@ -10,8 +10,6 @@
 
 #include "engine/learning_run.h"
 #include "reference_engine.h"
-#include "status/status_panel.h"
-#include "support/fake_platform.h"
 #include "support/temp_dir.h"
 #include "support/theme_files.h"
 #include "theme/load_theme.h"
@@ -40,12 +38,11 @@ class EngineFixture : public ::testing::Test {
     const std::string base = WriteThemeFiles(folder.File("THEME"), {.symbols = ComponentBytes(symbols),
                                                                      .lists = ComponentBytes(lists),
                                                                      .examples = ComponentBytes(examples)});
-    ASSERT_TRUE(LoadTheme(theme, status, base)) << status.Line(2);
+    const ThemeLoad load = LoadTheme(theme, base);
+    ASSERT_TRUE(load.Loaded) << load.Reason;
   }
 
   TempDir folder;
-  FakePlatform platform;
-  StatusPanel status{platform};
   ThemeStore theme;
   std::unique_ptr<NetworkState> net_storage = std::make_unique<NetworkState>();
   NetworkState& net = *net_storage;

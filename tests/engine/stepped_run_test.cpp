@@ -131,7 +131,8 @@ TEST_P(SteppedRun, UnlearnableExample_IsReportedByEveryCuttingAsByTheWholeRun) {
 }
 
 TEST_P(SteppedRun, SampleTheme_EveryCuttingLearnsAsTheWholeRun) {
-  ASSERT_TRUE(LoadTheme(theme, status, std::string(VEMO_SOURCE_DIR) + "/themes/PIECES")) << status.Line(2);
+  const ThemeLoad load = LoadTheme(theme, std::string(VEMO_SOURCE_DIR) + "/themes/PIECES");
+  ASSERT_TRUE(load.Loaded) << load.Reason;
   std::mt19937 random(8);
   ExpectEveryCuttingAsTheWholeRun(StartEpsilon, random);
   ExpectEveryCuttingAsTheWholeRun(DividedEpsilon, random);

@@ -42,7 +42,8 @@ TEST_F(EngineFixture, UnclosedExamples_NameTheLastRunThatFinEndsInEachFile) {
 TEST_F(EngineFixture, UnclosedExamples_FileWithoutFin_EndsAtItsLastLine) {
   const std::string base = WriteThemeFiles(folder.File("NOFIN"), {.symbols = "A\r\nFIN\r\n", .lists = "A\r\n*\r\nA\r\n",
                                                                   .examples = "A\r\n*\r\n"});
-  ASSERT_TRUE(LoadTheme(theme, status, base));
+  const ThemeLoad load = LoadTheme(theme, base);
+  ASSERT_TRUE(load.Loaded) << load.Reason;
   const std::vector<UnclosedExample> found = UnclosedExamples(theme);
   ASSERT_EQ(found.size(), 1u);
   EXPECT_EQ(found[0].Table, ListsTable);

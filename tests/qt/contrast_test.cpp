@@ -17,16 +17,16 @@
 #include <optional>
 #include <vector>
 
-#include "app/dialogs/background_colours.h"
 #include "app/main_window_paint.h"
 #include "app/program.h"
+#include "dialogs/personalisation/background_colours.h"
 #include "platform/files.h"
 #include "platform/qt/colours.h"
 #include "platform/qt/widget_contrast.h"
+#include "report/theme_load_report.h"
 #include "stats/cycle_chart.h"
 #include "support/fake_platform.h"
 #include "support/recording_presentation_space.h"
-#include "theme/load_theme.h"
 #include "view/hinton_diagram.h"
 
 using namespace vemo;

@@ -13,14 +13,14 @@
 #include <set>
 #include <vector>
 
+#include "dialogs/cycle/cycle_dialog.h"
+#include "dialogs/templates.h"
 #include "platform/files.h"
 #include "platform/presentation_space.h"
 #include "platform/qt/appearance_control.h"
 #include "platform/qt/application_setup.h"
 #include "platform/qt/template_dialog.h"
-#include "resources/templates.h"
 #include "stats/cycle_chart.h"
-#include "stats/cycle_dialog.h"
 
 using namespace vemo;
 using vemo::qt::TemplateDialog;

@@ -7,14 +7,14 @@
 #include <QtTest>
 #include <memory>
 
-#include "app/dialogs/about_dialog.h"
+#include "dialogs/about/about_dialog.h"
+#include "dialogs/component_editor/component_editor_items.h"
+#include "dialogs/create_theme/create_theme_items.h"
+#include "dialogs/descriptor_list/descriptor_list_items.h"
+#include "dialogs/personalisation/personalisation_items.h"
+#include "dialogs/templates.h"
 #include "platform/qt/application_setup.h"
 #include "platform/qt/template_dialog.h"
-#include "resources/dialogs/component_editor_items.h"
-#include "resources/dialogs/create_theme_items.h"
-#include "resources/dialogs/descriptor_list_items.h"
-#include "resources/dialogs/personalisation_items.h"
-#include "resources/templates.h"
 
 using namespace vemo;
 

@@ -5,14 +5,14 @@
 #include <QtTest>
 #include <memory>
 
+#include "dialogs/cycle/cycle_dialog.h"
+#include "dialogs/templates.h"
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "platform/qt/application_setup.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/template_dialog.h"
 #include "qt/modal_watcher.h"
-#include "resources/templates.h"
-#include "stats/cycle_dialog.h"
 
 using namespace vemo;
 using vemo::qt::test::ModalWatcher;

@@ -136,7 +136,7 @@ class LearningProgressTest : public QObject {
     // The panel said that the run went on; the view's exports waited for its end.
     QCOMPARE(status_line, QStringLiteral("Apprentissage en cours…"));
     QVERIFY(exports_closed);
-    QCOMPARE(view->Buttons().size(), std::size_t{4});  // "Stimuler" and the three exports
+    QCOMPARE(view->Buttons().size(), std::size_t{6});  // "Stimuler" and the five exports
     for (const auto& [id, button] : view->Buttons()) QVERIFY(button->isEnabled());
 
     const Program& program = session.program;

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QStyleOptionViewItem>
 #include <QTableWidget>
@@ -22,6 +23,7 @@
 #include "platform/qt/network_view_window.h"
 #include "platform/qt/template_dialog.h"
 #include "qt/modal_watcher.h"
+#include "qt/table_columns.h"
 #include "qt/window_session.h"
 #include "view/hinton_diagram.h"
 
@@ -43,18 +45,20 @@ void Stimulate(qt::MainFrame& frame, const QString& list) {
   VerifyAnswered(watcher);
 }
 
-// The table's cell in the row of `name`.
-QString Cell(QTableWidget& table, const QString& name, int column) {
+// The table's cell in the row of `name`, under `header`.
+QString Cell(QTableWidget& table, const QString& name, const QString& header) {
+  const int names = test::ColumnOf(table, QStringLiteral("symbole"));
   for (int r = 0; r < table.rowCount(); ++r) {
-    if (table.item(r, 0)->text() == name) return table.item(r, column)->text();
+    if (table.item(r, names)->text() == name) return table.item(r, test::ColumnOf(table, header))->text();
   }
   return QStringLiteral("(absent)");
 }
 
 // The row of `name`, or -1.
 int Row(QTableWidget& table, const QString& name) {
+  const int names = test::ColumnOf(table, QStringLiteral("symbole"));
   for (int r = 0; r < table.rowCount(); ++r) {
-    if (table.item(r, 0)->text() == name) return r;
+    if (table.item(r, names)->text() == name) return r;
   }
   return -1;
 }
@@ -125,16 +129,17 @@ class NetworkViewTest : public QObject {
     QCOMPARE(view->windowTitle(), QStringLiteral("Réseau de neurones"));
     QTableWidget& table = view->Table();
     QCOMPARE(table.rowCount(), session.program.theme.NeuronCount);
-    QCOMPARE(table.item(table.rowCount() - 1, 0)->text(), QStringLiteral("FIN"));
+    QCOMPARE(table.item(table.rowCount() - 1, test::ColumnOf(table, QStringLiteral("symbole")))->text(), QStringLiteral("FIN"));
     QVERIFY2(view->Summary().text().startsWith(
                  QStringLiteral("stimulation « lit;commode;tapis; » — symboles activés : moyen lit étagère tapis")),
              qPrintable(view->Summary().text()));
-    QCOMPARE(Cell(table, QStringLiteral("lit"), 1), QStringLiteral("1"));
-    QCOMPARE(Cell(table, QStringLiteral("lit"), 2), QStringLiteral("0.4201"));
-    QCOMPARE(Cell(table, QStringLiteral("moyen"), 5), QStringLiteral("complété"));
+    QCOMPARE(Cell(table, QStringLiteral("lit"), QStringLiteral("entrée")), QStringLiteral("1"));
+    QCOMPARE(Cell(table, QStringLiteral("lit"), QStringLiteral("entrée nette")), QStringLiteral("0.4201"));
+    QCOMPARE(Cell(table, QStringLiteral("moyen"), QStringLiteral("état")), QStringLiteral("complété"));
     // The numbers line up on their decimal point; the names and the states read from the left.
+    const QStringList numbers{"entrée", "entrée nette", "sortie", "écart au seuil"};
     for (int c = 0; c < table.columnCount(); ++c) {
-      const bool number = c >= 1 && c <= 4;
+      const bool number = numbers.contains(table.horizontalHeaderItem(c)->text());
       QCOMPARE((table.item(0, c)->textAlignment() & Qt::AlignRight) != 0, number);
     }
 
@@ -162,9 +167,9 @@ class NetworkViewTest : public QObject {
     Stimulate(frame, QStringLiteral("four;"));
     QVERIFY2(view->Summary().text().startsWith(QStringLiteral("stimulation « four; » — aucun symbole activé ; le plus proche")),
              qPrintable(view->Summary().text()));
-    QCOMPARE(Cell(table, QStringLiteral("four"), 2), QStringLiteral("0.1308"));
-    QCOMPARE(Cell(table, QStringLiteral("four"), 4), QStringLiteral("-0.0692"));
-    QCOMPARE(Cell(table, QStringLiteral("four"), 5), QStringLiteral("donné mais éteint"));
+    QCOMPARE(Cell(table, QStringLiteral("four"), QStringLiteral("entrée nette")), QStringLiteral("0.1308"));
+    QCOMPARE(Cell(table, QStringLiteral("four"), QStringLiteral("écart au seuil")), QStringLiteral("-0.0692"));
+    QCOMPARE(Cell(table, QStringLiteral("four"), QStringLiteral("état")), QStringLiteral("donné mais éteint"));
 
     // The weights through Qt's own save dialog; the suffix comes with the filter.
     {
@@ -184,7 +189,7 @@ class NetworkViewTest : public QObject {
       VerifyAnswered(watcher);
     }
     QCOMPARE(FileBytes(folder.filePath(QStringLiteral("poids.csv"))),
-             QByteArray::fromStdString(session.program.view.WeightsText()));
+             QByteArray::fromStdString(session.program.view.WeightsText(vemo::CsvForm::Rfc4180)));
     // Where it went, in full although a bare name was typed, on its own line under the tip.
     QLabel& note = view->ExportNote();
     QCOMPARE(note.text(), QStringLiteral("Poids exportés dans ") + QDir(folder.path()).filePath(QStringLiteral("poids.csv")));
@@ -209,6 +214,63 @@ class NetworkViewTest : public QObject {
   // Three rows ticked, one with the mouse on its box and two with Space, then "Stimuler"
   // by its access key: the panel, the network and the view end as the same list typed
   // in the descriptor-list dialog leaves them, and no dialog opened.
+  // The cycle table through Qt's own dialog, its second filter choosing the spreadsheet's
+  // form, which the next CSV export offers first; then the worksheet, read back from its PDF.
+  void CyclesAndWorksheet_ThroughQtsDialogs_InTheFormChosen() {
+    QTemporaryDir folder;
+    QVERIFY(CopySampleTheme(folder));
+    const CurrentDirectory in_folder(folder.path());
+    WindowSession session;
+    QVERIFY(session.Start());
+    qt::MainFrame& frame = session.Frame();
+    LoadThroughFileDialog(frame, QStringLiteral("PIECES"));
+    Press(frame, Qt::Key_F9);
+    Press(frame, Qt::Key_F7);
+    qt::NetworkViewWindow* view = session.platform.NetworkView();
+    QVERIFY(view != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(view));
+    const auto save = [view](const QString& label, const QString& name, int filter, int offered) {
+      ModalWatcher watcher;
+      watcher.Expect<QFileDialog>("the save dialog", [name, filter, offered](QFileDialog* dialog) {
+        const QStringList filters = dialog->nameFilters();
+        QCOMPARE(dialog->selectedNameFilter(), filters.value(offered));
+        if (filter >= 0) dialog->selectNameFilter(filters.value(filter));
+        auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(field != nullptr);
+        field->clear();
+        QTest::keyClicks(field, name);
+        QTest::keyClick(field, Qt::Key_Return);
+      });
+      for (QPushButton* button : view->findChildren<QPushButton*>()) {
+        if (button->text() == label) ClickLater(button);
+      }
+      QTRY_VERIFY(watcher.AllAnswered() || !watcher.Failure().isEmpty());
+      VerifyAnswered(watcher);
+    };
+    save(QStringLiteral("Exporter les c&ycles (CSV)…"), QStringLiteral("cycles"), 1, 0);
+    const QByteArray cycles = FileBytes(folder.filePath(QStringLiteral("cycles.csv")));
+    QCOMPARE(cycles, QByteArray::fromStdString(session.program.view.CyclesText(CsvForm::Spreadsheet)));
+    QVERIFY2(cycles.startsWith("\xEF\xBB\xBFposition;exemple;cycle 1;cycle 2\r\n1;plafond murs porte"),
+             cycles.constData());
+    save(QStringLiteral("Exporter les &poids (CSV)…"), QStringLiteral("poids"), -1, 1);
+    QCOMPARE(FileBytes(folder.filePath(QStringLiteral("poids.csv"))),
+             QByteArray::fromStdString(session.program.view.WeightsText(CsvForm::Spreadsheet)));
+
+    save(QStringLiteral("Exporter la fic&he (PDF)…"), QStringLiteral("fiche"), -1, 0);
+    const QString pdf = folder.filePath(QStringLiteral("fiche.pdf"));
+    QVERIFY(FileBytes(pdf).startsWith("%PDF-"));
+    QCOMPARE(view->ExportNote().text(), QStringLiteral("Fiche d'exercices exportée dans ") + pdf);
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    QVERIFY2(text.waitForFinished(), "pdftotext (poppler-utils) reads the PDF back");
+    const QString read = QString::fromUtf8(text.readAllStandardOutput());
+    for (const QString& shown : {QStringLiteral("Vemo — fiche d'exercices : thème PIECES"),
+                                 QStringLiteral("machine-à-écrire"), QStringLiteral("Corrigé — thème PIECES"),
+                                 QStringLiteral("Cycles effectués : 2.")}) {
+      QVERIFY2(read.contains(shown), qPrintable(shown + u'\n' + read));
+    }
+  }
+
   void TickedRows_StimulateAsTheSameListTyped() {
     QTemporaryDir folder;
     QVERIFY(CopySampleTheme(folder));
@@ -225,21 +287,23 @@ class NetworkViewTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(view));
     QTableWidget& table = view->Table();
     const int fin = table.rowCount() - 1;
-    QVERIFY((table.item(fin, 1)->flags() & Qt::ItemIsUserCheckable) == 0);  // typed, FIN is ignored
-    for (int r = 0; r < fin; ++r) QCOMPARE(table.item(r, 1)->checkState(), Qt::Unchecked);
+    const int inputs = test::ColumnOf(table, QStringLiteral("entrée"));
+    const int names = test::ColumnOf(table, QStringLiteral("symbole"));
+    QVERIFY((table.item(fin, inputs)->flags() & Qt::ItemIsUserCheckable) == 0);  // typed, FIN is ignored
+    for (int r = 0; r < fin; ++r) QCOMPARE(table.item(r, inputs)->checkState(), Qt::Unchecked);
 
     const int lit = Row(table, QStringLiteral("lit"));
     const int shelf = Row(table, QStringLiteral("étagère"));
     const int chest = Row(table, QStringLiteral("commode"));
     QVERIFY(lit >= 0 && shelf >= 0 && chest >= 0);
-    ClickBox(table, *table.item(lit, 1));
+    ClickBox(table, *table.item(lit, inputs));
     table.setFocus();
-    table.setCurrentCell(shelf, 0);  // Space from the row's name
+    table.setCurrentCell(shelf, names);  // Space from the row's name
     QTest::keyClick(&table, Qt::Key_Space);
-    table.setCurrentCell(chest, 1);  // Space on the box itself
+    table.setCurrentCell(chest, inputs);  // Space on the box itself
     QTest::keyClick(&table, Qt::Key_Space);
-    for (const int r : {lit, shelf, chest}) QCOMPARE(table.item(r, 1)->checkState(), Qt::Checked);
-    QCOMPARE(table.item(lit, 1)->text(), QStringLiteral("0"));  // the last stimulation's, until pressed
+    for (const int r : {lit, shelf, chest}) QCOMPARE(table.item(r, inputs)->checkState(), Qt::Checked);
+    QCOMPARE(table.item(lit, inputs)->text(), QStringLiteral("0"));  // the last stimulation's, until pressed
 
     const QString list = QStringLiteral("lit;étagère;commode;");  // in the table's order
     view->activateWindow();
@@ -281,14 +345,15 @@ class NetworkViewTest : public QObject {
     QTRY_COMPARE(QApplication::focusWidget(), &table);
 
     QStringList order;
-    for (int step = 0; step < 7; ++step) {
+    for (int step = 0; step < 9; ++step) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       QWidget* focus = QApplication::focusWidget();
       auto* button = qobject_cast<QPushButton*>(focus);
       order << (button != nullptr ? button->text() : focus == &table ? QStringLiteral("table") : QStringLiteral("diagram"));
     }
     QCOMPARE(order, (QStringList{"diagram", "S&timuler", "Exporter les &poids (CSV)…", "Exporter les &neurones (CSV)…",
-                                 "Exporter le &diagramme (PNG)…", "&Fermer", "table"}));
+                                 "Exporter le &diagramme (PNG)…", "Exporter les c&ycles (CSV)…",
+                                 "Exporter la fic&he (PDF)…", "&Fermer", "table"}));
 
     // Each access key, then Enter and Space on a focused button, opens that export's dialog.
     const auto expect_export = [](const QString& title, const std::function<void()>& press) {
@@ -303,7 +368,9 @@ class NetworkViewTest : public QObject {
     };
     for (const auto& [key, title] : {std::pair{Qt::Key_P, "Exporter les poids"},
                                      std::pair{Qt::Key_N, "Exporter les neurones"},
-                                     std::pair{Qt::Key_D, "Exporter le diagramme"}}) {
+                                     std::pair{Qt::Key_D, "Exporter le diagramme"},
+                                     std::pair{Qt::Key_Y, "Exporter les cycles"},
+                                     std::pair{Qt::Key_H, "Exporter la fiche d'exercices"}}) {
       expect_export(QString::fromUtf8(title), [view, key = key] {
         // The view takes the keyboard back after the previous dialog, as a user's click gives it.
         view->activateWindow();

@@ -26,8 +26,10 @@
 #include <memory>
 #include <vector>
 
-#include "app/dialogs/personalisation_dialog.h"
 #include "app/main_layout.h"
+#include "dialogs/cycle/cycle_dialog.h"
+#include "dialogs/personalisation/personalisation_dialog.h"
+#include "dialogs/templates.h"
 #include "platform/files.h"
 #include "platform/qt/appearance_control.h"
 #include "platform/qt/application_setup.h"
@@ -39,8 +41,6 @@
 #include "platform/utf8.h"
 #include "qt/modal_watcher.h"
 #include "qt/window_session.h"
-#include "resources/templates.h"
-#include "stats/cycle_dialog.h"
 #include "status/text_line.h"
 #include "support/recording_presentation_space.h"
 #include "theme/theme_conversion.h"

@@ -16,6 +16,7 @@
 #include "platform/qt/application_setup.h"
 #include "platform/qt/network_view_window.h"
 #include "platform/qt/qt_text.h"
+#include "qt/table_columns.h"
 #include "qt/window_session.h"
 #include "view/csv.h"
 
@@ -163,13 +164,15 @@ class ViewAccessibilityTest : public QObject {
     QTableWidget& table = open.view->Table();
     QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(&table);
     QCOMPARE(interface->text(QAccessible::Name), QStringLiteral("neurones du réseau : une ligne par neurone"));
+    const int inputs = test::ColumnOf(table, QStringLiteral("entrée"));
+    const int names = test::ColumnOf(table, QStringLiteral("symbole"));
     int row = 0;  // the first box unticked
-    while (row < table.rowCount() && table.item(row, 1)->checkState() != Qt::Unchecked) ++row;
+    while (row < table.rowCount() && table.item(row, inputs)->checkState() != Qt::Unchecked) ++row;
     QVERIFY(row < table.rowCount());
-    const QString symbol = table.item(row, 0)->text();
+    const QString symbol = table.item(row, names)->text();
     table.setFocus();
-    table.setCurrentCell(row, 0);
-    QAccessibleInterface* box = interface->tableInterface()->cellAt(row, 1);
+    table.setCurrentCell(row, names);
+    QAccessibleInterface* box = interface->tableInterface()->cellAt(row, inputs);
     QCOMPARE(box->text(QAccessible::Name), symbol);
     QVERIFY(box->state().checkable && !box->state().checked);
     for (const bool ticked : {true, false}) {

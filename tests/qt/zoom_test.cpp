@@ -13,6 +13,8 @@
 #include <QtTest>
 #include <memory>
 
+#include "dialogs/cycle/cycle_dialog.h"
+#include "dialogs/templates.h"
 #include "platform/qt/application_setup.h"
 #include "platform/qt/client_widget.h"
 #include "platform/qt/help_window.h"
@@ -22,10 +24,8 @@
 #include "qt/modal_watcher.h"
 #include "qt/window_session.h"
 #include "resources/ids.h"
-#include "resources/templates.h"
-#include "support/theme_files.h"
 #include "stats/cycle_chart.h"
-#include "stats/cycle_dialog.h"
+#include "support/theme_files.h"
 
 using namespace vemo;
 using namespace vemo::qt::test;

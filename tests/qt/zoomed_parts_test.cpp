@@ -14,14 +14,14 @@
 #include <cmath>
 #include <memory>
 
+#include "dialogs/component_editor/component_editor_items.h"
+#include "dialogs/options/options_items.h"
+#include "dialogs/templates.h"
 #include "platform/platform.h"
 #include "platform/qt/application_setup.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/template_dialog.h"
 #include "qt/modal_watcher.h"
-#include "resources/dialogs/component_editor_items.h"
-#include "resources/dialogs/options_items.h"
-#include "resources/templates.h"
 
 using namespace vemo;
 using vemo::qt::test::ModalWatcher;

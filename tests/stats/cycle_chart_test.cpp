@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -106,6 +108,55 @@ TEST(CycleChart, EmptyTableShowsFrameAxesOneTickAndNoCurve) {
   EXPECT_EQ(ps.texts[3].text, "cycle");
   EXPECT_EQ(ps.texts[3].at, (Point{5, 33}));
   EXPECT_EQ(ps.texts[3].colour, CLR_NEUTRAL);
+}
+
+// In black and white the cycles are told apart without colour: each has a marker of its
+// own under its number and on each of its strokes, where cycles of equal counts still
+// show every marker; only black and white are drawn, the texts where the colour chart has them.
+TEST(CycleChart, BlackAndWhite_TellsTheCyclesApartByTheirMarkers) {
+  const CycleTable table = TableOf(std::vector<std::vector<std::int32_t>>(MaxCycles, {6, 9}));
+  RecordingPresentationSpace ps{DialogClient};
+  DrawCycleChart(ps, table, ChartStyle::BlackAndWhite);
+  const Chart coloured(table);
+  ASSERT_EQ(ps.texts.size(), coloured.ps.texts.size());
+  for (std::size_t k = 0; k < ps.texts.size(); ++k) {
+    EXPECT_EQ(ps.texts[k].at, coloured.ps.texts[k].at) << k;
+    EXPECT_EQ(ps.texts[k].text, coloured.ps.texts[k].text) << k;
+  }
+  std::set<Colour> colours;
+  for (const auto& f : ps.fills) colours.insert(f.colour);
+  for (const auto& l : ps.lines) colours.insert(l.colour);
+  for (const auto& t : ps.texts) colours.insert(t.colour);
+  EXPECT_EQ(colours, (std::set<Colour>{CLR_BLACK, CLR_WHITE}));
+
+  // The lines within 3 pixels of `centre`, relative to it and whichever way drawn, but
+  // the pieces of its own row shorter than a marker, where the dashes of a stroke lie.
+  using Shape = std::set<std::pair<std::pair<int, int>, std::pair<int, int>>>;
+  const auto shape_at = [&ps](Point centre) {
+    Shape shape;
+    const auto near = [centre](Point p) { return std::abs(p.x - centre.x) <= 3 && std::abs(p.y - centre.y) <= 3; };
+    for (const DrawnLine& l : ps.lines) {
+      if (!near(l.from) || !near(l.to)) continue;
+      if (l.from.y == centre.y && l.to.y == centre.y && std::abs(l.to.x - l.from.x) < 6) continue;
+      const std::pair<int, int> from{l.from.x - centre.x, l.from.y - centre.y};
+      const std::pair<int, int> to{l.to.x - centre.x, l.to.y - centre.y};
+      shape.insert(std::minmax(from, to));
+    }
+    return shape;
+  };
+  std::set<Shape> legend;
+  const std::int32_t stroke_y[] = {6 * 340 / 9 + 60, 400};
+  for (int c = 1; c <= MaxCycles; ++c) {
+    const Shape shape = shape_at({5 + 20 * (c - 1) + 3, 11});  // under the number
+    ASSERT_FALSE(shape.empty()) << c;
+    legend.insert(shape);
+    for (int e = 0; e < 2; ++e) {
+      int found = 0;
+      for (int x = 5 + 300 * e; x < 300 * (e + 1); ++x) found += shape_at({x, stroke_y[e]}) == shape;
+      EXPECT_EQ(found, 1) << "cycle " << c << ", example " << e + 1;
+    }
+  }
+  EXPECT_EQ(legend.size(), static_cast<std::size_t>(MaxCycles));
 }
 
 TEST(CycleChart, ThreeCyclesOnFourExamplesDrawColouredStrokesAndLegend) {

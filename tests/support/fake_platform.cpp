@@ -76,8 +76,12 @@ std::optional<std::string> FakePlatform::ChooseFile(std::string_view title, std:
 }
 
 std::optional<std::string> FakePlatform::ChooseSaveFile(std::string_view title, std::string_view suggested,
-                                                        std::string_view filter) {
-  save_dialogs.push_back(std::string(title) + "|" + std::string(suggested) + "|" + std::string(filter));
+                                                        std::string_view filters, int& filter) {
+  save_dialogs.push_back(std::string(title) + "|" + std::string(suggested) + "|" + std::string(filters));
+  if (!save_filters.empty()) {
+    filter = save_filters.front();
+    save_filters.pop_front();
+  }
   if (save_choices.empty()) {
     ADD_FAILURE() << "save-file dialog opened with no script";
     return std::nullopt;
@@ -93,6 +97,30 @@ bool FakePlatform::RenderPng(int width, int height, const std::function<void(Pre
   pictures.emplace_back(Rect{0, 0, width, height});
   paint(pictures.back());
   png = "PNG " + std::to_string(width) + " x " + std::to_string(height);
+  return true;
+}
+
+bool FakePlatform::RenderPdf(const PrintedDocument& document, std::string& pdf) {
+  if (!pictures_available) return false;
+  std::string text = document.title + "\n";
+  for (const PrintedPage& page : document.pages) {
+    for (const PrintedBlock& block : page.blocks) {
+      if (!block.text.empty()) text += block.text + "\n";
+      for (const std::string& header : block.headers) text += header + "|";
+      for (const auto& row : block.rows) {
+        text += "\n";
+        for (const std::string& cell : row) text += cell + "|";
+      }
+      if (!block.headers.empty()) text += "\n";
+      if (block.paint) {
+        pictures.emplace_back(Rect{0, 0, block.width, block.height});
+        block.paint(pictures.back());
+      }
+    }
+    text += "--- page\n";
+  }
+  documents.push_back(text);
+  pdf = "PDF\n" + text;
   return true;
 }
 

@@ -106,6 +106,8 @@ class FakePlatform final : public Platform {
   std::deque<DialogScript> dialog_scripts;
   std::deque<std::optional<std::string>> file_choices;
   std::deque<std::optional<std::string>> save_choices;  // answers of the save-file dialog
+  // The filters chosen in them, from 0; where none is left, the one offered first stays.
+  std::deque<int> save_filters;
   bool pictures_available = true;                       // false: RenderPng fails
   int help_instance_result = 1;  // 0: the help library cannot be loaded
   bool help_association_result = true;
@@ -126,6 +128,9 @@ class FakePlatform final : public Platform {
   int network_view_updates = 0;
   // Each picture is painted into one of these; its PNG bytes are "PNG width x height".
   std::vector<RecordingPresentationSpace> pictures;
+  // Each document's texts, a block's text or its cells one a line, its pictures painted
+  // into `pictures`; its PDF bytes are "PDF" and those texts.
+  std::vector<std::string> documents;
   int client_invalidations = 0;
   std::vector<Rect> invalidated_rects;
   struct Button {
@@ -147,7 +152,7 @@ class FakePlatform final : public Platform {
   void RunDialog(const DialogTemplate& dialog, DialogProc& procedure) override;
   std::optional<std::string> ChooseFile(std::string_view title, std::string_view mask) override;
   std::optional<std::string> ChooseSaveFile(std::string_view title, std::string_view suggested,
-                                            std::string_view filter) override;
+                                            std::string_view filters, int& filter) override;
   void ShowNetworkView(NetworkViewProc& view) override {
     network_view = &view;
     ++network_view_shows;
@@ -158,6 +163,7 @@ class FakePlatform final : public Platform {
   CharBox PictureCharBox() override { return {12, 16}; }
   // Two pixels per dialog unit.
   Rect DialogClientSize(const DialogTemplate& dialog) override { return {0, 0, 2 * dialog.cx, 2 * dialog.cy}; }
+  bool RenderPdf(const PrintedDocument& document, std::string& pdf) override;
   void InvalidateClient() override { ++client_invalidations; }
   void InvalidateRect(const Rect& area) override { invalidated_rects.push_back(area); }
   bool CreatePushButton(int id, std::string_view label, std::string_view help, const Rect& area) override {

@@ -1,8 +1,8 @@
 // Loading a theme allocates nothing: every allocation of this program is counted.
 #include <utility>
 
+#include "report/theme_load_report.h"
 #include "support/allocation_counter.h"
-#include "theme/load_theme.h"
 #include "theme/theme_conversion.h"
 #include "theme_fixture.h"
 

@@ -7,8 +7,8 @@
 #include <fstream>
 #include <string>
 
+#include "report/theme_load_report.h"
 #include "support/failing_files.h"
-#include "theme/load_theme.h"
 #include "theme/theme_conversion.h"
 #include "theme_fixture.h"
 

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "theme/load_theme.h"
+#include "report/theme_load_report.h"
 #include "theme_fixture.h"
 
 namespace vemo {

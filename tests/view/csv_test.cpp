@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <random>
+#include <tuple>
 
 #include "view/csv.h"
 
@@ -42,6 +43,35 @@ TEST(Csv, SpreadsheetText_MarksAsTextWhatWouldBeAFormula) {
   for (const auto& [text, field] : cases) EXPECT_EQ(SpreadsheetText(text), field) << text;
   // The mark goes inside the quotes that the rest of the field needs.
   EXPECT_EQ(CsvField(SpreadsheetText("=1,2")), "\"'=1,2\"");
+}
+
+// The spreadsheet's form differs only in its separator, its decimal commas and its opening
+// mark: a text keeps its points and commas, and is quoted for a semicolon instead of a comma.
+TEST(Csv, SpreadsheetForm_SemicolonsDecimalCommasAndAByteOrderMark) {
+  struct Case {
+    std::vector<std::string> fields;
+    std::string rfc, spreadsheet;
+  };
+  const std::vector<Case> cases = {
+      {{"", "a,b", "c"}, ",\"a,b\",c\r\n", ";a,b;c\r\n"},
+      {{"sel; poivre", "0.5"}, "sel; poivre,0.5\r\n", "\"sel; poivre\";0.5\r\n"},
+      {{"le \"grand\"", "deux\nlignes"}, "\"le \"\"grand\"\"\",\"deux\nlignes\"\r\n",
+       "\"le \"\"grand\"\"\";\"deux\nlignes\"\r\n"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CsvRecord(c.fields, CsvForm::Rfc4180), c.rfc);
+    EXPECT_EQ(CsvRecord(c.fields, CsvForm::Spreadsheet), c.spreadsheet);
+  }
+  const std::vector<std::tuple<float, std::string, std::string>> numbers = {
+      {0.001f, "0.001", "0,001"},  {-0.05234917f, "-0.05234917", "-0,05234917"}, {1.0f, "1", "1"},
+      {-1.17549435e-38f, "-1.1754944e-38", "-1,1754944e-38"}, {1e-45f, "1e-45", "1e-45"},
+  };
+  for (const auto& [value, rfc, spreadsheet] : numbers) {
+    EXPECT_EQ(CsvNumber(value, CsvForm::Rfc4180), rfc);
+    EXPECT_EQ(CsvNumber(value, CsvForm::Spreadsheet), spreadsheet);
+  }
+  EXPECT_EQ(CsvStart(CsvForm::Rfc4180), "");
+  EXPECT_EQ(CsvStart(CsvForm::Spreadsheet), "\xEF\xBB\xBF");
 }
 
 TEST(Csv, ShortestFloat_ReadsBackAsTheSameFloat) {

@@ -2,20 +2,31 @@
 // stimulation, each demonstration box and reset, and it exports through the safe save.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string_view>
 
 #include "app/app_fixture.h"
 #include "engine/net_inputs.h"
 #include "resources/ids.h"
+#include "stats/cycle_chart.h"
 #include "view/csv.h"
 #include "view/neuron_table.h"
 
 namespace vemo::test {
 namespace {
+
+// The column of `table` under `header`, found by its name so that a column added before
+// it moves nothing here; past the last column (and a failed check) when none has it.
+std::size_t ColumnOf(const TextTable& table, std::string_view header) {
+  const auto found = std::ranges::find(table.headers, header);
+  EXPECT_NE(found, table.headers.end()) << "no column " << header;
+  return static_cast<std::size_t>(found - table.headers.begin());
+}
 
 class NetworkViewTest : public AppFixture {
  protected:
@@ -27,10 +38,12 @@ class NetworkViewTest : public AppFixture {
     window.Command(CmdStimulate);
   }
   TextTable Table() const { return program->view.Neurons(); }
-  // The column of every row.
-  std::vector<std::string> Column(std::size_t column) const {
+  // The cells under `header`, of every row.
+  std::vector<std::string> Column(std::string_view header) const {
+    const TextTable table = Table();
+    const std::size_t column = ColumnOf(table, header);
     std::vector<std::string> out;
-    for (const auto& row : Table().rows) out.push_back(row[column]);
+    for (const auto& row : table.rows) out.push_back(column < row.size() ? row[column] : "(absent)");
     return out;
   }
 };
@@ -122,13 +135,13 @@ TEST_F(ClickStimulationTest, TickedRows_StimulateAsTheSameListTypedInTheDialog) 
 TEST_F(ClickStimulationTest, Boxes_StartAtTheInputsShown_SoThatTickingEditsTheLastStimulation) {
   // Learning leaves its last example shown: café.
   EXPECT_EQ(Ticks(), (std::vector<Tick>{Tick::Off, Tick::Off, Tick::On, Tick::None, Tick::None, Tick::None}));
-  EXPECT_EQ(Table().tick_column, 1);
+  EXPECT_EQ(Table().tick_column, static_cast<int>(ColumnOf(Table(), "entrée")));
   Stimulate("élève;café;élève;");
   EXPECT_EQ(Ticks(), (std::vector<Tick>{Tick::On, Tick::Off, Tick::On, Tick::None, Tick::None, Tick::None}));
   program->view.TickRow(2, false);
   program->view.TickRow(1, true);
   // The table still shows the stimulation made until "Stimuler" is pressed.
-  EXPECT_EQ(Column(1), (std::vector<std::string>{"1", "0", "1", "0", "0", "0"}));
+  EXPECT_EQ(Column("entrée"), (std::vector<std::string>{"1", "0", "1", "0", "0", "0"}));
   program->view.Command(ViewStimulate);
   const Seen clicked = Look();
   Stimulate("élève;maître;");
@@ -213,24 +226,29 @@ TEST_F(NetworkViewTest, Stimulation_ShowsEachNeuronAsThePropagationLeftIt) {
   Stimulate("CHAT;");
   EXPECT_EQ(platform.network_view_updates, updates + 1);
   const TextTable table = Table();
-  ASSERT_EQ(table.headers.size(), 6u);
+  // Outside a stepped run, no column of the step's.
+  for (const std::string_view stepping : {"cible", "erreur", "hors tolérance"}) {
+    EXPECT_EQ(std::ranges::find(table.headers, stepping), table.headers.end()) << stepping;
+  }
   ASSERT_EQ(table.rows.size(), 4u);
-  EXPECT_EQ(Column(0), (std::vector<std::string>{"CHAT", "CHIEN", "POISSON", "FIN"}));
-  EXPECT_EQ(Column(1), (std::vector<std::string>{"1", "0", "0", "0"}));
+  EXPECT_EQ(Column("symbole"), (std::vector<std::string>{"CHAT", "CHIEN", "POISSON", "FIN"}));
+  EXPECT_EQ(Column("entrée"), (std::vector<std::string>{"1", "0", "0", "0"}));
   // The very outputs the stimulation propagated, and its net inputs to 4 decimals.
   const NetworkState& net = program->network;
   const NetworkState::Vector sums = NetInputs(net, net.Inputs, 4);
+  const std::size_t name = ColumnOf(table, "symbole"), net_input = ColumnOf(table, "entrée nette"),
+                    output = ColumnOf(table, "sortie"), state = ColumnOf(table, "état");
   std::string on;
   for (int i = 1; i <= 4; ++i) {
     const auto& row = table.rows[static_cast<std::size_t>(i - 1)];
-    EXPECT_EQ(row[2], FourDecimals(sums[i]));
-    EXPECT_EQ(row[3], net.Outputs[i] == ActiveValue ? "activée" : "éteinte") << i;
-    if (net.Outputs[i] == ActiveValue) on += " " + row[0];
+    EXPECT_EQ(row.at(net_input), FourDecimals(sums[i]));
+    EXPECT_EQ(row.at(output), net.Outputs[i] == ActiveValue ? "activée" : "éteinte") << i;
+    if (net.Outputs[i] == ActiveValue) on += " " + row.at(name);
   }
   EXPECT_EQ(on, std::string(net.RecallText.View()));
   EXPECT_EQ(table.summary, "stimulation « CHAT; » — symboles activés :" + on);
-  EXPECT_EQ(table.rows[0][5], "donné");
-  EXPECT_EQ(table.rows[1][5], "complété");  // CHIEN was learnt with CHAT
+  EXPECT_EQ(table.rows[0].at(state), "donné");
+  EXPECT_EQ(table.rows[1].at(state), "complété");  // CHIEN was learnt with CHAT
 }
 
 TEST_F(NetworkViewTest, NothingOn_SaysSoAndHowFarEachNeuronStood) {
@@ -241,10 +259,12 @@ TEST_F(NetworkViewTest, NothingOn_SaysSoAndHowFarEachNeuronStood) {
   EXPECT_EQ(table.summary,
             "stimulation « ; » — aucun symbole activé ; le plus proche du seuil de 0.2000 est « CHAT », à 0.2000 en "
             "dessous");
+  const std::size_t net_input = ColumnOf(table, "entrée nette"), distance = ColumnOf(table, "écart au seuil"),
+                    state = ColumnOf(table, "état");
   for (const auto& row : table.rows) {
-    EXPECT_EQ(row[2], "0.0000");
-    EXPECT_EQ(row[4], "-0.2000");
-    EXPECT_EQ(row[5], "éteint");
+    EXPECT_EQ(row.at(net_input), "0.0000");
+    EXPECT_EQ(row.at(distance), "-0.2000");
+    EXPECT_EQ(row.at(state), "éteint");
   }
 }
 
@@ -257,7 +277,7 @@ TEST_F(NetworkViewTest, Demonstration_IsFollowedAtEveryBox) {
   window.Command(CmdDemonstrate);
   EXPECT_EQ(platform.network_view_updates, updates + 2);
   EXPECT_EQ(Table().summary.rfind("démonstration, exemple 2 : B — ", 0), 0u) << Table().summary;
-  EXPECT_EQ(Column(1), (std::vector<std::string>{"0", "1", "0"}));
+  EXPECT_EQ(Column("entrée"), (std::vector<std::string>{"0", "1", "0"}));
 }
 
 struct LearningEnd {
@@ -284,7 +304,7 @@ TEST_F(NetworkViewTest, AfterLearning_ShowsTheLastExampleOrTheOneTheStopCameAt) 
     outcome.StopExample = end.stop_example;
     program->view.FollowLearning(outcome);
     EXPECT_TRUE(Table().summary.starts_with(end.summary_start)) << Table().summary;
-    EXPECT_EQ(Column(1), end.inputs) << end.summary_start;
+    EXPECT_EQ(Column("entrée"), end.inputs) << end.summary_start;
   }
 }
 
@@ -295,7 +315,7 @@ TEST_F(NetworkViewTest, ResetAndLoad_ForgetThePropagation) {
   platform.message_box_answers = {MBID_YES};
   window.Command(CmdResetNetwork);
   EXPECT_EQ(Table().summary, "aucune propagation depuis le chargement ou la remise à zéro");
-  EXPECT_EQ(Column(1), (std::vector<std::string>{"0", "0", "0", "0"}));
+  EXPECT_EQ(Column("entrée"), (std::vector<std::string>{"0", "0", "0", "0"}));
   Stimulate("CHAT;");
   Load(dir.File("ANIMAUX"));
   EXPECT_EQ(Table().summary, "aucune propagation depuis le chargement ou la remise à zéro");
@@ -313,17 +333,19 @@ TEST_F(NetworkViewTest, Exports_SaveTheCsvAndThePicture_OrSayWhyNot) {
   view.Command(ViewExportDiagram);
   view.Command(ViewExportWeights);  // cancelled: nothing more
   ASSERT_EQ(platform.save_dialogs.size(), 4u);
-  EXPECT_EQ(platform.save_dialogs[0], "Exporter les poids|" + base + "-poids.csv|Fichiers CSV (*.csv)");
+  EXPECT_EQ(platform.save_dialogs[0], "Exporter les poids|" + base +
+                                         "-poids.csv|Fichiers CSV (*.csv);;Fichiers CSV pour tableur en français : "
+                                         "points-virgules, virgules décimales (*.csv)");
   EXPECT_EQ(platform.save_dialogs[2], "Exporter le diagramme|" + base + "-diagramme.png|Images PNG (*.png)");
   const std::string weights = TempDir::Read(dir.File("poids.csv"));
-  EXPECT_EQ(weights, view.WeightsText());
+  EXPECT_EQ(weights, view.WeightsText(CsvForm::Rfc4180));
   EXPECT_EQ(weights.substr(0, weights.find("\r\n") + 2), ",CHAT,CHIEN,POISSON,FIN\r\n");
   EXPECT_EQ(weights.find("\r\nCHAT," + ShortestFloat(program->network.Weight(1, 1)) + ","), weights.find("\r\n"));
-  EXPECT_EQ(TempDir::Read(dir.File("neurones.csv")), view.NeuronsText());
+  EXPECT_EQ(TempDir::Read(dir.File("neurones.csv")), view.NeuronsText(CsvForm::Rfc4180));
   const std::string first_rows = "symbole,entrée,entrée nette,sortie,état\r\nCHAT,1," +
                                  ShortestFloat(NetInputs(program->network, program->network.Inputs, 4)[1]) +
                                  ",1,donné\r\n";
-  EXPECT_EQ(view.NeuronsText().substr(0, first_rows.size()), first_rows);
+  EXPECT_EQ(view.NeuronsText(CsvForm::Rfc4180).substr(0, first_rows.size()), first_rows);
   ASSERT_EQ(platform.pictures.size(), 1u);
   const Rect picture = platform.pictures[0].WindowRect();
   EXPECT_EQ(TempDir::Read(dir.File("diagramme.png")),
@@ -380,6 +402,64 @@ TEST_F(NetworkViewTest, Exports_NoteWhereEachWent_UntilTheNextExport) {
     EXPECT_EQ(platform.network_view_updates > updates, step.choice.has_value()) << step.note;
   }
   EXPECT_TRUE(std::filesystem::exists(dir.File("n\nx.csv")));
+}
+
+// The cycle table exported from the view is the one vemo-batch prints, its examples named
+// by their symbols; the filter chosen in the dialog gives the CSV's form, offered again
+// by the next export.
+TEST_F(NetworkViewTest, Exports_CyclesAsBatchPrintsThem_InTheFormTheDialogChose) {
+  LoadSmallTheme();
+  window.Command(CmdLearn);
+  NetworkView& view = program->view;
+  platform.save_choices = {dir.File("cycles.csv"), dir.File("poids.csv"), dir.File("neurones.csv"),
+                           dir.File("rfc.csv")};
+  platform.save_filters = {0, 1};
+  view.Command(ViewExportCycles);
+  view.Command(ViewExportWeights);
+  view.Command(ViewExportNeurons);  // no filter chosen: the one offered first, the last chosen
+  platform.save_filters = {0};
+  view.Command(ViewExportCycles);
+  ASSERT_TRUE(platform.message_boxes.empty()) << platform.message_boxes[0].text;
+  EXPECT_EQ(platform.save_dialogs[0].substr(0, platform.save_dialogs[0].find(".csv|") + 4),
+            "Exporter les cycles|" + dir.File("ANIMAUX") + "-cycles.csv");
+
+  const std::string cycles = TempDir::Read(dir.File("cycles.csv"));
+  ASSERT_EQ(RecordedCycles(program->cycles), 1);
+  EXPECT_EQ(cycles, "position,exemple,cycle 1\r\n1,CHAT CHIEN," + std::to_string(program->cycles.Cell(1, 0)) +
+                        "\r\n2,POISSON," + std::to_string(program->cycles.Cell(1, 1)) + "\r\n");
+  EXPECT_EQ(TempDir::Read(dir.File("rfc.csv")), cycles);
+  // The spreadsheet's form: its mark, semicolons and decimal commas.
+  const std::string weights = TempDir::Read(dir.File("poids.csv"));
+  EXPECT_EQ(weights, view.WeightsText(CsvForm::Spreadsheet));
+  EXPECT_TRUE(weights.starts_with("\xEF\xBB\xBF;CHAT;CHIEN;POISSON;FIN\r\nCHAT;" +
+                                  CsvNumber(program->network.Weight(1, 1), CsvForm::Spreadsheet) + ";"))
+      << weights;
+  EXPECT_EQ(TempDir::Read(dir.File("neurones.csv")), view.NeuronsText(CsvForm::Spreadsheet));
+  EXPECT_EQ(view.NeuronsText(CsvForm::Spreadsheet).find('.'), std::string::npos);
+}
+
+// The worksheet goes through the platform's document and the safe save; a document the
+// platform cannot make is said, and nothing is written.
+TEST_F(NetworkViewTest, Exports_TheWorksheetAsTheDocumentTheThemeGives) {
+  LoadSmallTheme();
+  window.Command(CmdLearn);
+  NetworkView& view = program->view;
+  platform.save_choices = {dir.File("fiche.pdf"), dir.File("autre.pdf")};
+  view.Command(ViewExportWorksheet);
+  ASSERT_EQ(platform.documents.size(), 1u);
+  EXPECT_EQ(TempDir::Read(dir.File("fiche.pdf")), "PDF\n" + platform.documents[0]);
+  EXPECT_EQ(platform.save_dialogs[0],
+            "Exporter la fiche d'exercices|" + dir.File("ANIMAUX") + "-fiche.pdf|Documents PDF (*.pdf)");
+  EXPECT_EQ(view.ExportNote(), "Fiche d'exercices exportée dans " + dir.File("fiche.pdf"));
+  EXPECT_NE(platform.documents[0].find("CHAT ; CHIEN ; POISSON ; FIN"), std::string::npos) << platform.documents[0];
+
+  platform.pictures_available = false;
+  view.Command(ViewExportWorksheet);
+  ASSERT_EQ(platform.message_boxes.size(), 1u);
+  EXPECT_EQ(platform.message_boxes[0].text,
+            "La fiche d'exercices n'a pas pu être mise en page : rien n'a été enregistré.");
+  EXPECT_FALSE(std::filesystem::exists(dir.File("autre.pdf")));
+  EXPECT_EQ(view.ExportNote(), "");
 }
 
 TEST_F(NetworkViewTest, Exports_WithoutATheme_SayThereIsNothing) {

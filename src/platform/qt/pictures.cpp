@@ -81,4 +81,9 @@ Rect OffscreenPictures::DialogClientSize(const DialogTemplate& dialog) {
   return DialogClientPixels(dialog);
 }
 
+bool OffscreenPictures::RenderPdf(const PrintedDocument& document, std::string& pdf) {
+  Start();
+  return RenderPdfDocument(document, pdf);
+}
+
 }  // namespace vemo::qt

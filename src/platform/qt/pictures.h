@@ -1,5 +1,6 @@
-// Pictures over a QImage, painted through the program's presentation space: what both
-// the program's exports and vemo-batch's PNG files are made with.
+// Pictures over a QImage, painted through the program's presentation space, and printed
+// documents as PDF (printed_pdf.cpp): what both the program's exports and vemo-batch's
+// files are made with.
 #pragma once
 
 #include <functional>
@@ -18,6 +19,8 @@ class ApplicationSetup;
 bool RenderPngPicture(int width, int height, const std::function<void(PresentationSpace&)>& paint,
                       std::string& png);
 CharBox PictureTextBox();
+// `document` on A4 sheets, as PDF through Qt's own writer.
+bool RenderPdfDocument(const PrintedDocument& document, std::string& pdf);
 Rect DialogClientPixels(const DialogTemplate& dialog);
 
 // Pictures for a program without a screen (vemo-batch): a Qt GUI application on the
@@ -33,6 +36,7 @@ class OffscreenPictures final : public Pictures {
                  std::string& png) override;
   CharBox PictureCharBox() override;
   Rect DialogClientSize(const DialogTemplate& dialog) override;
+  bool RenderPdf(const PrintedDocument& document, std::string& pdf) override;
 
  private:
   void Start();

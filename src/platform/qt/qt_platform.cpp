@@ -94,10 +94,10 @@ void QtPlatform::SetOfferedSamples(const std::vector<std::string>& names) {
 }
 
 std::optional<std::string> QtPlatform::ChooseSaveFile(std::string_view title, std::string_view suggested,
-                                                      std::string_view filter) {
+                                                      std::string_view filters, int& filter) {
   QWidget* owner = view_ != nullptr && view_->isVisible() ? static_cast<QWidget*>(view_.get()) : frame_.get();
-  const std::optional<QString> chosen =
-      ChooseSaveFileName(owner, ToQString(title), ToQString(suggested), ToQString(filter), appearance_.Factor(*owner));
+  const std::optional<QString> chosen = ChooseSaveFileName(owner, ToQString(title), ToQString(suggested),
+                                                           ToQString(filters), filter, appearance_.Factor(*owner));
   if (!chosen) return std::nullopt;
   return ToUtf8(*chosen);
 }
@@ -129,6 +129,8 @@ bool QtPlatform::RenderPng(int width, int height, const std::function<void(Prese
 CharBox QtPlatform::PictureCharBox() { return PictureTextBox(); }
 
 Rect QtPlatform::DialogClientSize(const DialogTemplate& dialog) { return DialogClientPixels(dialog); }
+
+bool QtPlatform::RenderPdf(const PrintedDocument& document, std::string& pdf) { return RenderPdfDocument(document, pdf); }
 
 void QtPlatform::ReactivateFrame() {
   if (frame_->isVisible()) frame_->activateWindow();

@@ -11,8 +11,9 @@
 //  - the wait and arrow pointers, repaint requests, close and quit requests, the main
 //    window's commands closed and opened;
 //  - help instances showing the HTML help library in a text browser;
-//  - the save-file dialog (Qt's own), the network view window beside the frame, and
-//    PNG pictures over a QImage;
+//  - the save-file dialog (Qt's own, its type of file chosen among the filters given),
+//    the network view window beside the frame, PNG pictures over a QImage, and printed
+//    documents as PDF through QPdfWriter;
 //  - the windows' zoom and high-contrast colours, which every window follows;
 //  - what is remembered between runs, in the user's settings file.
 #pragma once
@@ -61,13 +62,14 @@ class QtPlatform final : public Platform {
   void RunDialog(const DialogTemplate& dialog, DialogProc& procedure) override;
   std::optional<std::string> ChooseFile(std::string_view title, std::string_view mask) override;
   std::optional<std::string> ChooseSaveFile(std::string_view title, std::string_view suggested,
-                                            std::string_view filter) override;
+                                            std::string_view filters, int& filter) override;
   void ShowNetworkView(NetworkViewProc& view) override;
   void UpdateNetworkView() override;
   bool RenderPng(int width, int height, const std::function<void(PresentationSpace&)>& paint,
                  std::string& png) override;
   CharBox PictureCharBox() override;
   Rect DialogClientSize(const DialogTemplate& dialog) override;
+  bool RenderPdf(const PrintedDocument& document, std::string& pdf) override;
   void InvalidateClient() override;
   void InvalidateRect(const Rect& area) override;
   bool CreatePushButton(int id, std::string_view label, std::string_view help, const Rect& area) override;

@@ -100,18 +100,22 @@ std::optional<QString> ChooseFileName(QWidget* owner, const QString& title, cons
 }
 
 std::optional<QString> ChooseSaveFileName(QWidget* owner, const QString& title, const QString& suggested,
-                                          const QString& filter, double zoom) {
+                                          const QString& filters, int& filter, double zoom) {
   QFileDialog dialog(owner, title);
   Prepare(dialog, zoom);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setNameFilter(filter);
-  const qsizetype star = filter.indexOf(QStringLiteral("(*."));
-  if (star >= 0) dialog.setDefaultSuffix(filter.mid(star + 3).section(u')', 0, 0));
+  const QStringList names = filters.split(QStringLiteral(";;"));
+  dialog.setNameFilters(names);
+  dialog.selectNameFilter(names.value(filter, names.front()));
+  // Every filter of one dialog names the same extension.
+  const qsizetype star = filters.indexOf(QStringLiteral("(*."));
+  if (star >= 0) dialog.setDefaultSuffix(filters.mid(star + 3).section(u')', 0, 0));
   const QFileInfo start(suggested);
   dialog.setDirectory(start.dir().exists() && !start.path().isEmpty() ? start.absolutePath() : QDir::currentPath());
   dialog.selectFile(start.fileName());
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  filter = std::max(0, static_cast<int>(names.indexOf(dialog.selectedNameFilter())));
   return QDir::cleanPath(QFileInfo(dialog.selectedFiles().first()).absoluteFilePath());
 }
 

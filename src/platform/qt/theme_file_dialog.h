@@ -18,9 +18,10 @@ namespace vemo::qt {
 std::optional<QString> ChooseFileName(QWidget* owner, const QString& title, const QString& mask,
                                       const QString& folder, double zoom);
 // Qt's own save-file dialog (never the desktop's), starting on `suggested`, listing the
-// files of `filter` ("Fichiers CSV (*.csv)"), whose extension a typed name gets when it
-// has none. Returns the full name chosen.
+// files of the filter chosen among `filters` ("Fichiers CSV (*.csv)", several separated
+// by ";;"), whose extension a typed name gets when it has none; `filter` is the one
+// offered first and, once accepted, the one chosen. Returns the full name chosen.
 std::optional<QString> ChooseSaveFileName(QWidget* owner, const QString& title, const QString& suggested,
-                                          const QString& filter, double zoom);
+                                          const QString& filters, int& filter, double zoom);
 
 }  // namespace vemo::qt
