@@ -1,9 +1,11 @@
-// The description editor on an arbitrary description file: a stored length outside
-// 0..65535, or a text too long to be saved again, is refused with a message and the file
-// kept; otherwise saving the text shown unchanged writes the stored text up to its first
-// NUL back byte for byte.
+// The description editor on an arbitrary description file: plain text (no NUL) is offered
+// for conversion, Non keeping it, Oui making it a description that opens, its original
+// kept beside it; a stored length outside 0..65535, or a text too long to be saved again,
+// is refused with a message and the file kept; otherwise saving the text shown unchanged
+// writes the stored text up to its first NUL back byte for byte.
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -44,6 +46,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   vemo::fuzz::FuzzPlatform platform;
   platform.shown_item = vemo::DescriptionControl;
   vemo::EditDescription(platform, vemo::SystemFiles(), store);
+  if (!file.empty() && file.find('\0') == std::string::npos) {
+    // Declined, or what stops the conversion reported: nothing opens, nothing changes.
+    FUZZ_REQUIRE(platform.dialogs_run == 0 && platform.message_boxes == 1);
+    FUZZ_REQUIRE(Read(store.ThemePath) == file);
+    platform.message_box_answer = vemo::MBID_YES;
+    vemo::EditDescription(platform, vemo::SystemFiles(), store);
+    const std::string original = store.ThemePath + ".orig";
+    if (platform.dialogs_run == 0) {
+      FUZZ_REQUIRE(platform.message_boxes == 2 && Read(store.ThemePath) == file && !std::filesystem::exists(original));
+      return 0;
+    }
+    // Converted, then saved unchanged: a description whose length counts its text and NUL.
+    const std::string converted = Read(store.ThemePath);
+    FUZZ_REQUIRE(Read(original) == file);
+    std::filesystem::remove(original);
+    FUZZ_REQUIRE(converted.size() >= 5 && converted.back() == '\0');
+    FUZZ_REQUIRE(converted.substr(0, 4) == vemo::DescriptionHeader(static_cast<std::int32_t>(converted.size() - 4)));
+    return 0;
+  }
   // A file shorter than its length shows what could be read.
   const std::string stored =
       file.size() >= 4 && length >= 0 ? file.substr(4, static_cast<std::size_t>(length)) : "";

@@ -1,5 +1,5 @@
-// A platform for the fuzz targets: no screen, message boxes answered OK, and every
-// dialog answered by typing one text into one item and pressing OK.
+// A platform for the fuzz targets: no screen, message boxes answered OK (or as told), and
+// every dialog answered by typing one text into one item and pressing OK.
 #pragma once
 
 #include <string>
@@ -20,11 +20,12 @@ class FuzzPlatform final : public NullPlatform {
   int dialogs_run = 0;
   int message_boxes = 0;
   std::string last_message;
+  int message_box_answer = MBID_OK;
 
   int MessageBox(std::string_view text, std::string_view, int, std::uint32_t) override {
     ++message_boxes;
     last_message = std::string(text);
-    return MBID_OK;
+    return message_box_answer;
   }
   void RunDialog(const DialogTemplate& dialog_template, DialogProc& procedure) override {
     ++dialogs_run;

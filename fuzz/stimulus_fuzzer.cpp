@@ -23,6 +23,7 @@
 #include "status/status_panel.h"
 #include "support/theme_files.h"
 #include "theme/cp850.h"
+#include "theme/foreign_text.h"
 #include "theme/theme_store.h"
 
 namespace {
@@ -79,10 +80,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const vemo::StimulationContext context{theme.platform, theme.status, theme.store, *theme.net, state};
   const int result = vemo::EnterStimulus(context);
 
-  // The plain reading: the text cut to 199 characters must end with ";"; each
-  // descriptor switches on the first symbol before "FIN" that equals it.
-  const std::string text(vemo::Utf8Prefix(typed, vemo::DescriptorListCharacters));
+  // The plain reading: the text cut to 199 characters must end with ";" but for blanks
+  // and line ends; each descriptor, folded as a conversion writes it, switches on the
+  // first symbol before "FIN" that equals it.
+  std::string text(vemo::Utf8Prefix(typed, vemo::DescriptorListCharacters));
   FUZZ_REQUIRE(state.DescriptorListText == text);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\r' || text.back() == '\n')) text.pop_back();
   const bool well_formed = !text.empty() && text.back() == ';';
   FUZZ_REQUIRE(result == (well_formed ? 1 : 0));
   const int neurons = vemo::NetworkSize(theme.store);
@@ -92,7 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::size_t start = 0;
     while (start < text.size()) {
       const std::size_t end = text.find(';', start);
-      const std::string_view descriptor = std::string_view(text).substr(start, end - start);
+      const std::string descriptor = vemo::FoldedAsConverted(std::string_view(text).substr(start, end - start));
       start = end + 1;
       if (descriptor.empty()) continue;
       for (int j = 1; j <= neurons; ++j) {
@@ -126,5 +129,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
   FUZZ_REQUIRE(theme.status.Line(2) == recalled);
+  FUZZ_REQUIRE((theme.status.Line(3) != " ") == unknown);
   return 0;
 }

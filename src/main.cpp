@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "app/client_window.h"
+#include "app/command_line_theme.h"
 #include "app/program.h"
 #include "app/settings_note.h"
 #include "app/theme_folder_notes.h"
@@ -41,8 +42,10 @@ constexpr std::string_view Help =
     "\n"
     "THEME, s'il est donné, est chargé au démarrage comme par Thème > Charger :\n"
     "c'est le nom de base du thème (le fichier descriptif, sans extension), ou l'un\n"
-    "de ses fichiers THEME.SYM, THEME.LST ou THEME.EXP. Un thème qui ne peut être\n"
-    "chargé le dit dans la fenêtre, comme après Charger.\n"
+    "de ses fichiers THEME.SYM, THEME.LST ou THEME.EXP. Un nom seul que le dossier\n"
+    "courant n'a pas est cherché aussi dans votre dossier de thèmes (Documents/Vemo),\n"
+    "et la fenêtre dit où. Un thème qui ne peut être chargé le dit dans la fenêtre,\n"
+    "comme après Charger.\n"
     "\n"
     "  --help, -h  affiche cette aide.\n"
     "  --version   affiche la version de Vemo.\n"
@@ -61,6 +64,7 @@ int UsageError(std::string_view reason) {
 struct Request {
   std::optional<std::string> theme;
   std::optional<int> exit_code;
+  std::string typed = {};  // THEME as typed
 };
 
 Request ParseCommandLine(int argc, char* argv[]) {
@@ -87,6 +91,7 @@ Request ParseCommandLine(int argc, char* argv[]) {
     } else {
       // A full name, as the file dialog gives it.
       request.theme = vemo::ThemeOfFile(std::filesystem::absolute(arg).lexically_normal().string());
+      request.typed = arg;
     }
   }
   return request;
@@ -125,7 +130,7 @@ int main(int argc, char* argv[]) {
   // that fails.
   settings.OnFault([&program](const std::string& why) { vemo::NoteSettingsNotKept(program, why); });
   platform.ShowMainWindow();
-  if (request.theme) window.OpenTheme(*request.theme);
+  if (request.theme) vemo::OpenCommandLineTheme(window, program, request.typed, *request.theme);
   QApplication::exec();
   return 0;
 }

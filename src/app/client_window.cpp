@@ -24,8 +24,10 @@
 #include "dialogs/create_theme/create_theme_dialog.h"
 #include "dialogs/help/help.h"
 #include "dialogs/options/options_dialog.h"
+#include "engine/unclosed_example.h"
 #include "engine/unknown_token.h"
 #include "platform/platform.h"
+#include "report/unclosed_example_report.h"
 #include "report/unknown_symbol_report.h"
 #include "theme/edit_text.h"
 #include "theme/load_theme.h"
@@ -149,7 +151,7 @@ void ClientWindowProc::LoadThemeCommand() {
   Program& p = program_;
   const std::string previous = p.theme.ThemePath;
   // A refused name keeps its message in view instead of reloading the previous theme.
-  if (ChooseTheme(p.platform, p.theme, p.status) == ThemeChoice::Refused) return;
+  if (ChooseTheme(p.platform, p.theme, p.status, p.files) == ThemeChoice::Refused) return;
   LoadDesignatedTheme(previous);
 }
 
@@ -190,9 +192,15 @@ void ClientWindowProc::LoadDesignatedTheme(const std::string& previous) {
   // Where the originals of a conversion went is said this once; the notes below come
   // again at every load.
   if (load == OfferedLoad::Converted) return;
+  // One report holds the four lines: the most pressing one is given.
   if (const auto unknown = FirstUnknownToken(p.theme)) {
     ShowUnknownSymbol(p.status, p.theme.ThemePath, *unknown);
-  } else if (!NoteUnrestorableCopies(p, unrestorable, copies) && !NoteUnwritableFolder(p)) {
+    return;
+  }
+  if (NoteUnrestorableCopies(p, unrestorable, copies)) return;
+  if (const std::vector<UnclosedExample> unclosed = UnclosedExamples(p.theme); !unclosed.empty()) {
+    ShowUnclosedExamples(p.status, p.theme.ThemePath, unclosed);
+  } else if (!NoteUnwritableFolder(p)) {
     Blanks(p.status);
   }
 }

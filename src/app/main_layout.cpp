@@ -69,8 +69,7 @@ std::string_view MainLayout::TakeHelpLine(std::string_view& rest) const { return
 
 PanelScroll ScrollPanel(const MainLayout& layout, std::int32_t top, std::int32_t status_baseline,
                         std::int32_t last_baseline, const CharBox& box, std::int32_t back) {
-  // The last line's descenders and two pixels stay above the separator.
-  const std::int32_t lowest = layout.separator_y + box.height / 4 + 2;
+  const std::int32_t lowest = LowestBaseline(layout, box);
   const std::int32_t status_top = TextArea({0, status_baseline}, 0, box).top;
   PanelScroll scroll;
   scroll.range = std::max(0, lowest - last_baseline);

@@ -37,6 +37,12 @@ struct MainLayout {
 // Where the status panel's first text starts, from the client's top, before it scrolls.
 inline constexpr Point PanelStart = {50, -48};
 
+// The lowest baseline of a panel row drawn whole above the separator: its descenders and
+// two pixels clear it. A row any lower is cut by the separator and is not drawn.
+inline std::int32_t LowestBaseline(const MainLayout& layout, const CharBox& box) {
+  return layout.separator_y + box.height / 4 + 2;
+}
+
 // The panel in the room between the client's top and the separator: laid out from
 // PanelStart, its first status line's baseline falls at `status_baseline` and its last
 // line's at `last_baseline`. A panel taller than the room rises until its last line clears

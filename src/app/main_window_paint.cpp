@@ -88,6 +88,28 @@ class MeasuringSpace final : public PresentationSpace {
   std::optional<Rect> area_;
 };
 
+// The panel's presentation space, which draws no row that the separator would cut: a
+// scrolled panel shows whole rows down to the separator, the next ones once scrolled to.
+class AboveSeparatorSpace final : public PresentationSpace {
+ public:
+  AboveSeparatorSpace(PresentationSpace& ps, std::int32_t lowest) : ps_(ps), lowest_(lowest) {}
+  Rect WindowRect() const override { return ps_.WindowRect(); }
+  void FillRect(const Rect& area, Colour colour) override { ps_.FillRect(area, colour); }
+  void SetColor(Colour colour) override { ps_.SetColor(colour); }
+  void SetCurrentPosition(Point at) override { ps_.SetCurrentPosition(at); }
+  void Line(Point to) override { ps_.Line(to); }
+  void CharStringAt(Point at, std::string_view text) override {
+    if (at.y >= lowest_) ps_.CharStringAt(at, text);
+  }
+  void CharStringUp(Point at, std::string_view text) override { ps_.CharStringUp(at, text); }
+  CharBox QueryDefCharBox() const override { return ps_.QueryDefCharBox(); }
+  void SetCharWidth(std::int32_t width) override { ps_.SetCharWidth(width); }
+
+ private:
+  PresentationSpace& ps_;
+  std::int32_t lowest_;
+};
+
 // Where the panel's lines went: the first status line's baseline, and where the next line
 // would start.
 struct PanelLinesEnd {
@@ -145,9 +167,11 @@ PanelScroll MeasurePanel(Program& program, const CharBox& box, const Rect& clien
 void DrawStatusPanel(Program& program, PresentationSpace& ps, const Rect& client, const MainLayout& layout) {
   // A client too low for the whole panel shows its status lines above the band unless
   // the reader scrolled: the first lines leave by the top, the last by the band.
-  const PanelScroll scroll = MeasurePanel(program, ps.QueryDefCharBox(), client, layout);
+  const CharBox box = ps.QueryDefCharBox();
+  const PanelScroll scroll = MeasurePanel(program, box, client, layout);
   program.window.PanelBack = scroll.newest - scroll.rise;
-  DrawPanelLines(program, ps, PanelPoint(PanelTop(client), scroll), PanelWidth(program.window, client));
+  AboveSeparatorSpace above(ps, LowestBaseline(layout, box));
+  DrawPanelLines(program, above, PanelPoint(PanelTop(client), scroll), PanelWidth(program.window, client));
   ps.SetColor(CLR_RED);
   ps.SetCurrentPosition({0, layout.separator_y});
   ps.Line({program.window.ClientWidth, layout.separator_y});

@@ -2,6 +2,8 @@
 // generalisation, over the engine's parse.
 #include "app/stimulation_command.h"
 
+#include <vector>
+
 #include "dialogs/templates.h"
 #include "engine/network_resets.h"
 #include "engine/stimulation.h"
@@ -32,10 +34,20 @@ void ShowPrompt(const StimulationContext& c) {
   ClearOutputs(c.net, size);
 }
 
+// The line above " inconnu. Il va être ignoré" once the generalisation has taken the
+// report's lines 2 and 3: "symbole « x »", or "symboles « x », « y », chacun", so that
+// the two lines read as one sentence naming every descriptor ignored.
+std::string UnknownDescriptorsNamed(const std::vector<std::string>& unknown) {
+  std::string line = unknown.size() == 1 ? "symbole " : "symboles ";
+  for (std::size_t k = 0; k < unknown.size(); ++k) line += (k == 0 ? "« " : ", « ") + unknown[k] + " »";
+  return unknown.size() == 1 ? line : line + ", chacun";
+}
+
 // The list confirmed: its inputs set, or why it is refused.
 int ApplyList(const StimulationContext& c, std::string_view example) {
   c.status.Repaint();
   const DescriptorParse parse = ParseDescriptorList(c.theme, example);
+  c.state.UnknownDescriptors = parse.Unknown;
   if (!parse.WellFormed) {
     c.status.SetStatusLines(NoLine, "il manque un point virgule à la fin", NoLine, NoLine);
     return 0;
@@ -66,7 +78,11 @@ int StimulusFromList(const StimulationContext& c, std::string_view list) {
 void Generalise(const StimulationContext& c) {
   GeneraliseInputs(c.net, c.theme);
   c.status.SetColours(CLR_NEUTRAL, CLR_DARKGREEN, CLR_NEUTRAL, CLR_NEUTRAL);
-  c.status.SetStatusLines("Généralisation des résultats : ", c.net.RecallText.View(), " ", NoLine);
+  // Line 4 keeps " inconnu. Il va être ignoré" after a list with unknown descriptors:
+  // line 3, blank otherwise, names them before it.
+  const std::vector<std::string>& unknown = c.state.UnknownDescriptors;
+  c.status.SetStatusLines("Généralisation des résultats : ", c.net.RecallText.View(),
+                          unknown.empty() ? std::string(" ") : UnknownDescriptorsNamed(unknown), NoLine);
 }
 
 }  // namespace vemo

@@ -30,7 +30,8 @@ int EnterStimulus(const StimulationContext& context);
 // EnterStimulus over `list` as if the dialog had returned it, without the dialog and
 // without its cut to 199 characters; DescriptorListText keeps the dialog's last text.
 int StimulusFromList(const StimulationContext& context, std::string_view list);
-// One propagation over the current inputs; the symbols switched on go to the status lines.
+// One propagation over the current inputs; the symbols switched on go to the status
+// lines, and line 3 names the last list's unknown descriptors, if any.
 void Generalise(const StimulationContext& context);
 
 }  // namespace vemo

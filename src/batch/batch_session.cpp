@@ -12,10 +12,12 @@
 #include "dialogs/templates.h"
 #include "engine/network_state.h"
 #include "engine/stimulation.h"
+#include "engine/unclosed_example.h"
 #include "engine/unknown_token.h"
 #include "platform/files.h"
 #include "platform/utf8.h"
 #include "report/theme_load_report.h"
+#include "report/unclosed_example_report.h"
 #include "report/unknown_symbol_report.h"
 #include "stats/cycle_chart.h"
 #include "stats/statistics_file.h"
@@ -60,6 +62,10 @@ bool BatchSession::Load(const std::string& theme_path, bool epsilon_divided) {
   // The same check as the window's after a load: a warning, the run goes on.
   if (const auto unknown = FirstUnknownToken(theme_)) {
     ShowUnknownSymbol(status_, theme_path, *unknown);
+    ReportStatusLines(1, 4);
+  }
+  if (const std::vector<UnclosedExample> unclosed = UnclosedExamples(theme_); !unclosed.empty()) {
+    ShowUnclosedExamples(status_, theme_path, unclosed);
     ReportStatusLines(1, 4);
   }
   status_.SetStatusLines(" ", " ", " ", " ");

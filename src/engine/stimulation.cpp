@@ -5,6 +5,7 @@
 #include "engine/example_encoding.h"
 #include "engine/learning_rule.h"
 #include "platform/utf8.h"
+#include "theme/foreign_text.h"
 #include "theme/theme_store.h"
 
 namespace vemo {
@@ -37,6 +38,8 @@ std::string AllowedDescriptors(ThemeStore& theme) {
 
 DescriptorParse ParseDescriptorList(ThemeStore& theme, std::string_view list) {
   DescriptorParse parse;
+  // Return in the entry field ends the list with a line end the user did not mean.
+  list = list.substr(0, list.find_last_not_of(" \r\n") + 1);
   if (list.empty() || list.back() != ';') return parse;
   parse.WellFormed = true;
   std::size_t read = 0;
@@ -44,7 +47,7 @@ DescriptorParse ParseDescriptorList(ThemeStore& theme, std::string_view list) {
     const std::size_t end = list.find(';', read);  // the text ends with ";"
     const std::string_view descriptor = list.substr(read, end - read);
     read = end + 1;
-    const Lookup found = FindDescriptor(theme, descriptor);
+    const Lookup found = FindDescriptor(theme, FoldedAsConverted(descriptor));
     if (!found.recognised) {
       parse.Unknown.emplace_back(descriptor);
     } else if (found.position >= 1 && found.position <= NetworkSize(theme)) {

@@ -22,8 +22,10 @@ struct DescriptorParse {
   std::vector<std::string> Unknown;  // descriptors naming no symbol ("FIN" too), in order
 };
 // Each descriptor runs up to the next ";" with its blanks and line breaks, and names the
-// first symbol equal to it byte for byte. An empty descriptor names nothing and is not
-// unknown. A list that is empty or does not end with ";" is not read at all.
+// first symbol equal byte for byte to it written as a conversion writes it (’ as ', œ as
+// oe, e and a separate accent as é: FoldedAsConverted); Unknown keeps it as typed. An
+// empty descriptor names nothing and is not unknown. Blanks and line ends after the last
+// ";" are no descriptor; a list that is empty or does not then end with ";" is not read.
 DescriptorParse ParseDescriptorList(ThemeStore& theme, std::string_view list);
 
 // Whether the list that names symbol k alone ("name;") switches on input k: its name is

@@ -75,7 +75,8 @@ class Platform : public Pictures, public ThemeFolders {
   virtual void RunDialog(const DialogTemplate& dialog, DialogProc& procedure) = 0;
 
   // The open-file dialog. Returns the chosen full file name, or nothing on cancel.
-  // mask "*." lists only names without extension.
+  // mask "*." lists only names without extension (a theme's description), and NAME.SYM
+  // where no NAME exists (a theme whose description was never written).
   virtual std::optional<std::string> ChooseFile(std::string_view title, std::string_view mask) = 0;
   // The save-file dialog, starting on `suggested` (a file name); `filters` are name
   // filters such as "Fichiers CSV (*.csv)", several separated by ";;", of which the user

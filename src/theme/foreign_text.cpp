@@ -23,7 +23,52 @@ std::size_t Utf8Length(unsigned char lead) {
   return 0;
 }
 
+// Decodes the character at text[i] as the conversion reads it, a letter and the separate
+// accent after it composed into `cp`; returns the bytes read, 1 for a malformed byte.
+std::size_t ComposedAt(std::string_view text, std::size_t i, char32_t& cp) {
+  std::size_t length = std::max<std::size_t>(DecodeUtf8(text, i, cp), 1);
+  char32_t mark = 0;
+  if (const std::size_t mark_length = i + length < text.size() ? DecodeUtf8(text, i + length, mark) : 0) {
+    if (const char32_t composed = ComposedLetter(cp, mark)) {
+      cp = composed;
+      length += mark_length;
+    }
+  }
+  return length;
+}
+
+// The row of PlainReplacements that replaces `cp`, PlainReplacementCount for none.
+std::size_t ReplacementRow(char32_t cp) {
+  char character[4];
+  const std::string_view encoded(character, EncodeUtf8(cp, character));
+  std::size_t k = 0;
+  while (k < PlainReplacementCount && PlainReplacements[k].Character != encoded) ++k;
+  return k;
+}
+
 }  // namespace
+
+std::string FoldedAsConverted(std::string_view text) {
+  std::string folded;
+  folded.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    char32_t cp = 0;
+    if (DecodeUtf8(text, i, cp) == 0) {  // a byte no character holds stays as it is
+      folded.push_back(text[i++]);
+      continue;
+    }
+    const std::size_t length = ComposedAt(text, i, cp);
+    const std::size_t k = Cp850Byte(cp) >= 0 ? PlainReplacementCount : ReplacementRow(cp);
+    if (k < PlainReplacementCount) {
+      folded += PlainReplacements[k].Plain;
+    } else {
+      char character[4];
+      folded.append(character, EncodeUtf8(cp, character));
+    }
+    i += length;
+  }
+  return folded;
+}
 
 std::string WithPlainCharacters(std::string_view text, ReplacementsMet& met) {
   met.assign(PlainReplacementCount, false);
@@ -196,23 +241,12 @@ ConvertedText ConvertForeignText(std::string_view bytes, const ForeignText& foun
       continue;
     }
     char32_t cp = 0;
-    std::size_t length = std::max<std::size_t>(DecodeUtf8(text, i, cp), 1);
-    char32_t mark = 0;
-    if (const std::size_t mark_length = i + length < text.size() ? DecodeUtf8(text, i + length, mark) : 0) {
-      if (const char32_t composed = ComposedLetter(cp, mark)) {
-        cp = composed;
-        length += mark_length;
-      }
-    }
-    i += length;
+    i += ComposedAt(text, i, cp);
     if (const int byte = cp == 0 ? -1 : Cp850Byte(cp); byte >= 0) {
       out.push_back(static_cast<char>(byte));
       continue;
     }
-    char character[4];
-    const std::string_view encoded(character, EncodeUtf8(cp, character));
-    std::size_t k = 0;
-    while (k < PlainReplacementCount && PlainReplacements[k].Character != encoded) ++k;
+    const std::size_t k = ReplacementRow(cp);
     std::string plain;
     if (k == PlainReplacementCount || Utf8ToCp850(PlainReplacements[k].Plain, plain)) {
       converted.Refused.push_back({cp, line});

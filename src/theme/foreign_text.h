@@ -32,6 +32,12 @@ using ReplacementsMet = std::vector<bool>;
 // `text` with every character of PlainReplacements replaced; `met` marks the rows used.
 std::string WithPlainCharacters(std::string_view text, ReplacementsMet& met);
 
+// `text` (UTF-8) with its characters as a conversion from UTF-8 writes them, kept in UTF-8:
+// each letter followed by a separate accent composed, each character of PlainReplacements
+// that code page 850 lacks replaced; every other byte kept. A name typed after a
+// conversion then equals the name the converted file holds.
+std::string FoldedAsConverted(std::string_view text);
+
 // "« œ » par « oe », « ’ » par « ' »" for the rows of `met`, in table order, an invisible
 // character by its name.
 std::string ReplacementPhrase(const ReplacementsMet& met);

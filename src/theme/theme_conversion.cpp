@@ -3,10 +3,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <string_view>
 #include <utility>
 
 #include "theme/character_names.h"
+#include "theme/description_file.h"
 #include "theme/edit_text.h"
 #include "theme/load_theme.h"
 
@@ -154,11 +156,33 @@ ThemeConversion PrepareThemeConversion(Files& files, const std::string& path) {
   return conversion;
 }
 
+bool PlainTextDescription(std::string_view bytes) {
+  return !bytes.empty() && bytes.find('\0') == std::string_view::npos;
+}
+
+ThemeConversion PrepareDescriptionConversion(const EditedFile& file) {
+  const ForeignText found = RecogniseForeignText(file.Bytes);
+  ConvertedText converted = ConvertForeignText(file.Bytes, found);
+  converted.TooLong.clear();  // a description's lines are no elements
+  // The length counts the text and its NUL, as the description editor saves it.
+  converted.Bytes = DescriptionHeader(static_cast<std::int32_t>(converted.Bytes.size() + 1)) + converted.Bytes + '\0';
+  ThemeConversion conversion;
+  conversion.Components.push_back({file.Path, file.Status, file.Bytes, found, std::move(converted), {}, true});
+  return conversion;
+}
+
 std::string ConversionQuestion(const ThemeConversion& conversion) {
   std::string text;
   ReplacementsMet replaced(PlainReplacementCount);
+  const bool description = conversion.Components.size() == 1 && conversion.Components.front().Description;
   for (const ThemeConversion::Component& component : conversion.Components) {
-    text += "Le fichier " + component.Name + " est " + ForeignDescription(component.Found) + ".\n";
+    if (component.Description) {
+      const std::string found = ForeignDescription(component.Found);
+      text += "Le fichier " + component.Name + " est un texte simple" + (found.empty() ? "" : ", " + found) +
+              ", sans la longueur qu'une description de thème enregistre en tête.\n";
+    } else {
+      text += "Le fichier " + component.Name + " est " + ForeignDescription(component.Found) + ".\n";
+    }
     for (const std::string& note : ConversionNotes(component.Converted)) text += note + "\n";
     for (std::size_t k = 0; k < PlainReplacementCount; ++k) {
       replaced[k] = replaced[k] || component.Converted.Replaced[k];
@@ -166,6 +190,11 @@ std::string ConversionQuestion(const ThemeConversion& conversion) {
   }
   if (const std::string phrase = ReplacementPhrase(replaced); !phrase.empty()) {
     text += "Seront remplacés, faute d'exister en page de code 850 : " + phrase + ".\n";
+  }
+  if (description) {
+    text += "Une description de thème est en page de code 850, aux lignes terminées par CR LF, après sa longueur. ";
+    text += "La convertir ? (Oui : son original est gardé tel quel à côté, sous le nom suivi de ";
+    return text.append(OriginalSuffix).append(" ; Non : le fichier reste tel qu'il est et ne s'ouvre pas.)");
   }
   text += "Les fichiers d'un thème sont en page de code 850, aux lignes terminées par CR LF. ";
   const bool one = conversion.Components.size() == 1;
@@ -204,7 +233,9 @@ std::string UnconvertibleReport(const ThemeConversion& conversion) {
                                   .append(std::to_string(TokenFileBytes))
                                   .append(" octets d'un élément :");
   list(heading.c_str(), lines, long_lines);
-  return text + "Rien n'a été converti : corrigez-les dans votre éditeur, puis chargez le thème à nouveau.";
+  const bool description = !conversion.Components.empty() && conversion.Components.front().Description;
+  return text + "Rien n'a été converti : corrigez-les dans votre éditeur, puis " +
+         (description ? "éditez la description à nouveau." : "chargez le thème à nouveau.");
 }
 
 std::string UnconvertibleReason(const ThemeConversion& conversion) {

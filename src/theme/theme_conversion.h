@@ -6,9 +6,11 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/files.h"
+#include "theme/edit_text.h"
 #include "theme/foreign_text.h"
 #include "theme/theme_store.h"
 
@@ -51,6 +53,7 @@ struct ThemeConversion {
     ForeignText Found;
     ConvertedText Converted;
     std::string Original;  // where WriteThemeConversion kept Bytes; empty until then
+    bool Description = false;  // a theme's description, Converted holding the file it becomes
   };
   std::vector<Component> Components;  // the recognised ones only, in file order
   std::string ReadFailure;            // why a component could not be read; empty if none
@@ -64,6 +67,15 @@ struct ThemeConversion {
 // it whole, and converts those that another editor wrote, as RecogniseTheme recognises
 // them. A file that cannot be read stops it, with the reason.
 ThemeConversion PrepareThemeConversion(Files& files, const std::string& path);
+
+// Whether a description file's `bytes` are plain text that an editor wrote: bytes without
+// a NUL, where every description has one (its length's high bytes, its text's end).
+bool PlainTextDescription(std::string_view bytes);
+
+// The plain-text description `file`, as the description editor read it, converted: its
+// one component's Converted.Bytes are the description the editor saves (the length, the
+// text in code page 850 with CR LF, its NUL); its lines have no limit.
+ThemeConversion PrepareDescriptionConversion(const EditedFile& file);
 
 // The question the window asks: each file, what was recognised in it and what its
 // conversion changes, the replacements.

@@ -135,8 +135,8 @@ TEST_F(AllocationTest, PaintMainWindow_AfterLearning_AllocatesNothing) {
   program.window.HoverIndex = 3;
   CountingPresentationSpace ps;
   EXPECT_EQ(AllocationsDuring([&] { PaintMainWindow(program, ps, ps.WindowRect()); }), 0);
-  // Wrapping may drop the blanks at the ends of lines, nothing else.
-  EXPECT_GT(ps.characters, static_cast<long>(allowed.size() * 9 / 10));
+  // The list's rows down to the separator are drawn, the next ones once scrolled to.
+  EXPECT_GT(ps.characters, static_cast<long>(allowed.size() / 2));
 }
 
 }  // namespace

@@ -321,6 +321,31 @@ TEST_F(AppFixture, LoadTheme_TokenNamingNoSymbol_IsQuotedWithItsFileLineAndColou
   EXPECT_EQ(program->status.Line(4).substr(0, 11), "En tout, 2 ");
 }
 
+// An example whose "*" was forgotten is still dropped, and the load says which; a token
+// naming no symbol is said before it.
+TEST_F(AppFixture, LoadTheme_ExampleThatFinCloses_IsNamedWithItsFileAndLines) {
+  const std::string one = WriteTheme("T", "A\r\nB\r\nFIN\r\n", "A\r\n*\r\nA\r\nB\r\nFIN\r\n", "A\r\n*\r\nFIN\r\n");
+  Load(one);
+  EXPECT_EQ(program->status.Line(1), "Thème chargé, mais FIN termine un exemple au lieu d'une ligne « * » :");
+  EXPECT_EQ(program->status.Line(2), "l'exemple 2 de " + one + ".LST (lignes 3 à 4) n'est pas appris.");
+  EXPECT_EQ(program->status.Line(3),
+            "Ajoutez une ligne « * » avant FIN : chaque exemple, le dernier aussi, se termine par « * ».");
+  EXPECT_EQ(program->status.Line(4), " ");
+  EXPECT_EQ(program->status.StatusColours, (std::array<Colour, 4>{CLR_NEUTRAL, CLR_RED, CLR_NEUTRAL, CLR_NEUTRAL}));
+
+  const std::string both = WriteTheme("U", "A\r\nB\r\nFIN\r\n", "A\r\nFIN\r\n", "B\r\n*\r\nA\r\nB\r\nFIN\r\n");
+  Load(both);
+  EXPECT_EQ(program->status.Line(1), "Thème chargé, mais FIN termine deux exemples au lieu d'une ligne « * » :");
+  EXPECT_EQ(program->status.Line(2), "l'exemple 1 de " + both + ".LST (ligne 1) n'est pas appris.");
+  EXPECT_EQ(program->status.Line(3),
+            "l'exemple 2 de " + both + ".EXP (lignes 3 à 4) n'est pas montré en démonstration.");
+  EXPECT_TRUE(program->status.Line(4).starts_with("Ajoutez une ligne « * »"));
+  EXPECT_EQ(program->status.ColourOf(3), CLR_RED);
+
+  Load(WriteTheme("V", "A\r\nFIN\r\n", "A\r\n*\r\nX\r\nFIN\r\n", "FIN\r\n"));
+  EXPECT_EQ(program->status.Line(2), "Symbole « X » illégal.");
+}
+
 // A lists file without "FIN" loads, read as empty tokens past its end: those are no
 // elements of the file, and a line feed in a token is shown, not obeyed.
 TEST_F(AppFixture, LoadTheme_ListsWithoutFin_ReportOnlyTheFilesOwnLines) {

@@ -128,12 +128,15 @@ TEST_F(LowClientTest, NewestLineAboveTheSeparator_FirstLineAtItsPlaceScrolledBac
   EXPECT_EQ(program->window.PanelBack, newest.range);
   EXPECT_EQ(window.LayOutPanel(Box, Client.right, Client.top, 0).rise, 0);
 
-  // Halfway, every line stands by the same rise from where the newest view put it.
+  // Halfway, every line stands by the same rise from where the newest view put it; those
+  // the separator would cut are not drawn, and no row lower.
   window.ScrollPanel(newest.range / 2);
   const std::vector<DrawnText> halfway = PanelTexts();
   window.ScrollPanel(0);
   const std::vector<DrawnText> back_at_newest = PanelTexts();
-  ASSERT_EQ(halfway.size(), back_at_newest.size());
+  ASSERT_LT(halfway.size(), back_at_newest.size());
+  EXPECT_GE(halfway.back().at.y, Separator() + Box.height / 4 + 2);
+  EXPECT_LT(back_at_newest[halfway.size()].at.y - newest.range / 2, Separator() + Box.height / 4 + 2);
   for (std::size_t k = 0; k < halfway.size(); ++k) {
     EXPECT_EQ(back_at_newest[k].at.y - halfway[k].at.y, newest.range / 2) << halfway[k].text;
   }
@@ -150,7 +153,9 @@ TEST_F(LowClientTest, StatusLinesTallerThanTheRoom_FirstOfThemAtTheTop) {
   ASSERT_FALSE(status.empty());
   EXPECT_EQ(status.front().text, "un");
   EXPECT_EQ(TextArea(status.front().at, 2, Box).top, Client.top);
-  EXPECT_LT(status.back().at.y, Separator());
+  // The rows below the last whole one wait for the scroll: none is cut by the separator.
+  EXPECT_GE(status.back().at.y, Separator() + Box.height / 4 + 2);
+  EXPECT_LT(status.back().at.y - Box.height, Separator() + Box.height / 4 + 2);
   window.ScrollPanel(scroll.newest - scroll.range);
   status = StatusTexts(PanelTexts());
   EXPECT_EQ(status.back().at.y, Separator() + Box.height / 4 + 2);

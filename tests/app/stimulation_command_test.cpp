@@ -87,25 +87,32 @@ struct UnknownCase {
   std::string text;
   std::string descriptor;
   std::vector<float> inputs;
+  std::string named;  // line 3 after the generalisation, above line 4's " inconnu…"
   friend void PrintTo(const UnknownCase& c, std::ostream* os) { *os << ::testing::PrintToString(c.text); }
 };
 
 class StimulationUnknown : public Stimulation, public ::testing::WithParamInterface<UnknownCase> {};
 
-TEST_P(StimulationUnknown, UnrecognisedDescriptor_IsReportedAndIgnored) {
+// The report keeps its specified lines; once the generalisation has taken lines 2 and 3,
+// line 3 names every descriptor ignored and line 4 still ends the sentence.
+TEST_P(StimulationUnknown, UnrecognisedDescriptor_IsReportedIgnoredAndNamedAfterTheGeneralisation) {
   EXPECT_EQ(Stimulate(GetParam().text), 1);
   ExpectInputs(GetParam().inputs);
   EXPECT_EQ(status.Line(2), "symbole ");
   EXPECT_EQ(status.Line(3), GetParam().descriptor);
   EXPECT_EQ(status.Line(4), " inconnu. Il va être ignoré");
   EXPECT_EQ(status.StatusColours, (std::array<Colour, 4>{7, 7, 7, 7}));
+  Generalise(context);
+  EXPECT_EQ(status.Line(3), GetParam().named);
+  EXPECT_EQ(status.Line(4), " inconnu. Il va être ignoré");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StimulationUnknown,
-                         ::testing::Values(UnknownCase{"/2; /3;", " /3", {0, 1, 0, 0}},
-                                           UnknownCase{"FIN;/1;", "FIN", {1, 0, 0, 0}},
-                                           UnknownCase{"/1;\n/3;", "␊/3", {1, 0, 0, 0}},
-                                           UnknownCase{"x;/3;y;", "y", {0, 0, 1, 0}}));
+                         ::testing::Values(UnknownCase{"/2; /3;", " /3", {0, 1, 0, 0}, "symbole «  /3 »"},
+                                           UnknownCase{"FIN;/1;", "FIN", {1, 0, 0, 0}, "symbole « FIN »"},
+                                           UnknownCase{"/1;\n/3;", "␊/3", {1, 0, 0, 0}, "symbole « ␊/3 »"},
+                                           UnknownCase{"x;/3;l’y;", "l’y", {0, 0, 1, 0},
+                                                       "symboles « x », « l’y », chacun"}));
 
 TEST_F(Stimulation, LongText_IsCutTo199CharactersByTheDialog) {
   std::string text(180, 'a');
@@ -153,7 +160,7 @@ TEST_F(Stimulation, Generalise_ShowsTheSymbolsSwitchedOnInDarkGreen) {
   EXPECT_EQ(net.RecallText, " /2 FIN");
   EXPECT_EQ(status.Line(1), "Généralisation des résultats : ");
   EXPECT_EQ(status.Line(2), " /2 FIN");
-  EXPECT_EQ(status.Line(3), " ");
+  EXPECT_EQ(status.Line(3), "symbole « xx »");
   EXPECT_EQ(status.Line(4), " inconnu. Il va être ignoré");
   EXPECT_EQ(status.StatusColours, (std::array<Colour, 4>{7, 12, 7, 7}));
 }
@@ -162,6 +169,7 @@ TEST_F(Stimulation, Generalise_NothingOn_GivesAnEmptyLine) {
   EXPECT_EQ(Stimulate("/1;"), 1);
   Generalise(context);
   EXPECT_EQ(status.Line(2), "");
+  EXPECT_EQ(status.Line(3), " ");
   EXPECT_EQ(status.Line(4), "/1;/2;/3;");
 }
 

@@ -843,10 +843,26 @@ TEST_F(Batch, UnknownDescriptors_AreEachNamedOnStderr_AndTheStimulationGoesOn) {
       EXPECT_FALSE(result.out.empty()) << command;
     }
     const Result stimulated = Run({"stimulate", base, c.list});
-    // The panel as the window leaves it: A given in every case, its last report's line 4.
-    EXPECT_TRUE(stimulated.out.starts_with("Généralisation des résultats : \n A élève\n \n")) << stimulated.out;
-    EXPECT_EQ(stimulated.out.ends_with(" inconnu. Il va être ignoré\n"), !c.named.empty()) << stimulated.out;
+    // The panel as the window leaves it: A given in every case, line 3 naming every
+    // descriptor ignored above the last report's line 4.
+    std::string line3 = c.named.empty() ? " " : c.named.size() > 1 ? "symboles " : "symbole ";
+    for (const std::string& name : c.named) line3 += (&name == &c.named.front() ? "« " : ", « ") + name + " »";
+    if (c.named.size() > 1) line3 += ", chacun";
+    EXPECT_TRUE(stimulated.out.starts_with("Généralisation des résultats : \n A élève\n" + line3 + "\n"))
+        << stimulated.out;
+    EXPECT_EQ(stimulated.out.ends_with("\n inconnu. Il va être ignoré\n"), !c.named.empty()) << stimulated.out;
   }
+}
+
+TEST_F(Batch, ExampleThatFinCloses_IsNamedOnStderrAndTheRunGoesOn) {
+  const std::string base = WriteThemeFiles(
+      folder.File("T"), {.symbols = "A\r\nB\r\nFIN\r\n", .lists = "A\r\n*\r\nB\r\nFIN\r\n", .examples = "A\r\n*\r\nFIN\r\n"});
+  const Result result = Run({"learn", base});
+  EXPECT_EQ(result.exit_code, 0);
+  EXPECT_EQ(result.errors,
+            "Thème chargé, mais FIN termine un exemple au lieu d'une ligne « * » :\n"
+            "l'exemple 2 de " + base + ".LST (ligne 3) n'est pas appris.\n"
+            "Ajoutez une ligne « * » avant FIN : chaque exemple, le dernier aussi, se termine par « * ».\n");
 }
 
 TEST_F(Batch, ExampleThatCannotBeLearnt_IsReportedOnStderrByEveryCommand) {

@@ -1,11 +1,14 @@
 // Designating a theme through the file dialog.
 #include "dialogs/choose_theme/choose_theme.h"
 
+#include <filesystem>
+
 #include "theme/theme_fixture.h"
 
 namespace vemo {
 namespace {
 
+using namespace std::string_literals;
 using test::ThemeFixture;
 
 TEST_F(ThemeFixture, ChooseTheme_Ok_SetsThemePathAndRepaints) {
@@ -23,6 +26,43 @@ TEST_F(ThemeFixture, ChooseTheme_Cancel_KeepsThemePathAndRepaints) {
   EXPECT_EQ(ChooseTheme(platform, store, status), ThemeChoice::Cancelled);
   EXPECT_EQ(store.ThemePath, "/old/THEME");
   EXPECT_EQ(platform.client_invalidations, 1);
+}
+
+// A component file chosen designates its theme; a theme whose description was never
+// written is offered one, empty, which Oui creates and Non leaves uncreated.
+TEST_F(ThemeFixture, ChooseTheme_ComponentFile_DesignatesItsThemeAndOffersAMissingDescription) {
+  struct Case {
+    const char* chosen;
+    bool description;        // the theme has one already
+    std::deque<int> answers;  // to the question, when it is asked
+    bool asked, created;
+  };
+  const Case cases[] = {
+      {"T.SYM", false, {MBID_YES}, true, true},
+      {"T.SYM", false, {MBID_NO}, true, false},
+      {"T.LST", true, {}, false, false},
+      {"T", true, {}, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.chosen) + (c.description ? " with" : " without"));
+    std::filesystem::remove(dir.File("T"));
+    const std::string theme = WriteTheme("T", "A\r\nFIN\r\n", "FIN\r\n", "FIN\r\n");
+    if (c.description) dir.Write("T", "\x02\0\0\0ab"s);
+    platform.message_boxes.clear();
+    platform.message_box_answers = c.answers;
+    platform.file_choices.push_back(dir.File(c.chosen));
+    EXPECT_EQ(ChooseTheme(platform, store, status), ThemeChoice::Chosen);
+    EXPECT_EQ(store.ThemePath, theme);
+    ASSERT_EQ(platform.message_boxes.size(), c.asked ? 1u : 0u);
+    if (c.asked) {
+      EXPECT_TRUE(platform.message_boxes[0].text.starts_with("Le thème " + theme + " n'a pas de fichier de description"))
+          << platform.message_boxes[0].text;
+    }
+    ASSERT_EQ(std::filesystem::exists(theme), c.description || c.created);
+    if (c.description || c.created) {
+      EXPECT_EQ(test::TempDir::Read(theme), c.description ? "\x02\0\0\0ab"s : "\0\0\0\0"s);
+    }
+  }
 }
 
 TEST_F(ThemeFixture, ChooseTheme_NameOver255Characters_IsRefusedAndThemePathKept) {

@@ -207,6 +207,75 @@ TEST_F(ThemeFixture, EditDescription_CharacterOutsideCp850_KeepsDialogOpenAndFil
   EXPECT_EQ(TempDir::Read(dir.File("T")), "\x03\0\0\0old"s);
 }
 
+// A description written as plain text in another editor has no length at its head: the
+// question of the components' conversion, then Oui writes it as the editor saves it and
+// opens it, the original kept beside; Non leaves it and opens nothing.
+TEST_F(ThemeFixture, EditDescription_PlainText_IsOfferedForConversion) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    int answer;
+    std::string question;   // a part of it
+    std::string converted;  // the file afterwards
+    std::string shown;      // the editor's text, none when it stays closed
+  };
+  const Case cases[] = {
+      {"Utf8Lf", "Thème des oiseaux\nl’été\n", MBID_YES,
+       "est un texte simple, écrit en UTF-8, aux lignes terminées par LF seul, sans la longueur",
+       "\x1B\0\0\0Th\x8Ame des oiseaux\r\nl'\x82t\x82\r\n\0"s, "Thème des oiseaux\r\nl'été\r\n"},
+      {"Cp850CrLf", "ab\r\nc\x82", MBID_YES, "est un texte simple, sans la longueur", "\x07\0\0\0ab\r\nc\x82\0"s,
+       "ab\r\ncé"},
+      {"ShorterThanALength", "ab", MBID_YES, "La convertir ?", "\x03\0\0\0ab\0"s, "ab"},
+      {"Declined", "Thème\n", MBID_NO, "La convertir ?", "Thème\n", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    store.ThemePath = dir.Write(c.name, c.bytes);
+    platform.message_boxes.clear();
+    platform.message_box_answers = {c.answer};
+    std::string shown, note;
+    platform.dialog_scripts.push_back({905, [&](FakeDialog& d) {
+                                         shown = d.ItemText(950);
+                                         note = d.ItemText(951);
+                                         d.Press(DID_CANCEL);
+                                       }});
+    EditDescription(platform, SystemFiles(), store);
+    ASSERT_EQ(platform.message_boxes.size(), 1u);
+    const std::string& question = platform.message_boxes[0].text;
+    EXPECT_TRUE(question.starts_with("Le fichier " + store.ThemePath + " est un texte simple")) << question;
+    EXPECT_NE(question.find(c.question), std::string::npos) << question;
+    EXPECT_NE(question.find("sous le nom suivi de .orig"), std::string::npos) << question;
+    EXPECT_EQ(TempDir::Read(store.ThemePath), c.converted);
+    EXPECT_EQ(shown, c.shown);
+    const bool converted = c.answer == MBID_YES;
+    EXPECT_EQ(std::filesystem::exists(store.ThemePath + ".orig"), converted);
+    if (converted) {
+      EXPECT_EQ(TempDir::Read(store.ThemePath + ".orig"), c.bytes);
+      EXPECT_EQ(note, "Texte simple converti ; original gardé dans " + std::string(c.name) + ".orig.");
+    }
+    platform.dialog_scripts.clear();
+  }
+}
+
+// What no conversion can write is listed and nothing changes; a file with a NUL is no
+// plain text, and a length it cannot hold is still refused.
+TEST_F(ThemeFixture, EditDescription_PlainTextUnconvertibleOrNotPlain_IsRefused) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"Ω grec\n", "U+03A9"},
+      {"\xA8\xC3\x9Fxtexte\0"s, "longueur enregistrée"},
+  };
+  for (const auto& [bytes, reason] : cases) {
+    store.ThemePath = dir.Write("T", bytes);
+    platform.message_boxes.clear();
+    EditDescription(platform, SystemFiles(), store);
+    EXPECT_TRUE(platform.dialogs_run.empty());
+    ASSERT_EQ(platform.message_boxes.size(), 1u);
+    EXPECT_NE(platform.message_boxes[0].text.find(reason), std::string::npos) << platform.message_boxes[0].text;
+    EXPECT_EQ(TempDir::Read(store.ThemePath), bytes);
+    EXPECT_FALSE(std::filesystem::exists(store.ThemePath + ".orig"));
+  }
+}
+
 class DescriptionSaveFailure : public ThemeFixture,
                                public ::testing::WithParamInterface<test::SaveFailure> {};
 

@@ -127,7 +127,7 @@ TEST(HelpDocument, SaysWhatTheProgramDoes) {
            Statement{"1 pour les\nsymboles de l'exemple, 0 pour les autres", "-1 pour les autres"},
            Statement{"le nombre d'exemples traités", "n'est pas un compte"},
            Statement{"Les poids\nsont recalculés", "Les poids appris sont gardés"},
-           Statement{"Un symbole inconnu est signalé", "Il n'est pas nommé à l'écran"},
+           Statement{"Il n'est pas nommé à l'écran", "la\ntroisième ligne nomme chacun"},
        }) {
     EXPECT_EQ(html.find(s.wrong), std::string::npos) << s.wrong;
     EXPECT_NE(html.find(s.right), std::string::npos) << s.right;

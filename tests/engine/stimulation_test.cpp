@@ -20,7 +20,8 @@ struct ParseCase {
 class DescriptorListParse : public EngineFixture, public ::testing::WithParamInterface<ParseCase> {
  protected:
   // "/2" twice: a symbol given twice is matched at its first place only.
-  void SetUp() override { WriteTheme({"/1", "/2", "/3", "/2", "é"}, {}, {}); }
+  // "l'été" and "coeur" as a converted file holds them.
+  void SetUp() override { WriteTheme({"/1", "/2", "/3", "/2", "é", "l'été", "coeur"}, {}, {}); }
 };
 
 TEST_P(DescriptorListParse, NamesTheInputsAndTheUnknownDescriptors) {
@@ -42,7 +43,15 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{"LineBreakBelongsToTheDescriptor", "/1;\n/3;", true, {1}, {"\n/3"}},
                       ParseCase{"SeveralUnknownInOrder", "x;/3;y;", true, {3}, {"x", "y"}},
                       ParseCase{"CaseAndAccentsCount", "é;e;", true, {5}, {"e"}},
-                      ParseCase{"TwiceNamedSymbolMatchesItsFirstPlace", "/2;/2;", true, {2, 2}, {}}),
+                      ParseCase{"TwiceNamedSymbolMatchesItsFirstPlace", "/2;/2;", true, {2, 2}, {}},
+                      ParseCase{"TypographicCharactersFoldedAsConverted", "l’été;cœur;", true, {6, 7}, {}},
+                      ParseCase{"SeparateAccentComposed", "e\u0301;l'e\u0301te\u0301;", true, {5, 6}, {}},
+                      ParseCase{"UnknownKeptAsTyped", "l’hiver;cœurs;", true, {}, {"l’hiver", "cœurs"}},
+                      ParseCase{"ReturnAfterTheLastSemicolon", "/2;/3;\n", true, {2, 3}, {}},
+                      ParseCase{"BlanksAndLineEndsAfterTheLast", "/2; \r\n \n", true, {2}, {}},
+                      ParseCase{"ReturnAfterTextWithoutSemicolon", "/2;/3\n", false, {}, {}},
+                      ParseCase{"LineEndsAlone", "\n \n", false, {}, {}},
+                      ParseCase{"TabAfterTheLastIsNoBlank", "/2;\t", false, {}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A symbol that a typed list can switch on is one the network view lets the user tick:

@@ -234,9 +234,10 @@ class DialogsTest : public QObject {
     QVERIFY2(watcher.Failure().isEmpty(), qPrintable(watcher.Failure()));
   }
 
+  // A theme without its description shows by its symbols file; one with it, by it alone.
   void FileDialog_ListsNamesWithoutExtension_ReturnsTheFullPath() {
     QTemporaryDir folder;
-    for (const char* name : {"PIECES", "PIECES.SYM", "PIECES.LST"}) {
+    for (const char* name : {"PIECES", "PIECES.SYM", "PIECES.LST", "OISEAUX.SYM", "OISEAUX.LST", ".SYM", "sous.SYM"}) {
       QFile file(folder.filePath(QString::fromLatin1(name)));
       QVERIFY(file.open(QIODevice::WriteOnly));
     }
@@ -259,7 +260,7 @@ class DialogsTest : public QObject {
           for (int row = 0; row < dialog->proxyModel()->rowCount(at); ++row) {
             listed << dialog->proxyModel()->index(row, 0, at).data().toString();
           }
-          return listed.size() >= 2;
+          return listed.size() >= 3;
         },
         [&](QWidget* w) {
           auto* dialog = qobject_cast<QFileDialog*>(w);
@@ -276,7 +277,7 @@ class DialogsTest : public QObject {
     QDir::setCurrent(previous);
     QVERIFY2(watcher.Failure().isEmpty(), qPrintable(watcher.Failure()));
     listed.sort();
-    QCOMPARE(listed, (QStringList{"PIECES", "sous"}));
+    QCOMPARE(listed, (QStringList{"OISEAUX.SYM", "PIECES", "sous"}));
     QVERIFY(chosen.has_value());
     QCOMPARE(QFileInfo(*chosen).canonicalFilePath(), root + QStringLiteral("/PIECES"));
     QVERIFY(QFileInfo(*chosen).isAbsolute());

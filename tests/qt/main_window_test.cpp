@@ -1,8 +1,9 @@
 // End to end on the real main window, offscreen: load a theme through the file dialog
 // (F5), learn (F9), stimulate through dialog 100 (F10), run the demonstration and
 // cancel at its second box, reset the network, render the window to a PNG, and quit
-// with No, then Yes. A load that finds the old text an interrupted save kept: Enter
-// answers Non.
+// with No, then Yes. A list typed key by key with Return after it is accepted. A theme
+// without its description chosen by its symbols file. A load that finds the old text an
+// interrupted save kept: Enter answers Non.
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
@@ -169,6 +170,67 @@ class MainWindowTest : public QObject {
       QCOMPARE(exit_code, 0);
       QVERIFY(watcher.AllAnswered());
     }
+  }
+
+  // A list typed in the real entry field as a user types it: the preset ";" replaced,
+  // symbols written with the characters a conversion replaced, Return after the last ";".
+  void Stimulation_TypedWithReturnAfterTheList_IsAccepted() {
+    QTemporaryDir folder;
+    // "l'\x82t\x82" is "l'été" in code page 850, as a conversion of "l’été" writes it.
+    vemo::test::WriteThemeFiles(folder.filePath("ETE").toStdString(),
+                                {.symbols = "l'\x82t\x82\r\ncoeur\r\nA\r\nFIN\r\n",
+                                 .lists = "A\r\n*\r\nFIN\r\n",
+                                 .examples = "FIN\r\n"});
+    const CurrentDirectory in_folder(folder.path());
+    WindowSession session;
+    QVERIFY(session.Start());
+    qt::MainFrame& frame = session.Frame();
+    LoadThroughFileDialog(frame, QStringLiteral("ETE"));
+    ModalWatcher watcher;
+    ExpectDialog(watcher, QStringLiteral("Donnez votre liste"), [](qt::TemplateDialog* dialog) {
+      QWidget* entry = dialog->Item(101);
+      entry->setFocus();
+      QTest::keyClick(entry, Qt::Key_A, Qt::ControlModifier);
+      Type(entry, QStringLiteral("l’été;cœur;x;"));
+      QTest::keyClick(entry, Qt::Key_Return);
+      QCOMPARE(qobject_cast<QPlainTextEdit*>(entry)->toPlainText(), QStringLiteral("l’été;cœur;x;\n"));
+      qobject_cast<QPushButton*>(dialog->Item(1))->click();
+    });
+    Press(frame, Qt::Key_F10);
+    VerifyAnswered(watcher);
+    const Program& program = session.program;
+    QCOMPARE(program.status.Line(1), std::string_view("Généralisation des résultats : "));
+    QCOMPARE(program.network.Inputs[1], 1.0f);
+    QCOMPARE(program.network.Inputs[2], 1.0f);
+    QCOMPARE(program.network.Inputs[3], 0.0f);
+    QCOMPARE(program.status.Line(3), std::string_view("symbole « x »"));
+    QCOMPARE(program.status.Line(4), std::string_view(" inconnu. Il va être ignoré"));
+  }
+
+  // Four files written by hand, three really: F5 finds the theme by its symbols file,
+  // typed as its name, and Oui creates its description before the load.
+  void Load_ThemeWithoutDescription_ChosenByItsSymbolsFile() {
+    QTemporaryDir folder;
+    vemo::test::WriteThemeFiles(folder.filePath("OISEAUX").toStdString(),
+                                {.description = std::nullopt,
+                                 .symbols = "merle\r\nFIN\r\n",
+                                 .lists = "merle\r\n*\r\nFIN\r\n",
+                                 .examples = "FIN\r\n"});
+    const CurrentDirectory in_folder(folder.path());
+    WindowSession session;
+    QVERIFY(session.Start());
+    ModalWatcher watcher;
+    ExpectThemeChoice(watcher, QStringLiteral("OISEAUX.SYM"));
+    watcher.Expect<QMessageBox>("the description's offer", [](QMessageBox* box) {
+      QVERIFY(box->text().contains(QStringLiteral("n'a pas de fichier de description")));
+      box->button(QMessageBox::Yes)->click();
+    });
+    Press(session.Frame(), Qt::Key_F5);
+    VerifyAnswered(watcher);
+    QCOMPARE(session.program.window.ThemeLoaded, 1);
+    QCOMPARE(QFileInfo(QString::fromStdString(session.program.theme.ThemePath)).fileName(), QStringLiteral("OISEAUX"));
+    QCOMPARE(session.program.theme.NeuronCount, 2);
+    QCOMPARE(FileBytes(folder.filePath(QStringLiteral("OISEAUX"))), QByteArray(4, '\0'));
   }
 
   // The copy an interrupted save kept beside the lists: the question's Enter keeps the

@@ -407,15 +407,20 @@ class ScreenFitTest : public QObject {
     QVERIFY2(frame.rect().contains(bar_area), qPrintable(Describe(bar_area)));
     QVERIFY(frame.Client().FromQt(bar.geometry()).bottom > separator);
 
-    std::vector<bool> seen(texts.size(), false);
+    // The rows the separator would cut are not drawn, nor those below: each place of the
+    // bar paints the panel's rows down to its last whole one.
+    std::vector<PanelText> all = texts;
+    std::vector<bool> seen;
     for (int rise = bar.maximum();; rise = std::max(bar.minimum(), rise - bar.singleStep())) {
       bar.setValue(rise);
       const std::vector<PanelText> now = PaintedPanel(session);
-      QCOMPARE(now.size(), texts.size());
+      if (now.size() > all.size()) all = now;
+      seen.resize(all.size(), false);
       for (std::size_t k = 0; k < now.size(); ++k) seen[k] = seen[k] || in_view(now[k].band);
       if (rise == bar.minimum()) break;
     }
-    for (std::size_t k = 0; k < texts.size(); ++k) QVERIFY2(seen[k], texts[k].text.c_str());
+    QVERIFY(all.back().text.ends_with("four;"));  // the allowed list's last row
+    for (std::size_t k = 0; k < all.size(); ++k) QVERIFY2(seen[k], all[k].text.c_str());
     QCOMPARE(QString::fromStdString(PaintedPanel(session).front().text), QStringLiteral("- paramètres courants :"));
 
     // With a button in focus: Page Down a page towards the last lines, Ctrl+End to them,

@@ -21,8 +21,11 @@
 #include "platform/qt/network_view_window.h"
 #include "platform/qt/template_dialog.h"
 #include "platform/qt/user_settings.h"
+#include "qt/modal_watcher.h"
 #include "qt/window_session.h"
+#include "resources/ids.h"
 #include "stats/cycle_chart.h"
+#include "support/theme_files.h"
 
 using namespace vemo;
 using namespace vemo::qt::test;
@@ -197,6 +200,45 @@ class ZoomTest : public QObject {
     session.platform.SetAppearance({.zoom_percent = 300});
     QVERIFY(frame.frameGeometry().width() >= 1916);
     QVERIFY(QRect(0, 0, 1920, 1080).contains(frame.frameGeometry()));
+  }
+
+  // While the list is typed in dialog 100, the prompt's list of allowed symbols, longer
+  // than the room, shows whole rows down to the separator at every zoom: the row of
+  // pixels just above the red line is the panel's background alone.
+  void StimulationPrompt_AtEveryZoom_NoRowCutByTheSeparator() {
+    QTemporaryDir folder;
+    std::string symbols;
+    for (int k = 0; k < 110; ++k) symbols += "symbole" + std::to_string(k) + "\r\n";
+    vemo::test::WriteThemeFiles(folder.filePath("LONG").toStdString(),
+                                {.symbols = symbols + "FIN\r\n", .lists = "FIN\r\n", .examples = "FIN\r\n"});
+    WindowSession session;
+    QVERIFY(session.Start());
+    session.window.OpenTheme(folder.filePath("LONG").toStdString());
+    QCOMPARE(session.program.theme.NeuronCount, 111);
+    qt::ClientWidget& client = session.Frame().Client();
+    for (const int zoom : ZoomSteps) {
+      session.platform.SetAppearance({.zoom_percent = zoom});
+      ModalWatcher watcher;
+      ExpectDialog(watcher, QStringLiteral("Donnez votre liste"), [&](qt::TemplateDialog* dialog) {
+        client.repaint();
+        QVERIFY2(client.PanelBar().isVisible(), "the list fits the room: nothing tested");
+        const QImage drawn = client.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const int width = client.PanelBar().x();
+        int separator = drawn.height() - 1;
+        while (separator > 0 && QColor(drawn.pixel(width / 2, separator)) != QColor(255, 0, 0)) --separator;
+        while (separator > 0 && QColor(drawn.pixel(width / 2, separator - 1)) == QColor(255, 0, 0)) --separator;
+        QVERIFY(separator > 0);
+        const QRgb background = drawn.pixel(0, separator - 1);
+        for (int x = 0; x < width; ++x) {
+          QVERIFY2(drawn.pixel(x, separator - 1) == background,
+                   qPrintable(QStringLiteral("zoom %1: a row crosses the separator at x %2").arg(zoom).arg(x)));
+        }
+        qobject_cast<QPushButton*>(dialog->Item(DID_CANCEL))->click();
+      });
+      QVERIFY(QTest::qWaitForWindowActive(&session.Frame()));
+      session.window.Command(CmdStimulate);
+      VerifyAnswered(watcher);
+    }
   }
 
   void ChartDialog_ScalesItsChartAndButtonAndTakesTheKeys() {

@@ -12,6 +12,9 @@
 #             window comes up, the status lines say so once, and the file is left as it was
 #   documents the user's folders file naming a relative or empty documents folder: the
 #             samples go to ~/Documents/Vemo, nothing under the folder vemo starts in
+#   search    a bare THEME that the current folder lacks is taken from the user's themes
+#             folder, where the first start copied the samples, and the status lines say
+#             where it was found, or both folders it was looked for in
 # SHIM, preloaded, prints the titles and the status lines instead of running.
 # Exits 77 (skipped) where rights cannot be dropped to nobody as root.
 set -euo pipefail
@@ -156,6 +159,29 @@ CASES
 "docs-relative"|$home/Documents/Vemo
 ""|$home/Documents/Vemo
 "\$HOME/Dokumente"|$home/Dokumente/Vemo
+CASES
+    ;;
+  search)
+    home="$work/home"
+    mkdir -p "$home/.config"
+    cp "$themes"/ANIMAUX* "$home/"
+    own="$home/Documents/Vemo"
+    # Each line: the arguments, the title expected, then a status line expected, if any.
+    while IFS='|' read -r args title line; do
+      read -ra words <<<"$args"
+      code=0
+      (cd "$home" && env HOME="$home" XDG_CONFIG_HOME="$home/.config" LD_PRELOAD="$shim" "$vemo" "${words[@]}" \
+        </dev/null >"$work/out" 2>"$work/err") || code=$?
+      out="$(cat "$work/out")" err="$(cat "$work/err")"
+      [ "$code" -eq 0 ] && [ "$(grep '^titre : ' <<<"$out" | tail -1)" = "titre : $title" ] ||
+        fail "$args: exit $code, printed: $out, errors: $err"
+      [ -z "$line" ] || grep -qxF "état : $line" <<<"$out" || fail "$args: printed: $out"
+    done <<CASES
+PIECES|Vemo v2.2s -[$own/PIECES]|Le dossier courant ($home) n'en a pas.
+MENUS.LST|Vemo v2.2s -[$own/MENUS]|Thème pris dans votre dossier de thèmes : $own/MENUS
+ANIMAUX|Vemo v2.2s -[$home/ANIMAUX]|
+ABSENT|Vemo v2.2s pour OS/2 - [aucun thème chargé]|Le thème ABSENT n'est ni dans le dossier courant ($home) ni dans votre dossier de thèmes ($own).
+./PIECES|Vemo v2.2s pour OS/2 - [aucun thème chargé]|Le fichier $home/PIECES.SYM n'existe pas.
 CASES
     ;;
   *) fail "unknown check: $check" ;;

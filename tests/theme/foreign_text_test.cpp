@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "theme/character_names.h"
+#include "theme/cp850.h"
 #include "theme/foreign_text.h"
 
 namespace vemo {
@@ -153,6 +154,30 @@ TEST(ForeignText, ReplacementsAreNamedOnceEachInTableOrder) {
   EXPECT_EQ(ReplacementPhrase(met), "U+202F espace fine insécable par U+00A0 espace insécable");
   EXPECT_EQ(WithPlainCharacters("rien", met), "rien");
   EXPECT_EQ(ReplacementPhrase(met), "");
+}
+
+// A name typed after a conversion must equal the name the converted file holds: the
+// folding writes each character as the conversion does, in UTF-8.
+TEST(ForeignText, FoldingWritesEachCharacterAsTheConversionDoes) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"l’été", "l'été"},
+      {"cœur", "coeur"},
+      {"ŒUF‘“”…–—", "OEUF'\"\"...--"},
+      {"«\u202Foui\u202F»", "«\u00A0oui\u00A0»"},
+      {"e\u0301te\u0301", "été"},           // a letter and its separate accent
+      {"C\u0327a\u0300", "Çà"},
+      {"\u0301e", "\u0301e"},               // an accent before its letter is not the conversion's
+      {"x\u0301", "x\u0301"},               // nor one that composes no letter of code page 850
+      {"plain /2 ;", "plain /2 ;"},
+  };
+  for (const auto& [typed, folded] : cases) {
+    EXPECT_EQ(FoldedAsConverted(typed), folded) << typed;
+    const ConvertedText converted = ConvertForeignText(typed, RecogniseForeignText(typed));
+    if (converted.Writable()) {
+      EXPECT_EQ(Cp850ToUtf8(converted.Bytes), folded) << typed;
+    }
+  }
+  EXPECT_EQ(FoldedAsConverted("a\xFF\xE2\x80"), "a\xFF\xE2\x80");  // bytes no character holds stay
 }
 
 TEST(CharacterNames, InvisibleCharactersByNameOthersShownToo) {

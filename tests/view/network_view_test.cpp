@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string_view>
 
 #include "app/app_fixture.h"
@@ -181,6 +184,30 @@ TEST_F(NetworkViewTest, Stimuler_IsClosedWhereF10WouldBeRefused) {
   view.Command(ViewStimulate);
   view.SetStimulation(&window);
   EXPECT_TRUE(view.ButtonOpen(ViewStimulate));
+}
+
+// The help and the manual give each control of the stepped run by the key its label
+// marks, as the zoom keys: a label's key changed must change them too.
+TEST_F(NetworkViewTest, StepControls_AreNamedWithTheirKeysInTheHelpAndTheManual) {
+  const auto text = [](const std::string& path) {
+    std::ifstream in(std::string(VEMO_SOURCE_DIR) + "/" + path);
+    return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  };
+  const std::string help = text("resources/help/vemo22.hlp");
+  const std::string manual = text("packaging/man/vemo.1.in");
+  ASSERT_FALSE(help.empty());
+  ASSERT_FALSE(manual.empty());
+  std::vector<std::string> keys{"Alt+V", "Alt+U", "Ctrl+0", "Ctrl+moins", "contraste élevé"};
+  for (const ViewButton& button : program->view.StepButtons()) {
+    const std::string label(button.label);
+    const std::size_t tilde = label.find('~');
+    ASSERT_NE(tilde, std::string::npos) << label;
+    keys.push_back(std::string("Alt+") + static_cast<char>(std::toupper(static_cast<unsigned char>(label[tilde + 1]))));
+  }
+  for (const std::string& key : keys) {
+    EXPECT_NE(help.find(key), std::string::npos) << key;
+    EXPECT_NE(manual.find(key), std::string::npos) << key;
+  }
 }
 
 TEST_F(NetworkViewTest, F7_OpensTheViewOnTheProgramsNetwork) {

@@ -13,6 +13,7 @@
 #include "platform/platform.h"
 #include "theme/description_file.h"
 #include "theme/edit_text.h"
+#include "theme/theme_conversion.h"
 #include "theme/theme_store.h"
 
 namespace vemo {
@@ -22,9 +23,9 @@ class DescriptionEditor final : public DialogProc {
  public:
   DescriptionEditor(Platform& platform, Files& files) : platform_(platform), files_(files) {}
 
-  // Reads the description. A missing file, or no theme, gives an empty text; a stored
-  // length outside 0..MaxEditBytes is refused, so that no save writes a cut copy over
-  // the file.
+  // Reads the description. A missing file, or no theme, gives an empty text; a file an
+  // editor wrote as plain text is offered for conversion; another stored length outside
+  // 0..MaxEditBytes is refused, so that no save writes a cut copy over the file.
   bool Open(const std::string& theme_path) {
     WorkPath = theme_path;
     if (WorkPath.empty()) return true;
@@ -33,6 +34,7 @@ class DescriptionEditor final : public DialogProc {
     if (!file) return false;
     file_ = std::move(*file);
     const std::string& bytes = file_.Bytes;
+    if (PlainTextDescription(bytes)) return ConvertPlainText() && Open(theme_path);
     std::int32_t stored_length = 0;  // a file too short for its header holds no text
     if (bytes.size() >= DescriptionHeaderBytes) {
       unsigned char header[DescriptionHeaderBytes];
@@ -64,7 +66,7 @@ class DescriptionEditor final : public DialogProc {
       dialog.SetReadOnly(DescriptionControl, true);
       dialog.SetItemText(ReadOnlyNote, "Lecture seule : aucun thème n'est désigné.");
     } else {
-      dialog.SetItemText(ReadOnlyNote, HiddenBytesNote(hidden_));
+      dialog.SetItemText(ReadOnlyNote, converted_note_.empty() ? HiddenBytesNote(hidden_) : converted_note_);
     }
   }
 
@@ -80,6 +82,35 @@ class DescriptionEditor final : public DialogProc {
   std::string WorkPath;
 
  private:
+  // The plain text as a description, after the components' question, through their
+  // safe save; true once the file is converted, its original kept beside it.
+  bool ConvertPlainText() {
+    ThemeConversion conversion = PrepareDescriptionConversion(file_);
+    const ThemeConversion::Component& description = conversion.Components.front();
+    if (!conversion.Convertible()) {
+      ShowThemeError(platform_, UnconvertibleReport(conversion));
+      return false;
+    }
+    if (description.Converted.Bytes.size() > DescriptionHeaderBytes + MaxEditBytes) {
+      ShowThemeError(platform_, "Le fichier " + WorkPath + " dépasserait, une fois converti, les " +
+                                    std::to_string(MaxEditTextBytes) + " octets d'une description : il n'est pas ouvert.");
+      return false;
+    }
+    if (platform_.MessageBox(ConversionQuestion(conversion), "Vemo", MessageBoxId,
+                             MB_YESNO | MB_QUERY | MB_MOVEABLE) != MBID_YES) {
+      return false;
+    }
+    if (const std::optional<ConversionFailure> failure = WriteThemeConversion(files_, conversion)) {
+      ShowThemeError(platform_, failure->Changed.empty()
+                                    ? "La conversion a échoué : " + failure->Reason + "."
+                                    : "Le fichier " + WorkPath + " a changé pendant la question : rien n'a été converti.");
+      return false;
+    }
+    const std::string& original = description.Original;  // beside the file: its name says where
+    converted_note_ = "Texte simple converti ; original gardé dans " + original.substr(original.rfind('/') + 1) + ".";
+    return true;
+  }
+
   bool Save(DialogWindow& dialog) {
     std::string text;
     if (!EncodeEditText(platform_, dialog.ItemText(DescriptionControl), WorkPath, text)) return false;
@@ -93,6 +124,7 @@ class DescriptionEditor final : public DialogProc {
   EditedFile file_;          // the file as the dialog opens
   std::string text_;         // its text
   std::size_t hidden_ = 0;   // its bytes that the text leaves out
+  std::string converted_note_;  // where the original of a plain text converted is kept
 };
 
 }  // namespace

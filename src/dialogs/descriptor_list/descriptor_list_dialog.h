@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "dialogs/descriptor_list/descriptor_list_items.h"
 #include "platform/dialog.h"
@@ -15,6 +16,7 @@ inline constexpr std::size_t DescriptorListCharacters = 199;
 struct StimulationState {
   std::string DescriptorListText;  // UTF-8, at most 199 characters; kept between stimulations
   std::int32_t DescriptorListConfirmed = 0;
+  std::vector<std::string> UnknownDescriptors;  // the last list's, as typed, for Generalise
 };
 
 // The descriptor-list dialog's procedure: OK copies item 101 (cut to 199 characters)

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QListView>
@@ -20,7 +21,8 @@
 namespace vemo::qt {
 namespace {
 
-// Keeps directories and the files whose name holds no ".": a theme's description file.
+// Keeps directories and the files whose name holds no ".", a theme's description file;
+// and the symbols file NAME.SYM of a theme whose description NAME was never written.
 class NoExtensionFilter final : public QSortFilterProxyModel {
  public:
   using QSortFilterProxyModel::QSortFilterProxyModel;
@@ -30,7 +32,11 @@ class NoExtensionFilter final : public QSortFilterProxyModel {
     const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
     if (files == nullptr) return true;
     const QModelIndex index = files->index(row, 0, parent);
-    return files->isDir(index) || !files->fileName(index).contains(u'.');
+    const QString name = files->fileName(index);
+    if (files->isDir(index) || !name.contains(u'.')) return true;
+    const QString symbols = QStringLiteral(".SYM");
+    return name.size() > symbols.size() && name.endsWith(symbols) &&
+           !QFileInfo::exists(files->filePath(index).chopped(symbols.size()));
   }
 };
 

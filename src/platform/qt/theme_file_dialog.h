@@ -12,8 +12,8 @@ namespace vemo::qt {
 // Both dialogs draw their texts and icons `zoom` times their size (1 is the program's
 // own) and open within the screen's free area.
 
-// Opens in `folder`. The mask "*." lists only names without an extension
-// (directories are always listed); any other mask is a name filter such as "*.SYM".
+// Opens in `folder`. The mask "*." lists only names without an extension, and NAME.SYM
+// where no NAME exists (directories are always listed); any other mask is a name filter such as "*.SYM".
 // Returns the chosen file's full path, or nothing when the dialog was cancelled.
 std::optional<QString> ChooseFileName(QWidget* owner, const QString& title, const QString& mask,
                                       const QString& folder, double zoom);
