@@ -106,7 +106,9 @@ NetworkGraph BuildNetworkGraph(const ThemeStore& theme, const NetworkState& net,
       // An undefined weight has neither sign nor size to draw; the diagram shows it.
       const double magnitude = std::fabs(static_cast<double>(w));
       const bool sign = signs == LinkSigns::Both || (w >= 0.0f) == (signs == LinkSigns::Positive);
-      if (!std::isfinite(magnitude) || ((magnitude < drawn || !sign) && !changed)) continue;
+      // A weight the last step changed is drawn however small, so that the step shows, but
+      // only of the signs chosen: a step changes nearly every weight of its active rows.
+      if (!std::isfinite(magnitude) || !sign || (magnitude < drawn && !changed)) continue;
       links.push_back({magnitude, {j - 1, i - 1, StrengthOf(magnitude, largest), w >= 0.0f, changed}});
     }
   }

@@ -98,23 +98,28 @@ TEST_F(NetworkGraphTest, Links_AreDrawnAndClassedByMagnitudeAgainstTheLargest_Si
   }
 }
 
-TEST_F(NetworkGraphTest, AFreshNetwork_DrawsNoLink_YetAStep_MarksEveryWeightItChanged) {
+TEST_F(NetworkGraphTest, AFreshNetwork_DrawsNoLink_YetAStep_MarksEveryWeightItChangedOfTheSignsChosen) {
   LoadSmallTheme();
   // Every weight is 0.001 after a load: under the floor, whatever the largest.
   EXPECT_TRUE(Graph(LinkSigns::Both).links.empty());
   WeightRowsCopy before = net().WeightRows;
-  net().SetWeight(2, 1, -0.01f);  // a small change, of the sign not asked for
+  net().SetWeight(2, 1, -0.01f);  // small changes, one of each sign
   net().SetWeight(3, 2, 0.002f);
-  const NetworkGraph graph = Graph(LinkSigns::Positive, &before);
-  ASSERT_EQ(graph.links.size(), 2u);
-  for (const GraphLink& link : graph.links) EXPECT_TRUE(link.changed);
-  ASSERT_NE(Link(graph, 1, 2), nullptr);
-  EXPECT_FALSE(Link(graph, 1, 2)->positive);
-  EXPECT_NE(graph.summary.find("dont 2 changées"), std::string::npos) << graph.summary;
+  const NetworkGraph both = Graph(LinkSigns::Both, &before);
+  ASSERT_EQ(both.links.size(), 2u);
+  for (const GraphLink& link : both.links) EXPECT_TRUE(link.changed);
+  ASSERT_NE(Link(both, 1, 2), nullptr);
+  EXPECT_FALSE(Link(both, 1, 2)->positive);
+  EXPECT_NE(both.summary.find("dont 2 changées"), std::string::npos) << both.summary;
+  // A step changes nearly every weight of its rows: only those of the signs chosen show.
+  const NetworkGraph positive = Graph(LinkSigns::Positive, &before);
+  ASSERT_EQ(positive.links.size(), 1u);
+  ASSERT_NE(Link(positive, 2, 3), nullptr);
+  EXPECT_TRUE(Link(positive, 2, 3)->changed);
   // A weight written back with the same bits is no change.
   before = net().WeightRows;
   net().SetWeight(2, 1, -0.01f);
-  EXPECT_TRUE(Graph(LinkSigns::Positive, &before).links.empty());
+  EXPECT_TRUE(Graph(LinkSigns::Both, &before).links.empty());
 }
 
 TEST_F(NetworkGraphTest, Legend_GivesTheThicknessesLimitsAndEachMarkBesideItsColour) {
