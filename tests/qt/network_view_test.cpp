@@ -213,9 +213,6 @@ class NetworkViewTest : public QObject {
     QVERIFY(view->Summary().text().startsWith(QStringLiteral("stimulation « lit; »")));
   }
 
-  // Three rows ticked, one with the mouse on its box and two with Space, then "Stimuler"
-  // by its access key: the panel, the network and the view end as the same list typed
-  // in the descriptor-list dialog leaves them, and no dialog opened.
   // The cycle table through Qt's own dialog, its second filter choosing the spreadsheet's
   // form, which the next CSV export offers first; then the worksheet, read back from its PDF.
   void CyclesAndWorksheet_ThroughQtsDialogs_InTheFormChosen() {
@@ -273,6 +270,9 @@ class NetworkViewTest : public QObject {
     }
   }
 
+  // Three rows ticked, one with the mouse on its box and two with Space, then "Stimuler"
+  // by its access key: the panel, the network and the view end as the same list typed
+  // in the descriptor-list dialog leaves them, and no dialog opened.
   void TickedRows_StimulateAsTheSameListTyped() {
     QTemporaryDir folder;
     QVERIFY(CopySampleTheme(folder));
