@@ -1,0 +1,528 @@
+// The page's side of the web platform: the elements the program's windows are made of,
+// and the queue of what the user does, which the program awaits (web_platform.cpp).
+'use strict';
+
+var VemoPage = (function () {
+  // Where the user's themes and the program's settings live, kept in IndexedDB.
+  const Home = '/home/web_user';
+  // What the user does, in order; `waiting` is the program's await, when it waits.
+  const queue = [];
+  let waiting = null;
+  let current = null;
+  let commandsClosed = false;
+  let pendingText = '';
+  // Persisting runs one at a time. For tests: `idle` counts the times the program waited
+  // for the user with nothing left to do, `saving` says whether files are still being
+  // written to IndexedDB.
+  let persisting = false;
+  let persistAgain = false;
+  const page = { idle: 0, saving: false };
+
+  function post(event) {
+    queue.push(event);
+    if (waiting) {
+      const wake = waiting;
+      waiting = null;
+      wake();
+    }
+  }
+
+  // The next event, once there is one; its fields are read with field().
+  function nextEvent() {
+    return new Promise((resolve) => {
+      const take = () => {
+        current = queue.shift();
+        resolve(current.kind);
+      };
+      if (queue.length > 0) {
+        take();
+      } else {
+        waiting = take;
+        page.idle++;
+      }
+    });
+  }
+
+  function field(name) {
+    return current && current[name] !== undefined ? current[name] : 0;
+  }
+
+  function byId(id) {
+    return document.getElementById(id);
+  }
+
+  // A text whose "~" marks its mnemonic letter: the text without it, and the letter.
+  function mnemonic(text) {
+    const at = text.indexOf('~');
+    if (at < 0) return { text: text, key: '' };
+    return { text: text.slice(0, at) + text.slice(at + 1), key: text.charAt(at + 1).toLowerCase() };
+  }
+
+  function modalOpen() {
+    return document.querySelector('dialog[open]') !== null;
+  }
+
+  // --- the main window ---------------------------------------------------------------
+
+  let openMenu = null;
+
+  function closeMenu() {
+    if (!openMenu) return;
+    openMenu.list.hidden = true;
+    openMenu.title.setAttribute('aria-expanded', 'false');
+    openMenu = null;
+  }
+
+  function showMenu(menu, focusFirst) {
+    closeMenu();
+    if (commandsClosed) return;
+    menu.list.hidden = false;
+    menu.title.setAttribute('aria-expanded', 'true');
+    openMenu = menu;
+    if (focusFirst) {
+      const first = menu.list.querySelector('[role=menuitem]:not([aria-disabled=true])');
+      if (first) first.focus();
+    }
+  }
+
+  const menus = [];
+
+  function addPullDown(title) {
+    const bar = byId('vemo-menubar');
+    const holder = document.createElement('div');
+    holder.className = 'vemo-pulldown';
+    const button = document.createElement('button');
+    const m = mnemonic(title);
+    button.textContent = m.text;
+    button.setAttribute('role', 'menuitem');
+    button.setAttribute('aria-haspopup', 'true');
+    button.setAttribute('aria-expanded', 'false');
+    const list = document.createElement('div');
+    list.setAttribute('role', 'menu');
+    list.setAttribute('aria-label', m.text);
+    list.hidden = true;
+    const menu = { title: button, list: list, key: m.key };
+    button.addEventListener('click', () => (openMenu === menu ? closeMenu() : showMenu(menu, false)));
+    list.addEventListener('keydown', (e) => {
+      const items = Array.from(list.querySelectorAll('[role=menuitem]'));
+      const at = items.indexOf(document.activeElement);
+      if (e.key === 'ArrowDown' || e.key === 'ArrowUp') {
+        const step = e.key === 'ArrowDown' ? 1 : items.length - 1;
+        items[(at + step) % items.length].focus();
+        e.preventDefault();
+      } else if (e.key === 'Escape') {
+        closeMenu();
+        button.focus();
+        e.preventDefault();
+      }
+    });
+    holder.append(button, list);
+    bar.append(holder);
+    menus.push(menu);
+  }
+
+  function addMenuItem(id, text) {
+    const list = menus[menus.length - 1].list;
+    if (id === 0) {
+      const line = document.createElement('hr');
+      line.setAttribute('role', 'separator');
+      list.append(line);
+      return;
+    }
+    const item = document.createElement('button');
+    const m = mnemonic(text);
+    item.textContent = m.text;
+    item.setAttribute('role', 'menuitem');
+    item.dataset.command = id;
+    item.id = 'vemo-command-' + id;
+    item.addEventListener('click', () => {
+      if (item.getAttribute('aria-disabled') === 'true') return;
+      closeMenu();
+      sendCommand(id);
+    });
+    list.append(item);
+  }
+
+  function setItemEnabled(id, enabled) {
+    const item = byId('vemo-command-' + id);
+    if (item) item.setAttribute('aria-disabled', enabled ? 'false' : 'true');
+  }
+
+  function sendCommand(id) {
+    if (!commandsClosed && !modalOpen()) post({ kind: 1, id: id });
+  }
+
+  // The accelerators, by the key's name: the commands they send.
+  const accelerators = new Map();
+  const KeyNames = ['F1', 'F3', 'F5', 'F6', 'F7', 'F8', 'F9', 'F10', 'F11', 'F12'];
+
+  function addAccelerator(key, command) {
+    accelerators.set(KeyNames[key], command);
+  }
+
+  document.addEventListener('keydown', (e) => {
+    if (modalOpen()) return;
+    const command = accelerators.get(e.key);
+    if (command !== undefined && !e.ctrlKey && !e.altKey && !e.metaKey) {
+      e.preventDefault();
+      closeMenu();
+      sendCommand(command);
+      return;
+    }
+    if (e.altKey && !e.ctrlKey) {
+      const menu = menus.find((m) => m.key === e.key.toLowerCase());
+      if (menu) {
+        e.preventDefault();
+        showMenu(menu, true);
+      }
+    }
+  });
+  document.addEventListener('click', (e) => {
+    if (openMenu && !openMenu.title.parentNode.contains(e.target)) closeMenu();
+  });
+
+  function setTitle(title) {
+    document.title = title;
+    byId('vemo-title').textContent = title;
+  }
+
+  function setCommandsClosed(closed) {
+    commandsClosed = closed;
+    if (closed) closeMenu();
+    for (const button of document.querySelectorAll('#vemo-menubar > div > button, #vemo-buttons button')) {
+      button.disabled = closed;
+    }
+  }
+
+  function canvasHeight() {
+    return byId('vemo-canvas').height;
+  }
+
+  function addPushButton(id, label, help, left, bottom, right, top) {
+    const button = document.createElement('button');
+    const m = mnemonic(label);
+    button.textContent = m.text;
+    button.title = help;
+    button.setAttribute('aria-description', help);
+    button.id = 'vemo-button-' + id;
+    const height = canvasHeight();
+    Object.assign(button.style, {
+      left: left + 'px', top: (height - top) + 'px', width: (right - left) + 'px', height: (top - bottom) + 'px',
+    });
+    button.addEventListener('click', () => sendCommand(id));
+    byId('vemo-buttons').append(button);
+  }
+
+  // The painted texts, for a screen reader: the parameters, the status lines (a live
+  // region, read out when they change), the help bar.
+  function setReadable(where, lines) {
+    const element = byId(where);
+    const text = lines.join('\n');
+    if (element.dataset.text === text) return;
+    element.dataset.text = text;
+    element.replaceChildren(...lines.map((line) => Object.assign(document.createElement('p'), { textContent: line })));
+  }
+
+  // --- drawing --------------------------------------------------------------------------
+
+  const Font = 'DejaVu Sans Mono, monospace';
+  const FontPixels = 12;
+  const contexts = new Map();
+
+  function context(canvas) {
+    const element = byId(canvas);
+    let ctx = contexts.get(element);
+    if (!ctx) {
+      ctx = element.getContext('2d');
+      contexts.set(element, ctx);
+    }
+    return ctx;
+  }
+
+  // Characters `width` pixels apart, whatever the font's own advance: the program lays
+  // its texts out by whole character boxes, as the desktop's hinted font draws them.
+  function useFont(ctx, pixels, width) {
+    ctx.font = pixels + 'px ' + Font;
+    ctx.letterSpacing = '0px';
+    const advance = ctx.measureText('x').width;
+    ctx.letterSpacing = (width - advance) + 'px';
+  }
+
+  function advanceOf(ctx, pixels) {
+    ctx.font = pixels + 'px ' + Font;
+    ctx.letterSpacing = '0px';
+    return Math.max(1, Math.round(ctx.measureText('x').width));
+  }
+
+  // The default character box, as the desktop's: 1.62 characters wide (the program
+  // draws its characters a box's width / 1.62 apart), a line of the font high.
+  function charBox() {
+    const ctx = byId('vemo-canvas').getContext('2d');
+    const width = advanceOf(ctx, FontPixels);
+    const metrics = ctx.measureText('x');
+    const height = Math.round(metrics.fontBoundingBoxAscent) + Math.round(metrics.fontBoundingBoxDescent);
+    return { width: Math.ceil(width * 1.62), height: height };
+  }
+
+  function setFont(canvas, width) {
+    const ctx = context(canvas);
+    let pixels = FontPixels;
+    while (width > 0 && pixels > 1 && advanceOf(ctx, pixels) > width) --pixels;
+    useFont(ctx, pixels, width > 0 ? width : advanceOf(ctx, pixels));
+  }
+
+  // --- message boxes and dialogs ----------------------------------------------------------
+
+  // The answers' buttons of each set, in order, and the answer of Escape.
+  const ButtonSets = {
+    0: [[[1, 'OK']], 1], 1: [[[1, 'OK'], [2, 'Annuler']], 2], 4: [[[6, 'Oui'], [7, 'Non']], 7], 6: [[[2, 'Annuler']], 2],
+  };
+  const IconNames = { 0x10: 'question', 0x20: 'avertissement', 0x30: 'information', 0x40: 'erreur' };
+
+  function messageBox(text, title, buttons, icon, second) {
+    const box = document.createElement('dialog');
+    box.className = 'vemo-message';
+    box.setAttribute('role', 'alertdialog');
+    const heading = Object.assign(document.createElement('h2'), { textContent: title });
+    heading.id = 'vemo-message-title';
+    const body = document.createElement('p');
+    body.id = 'vemo-message-text';
+    body.textContent = text;
+    box.setAttribute('aria-labelledby', heading.id);
+    box.setAttribute('aria-describedby', body.id);
+    if (IconNames[icon]) box.dataset.icon = IconNames[icon];
+    const row = document.createElement('div');
+    row.className = 'vemo-answers';
+    const set = ButtonSets[buttons] || ButtonSets[0];
+    const answer = (id) => {
+      box.close();
+      box.remove();
+      post({ kind: 3, id: id });
+    };
+    const made = set[0].map(([id, label]) => {
+      const button = Object.assign(document.createElement('button'), { textContent: label });
+      button.dataset.answer = id;
+      button.addEventListener('click', () => answer(id));
+      row.append(button);
+      return button;
+    });
+    box.addEventListener('cancel', (e) => {
+      e.preventDefault();
+      answer(set[1]);
+    });
+    box.append(heading, body, row);
+    document.body.append(box);
+    box.showModal();
+    made[second && made.length > 1 ? 1 : 0].focus();
+  }
+
+  // The dialog being built, and the running ones, innermost last.
+  const dialogs = [];
+
+  function dialogBegin(title, width, height) {
+    const box = document.createElement('dialog');
+    box.className = 'vemo-dialog';
+    const heading = Object.assign(document.createElement('h2'), { textContent: title });
+    const client = document.createElement('div');
+    client.className = 'vemo-dialog-client';
+    client.style.width = width + 'px';
+    client.style.height = height + 'px';
+    box.append(heading, client);
+    box.setAttribute('aria-label', title);
+    box.addEventListener('cancel', (e) => {
+      e.preventDefault();
+      post({ kind: 4, id: 2 });
+    });
+    dialogs.push({ box: box, client: client, height: height, heading: heading });
+  }
+
+  function top() {
+    return dialogs[dialogs.length - 1];
+  }
+
+  function itemElement(id) {
+    return top().box.querySelector('[data-item="' + id + '"]');
+  }
+
+  // Item kinds in the order of ItemClass.
+  function dialogItem(kind, id, text, left, bottom, width, height, style) {
+    const d = top();
+    const m = mnemonic(text);
+    let element;
+    let place = null;
+    switch (kind) {
+      case 0:
+        element = Object.assign(document.createElement('button'), { textContent: m.text });
+        element.addEventListener('click', () => post({ kind: 4, id: id }));
+        if (style & 2) element.classList.add('vemo-default');
+        break;
+      case 1: {
+        element = document.createElement('label');
+        const box = Object.assign(document.createElement('input'), { type: 'checkbox' });
+        element.append(box, document.createTextNode(m.text));
+        place = box;
+        break;
+      }
+      case 2:
+        element = document.createElement('fieldset');
+        element.append(Object.assign(document.createElement('legend'), { textContent: m.text }));
+        break;
+      case 3:
+        element = Object.assign(document.createElement('div'), { textContent: m.text });
+        if (style & 4) element.style.textAlign = 'center';
+        break;
+      case 4:
+        element = Object.assign(document.createElement('input'), { type: 'text', value: text });
+        break;
+      case 5:
+        element = Object.assign(document.createElement('textarea'), { value: text });
+        if (!(style & 16)) element.wrap = 'off';
+        break;
+      case 6:
+        element = document.createElement('select');
+        element.size = 4;
+        break;
+      case 7:
+        element = Object.assign(document.createElement('div'), { textContent: '' });
+        element.setAttribute('role', 'img');
+        element.setAttribute('aria-label', text);
+        break;
+      default:
+        element = document.createElement('div');
+        element.className = 'vemo-frame';
+    }
+    element.dataset.item = id;
+    (place || element).dataset.value = id;
+    element.classList.add('vemo-item');
+    Object.assign(element.style, {
+      left: left + 'px', top: (d.height - bottom - height) + 'px', width: width + 'px', height: height + 'px',
+    });
+    // Entries take their label from the text before them, as a screen reader would read it.
+    if (kind === 4 || kind === 5 || kind === 6) {
+      const label = Array.from(d.client.querySelectorAll('div.vemo-item')).pop();
+      if (label) element.setAttribute('aria-label', label.textContent);
+    }
+    d.client.append(element);
+  }
+
+  // A canvas over the whole client, for the procedures that paint it.
+  function dialogCanvas(width, height) {
+    const canvas = document.createElement('canvas');
+    canvas.width = width;
+    canvas.height = height;
+    canvas.id = 'vemo-dialog-canvas-' + dialogs.length;
+    canvas.className = 'vemo-item';
+    Object.assign(canvas.style, { left: '0px', top: '0px' });
+    top().client.prepend(canvas);
+    top().canvas = canvas;
+  }
+
+  function dialogShow() {
+    const d = top();
+    document.body.append(d.box);
+    d.box.showModal();
+    const first = d.box.querySelector('.vemo-default') || d.box.querySelector('input, textarea, select, button');
+    if (first) first.focus();
+  }
+
+  function dialogEnd() {
+    const d = dialogs.pop();
+    d.box.close();
+    d.box.remove();
+  }
+
+  function valueElement(id) {
+    return top().box.querySelector('[data-value="' + id + '"]');
+  }
+
+  function itemText(id) {
+    const element = valueElement(id);
+    if (!element) return '';
+    if (element.tagName === 'INPUT' || element.tagName === 'TEXTAREA') return element.value;
+    if (element.tagName === 'SELECT') return '';
+    return element.getAttribute('aria-label') || element.textContent;
+  }
+
+  function setItemText(id, text) {
+    const element = valueElement(id);
+    if (!element) return;
+    if (element.tagName === 'INPUT' || element.tagName === 'TEXTAREA') element.value = text;
+    else if (element.getAttribute('role') === 'img') element.setAttribute('aria-label', text);
+    else if (element.tagName === 'LABEL') element.lastChild.textContent = mnemonic(text).text;
+    else element.textContent = mnemonic(text).text;
+  }
+
+  // --- files -------------------------------------------------------------------------------
+
+  // Writes what the program changed under Home to IndexedDB, one write at a time.
+  function persist() {
+    if (persisting) {
+      persistAgain = true;
+      return;
+    }
+    persisting = true;
+    page.saving = true;
+    FS.syncfs(false, (error) => {
+      if (error) console.error('IndexedDB :', error);
+      persisting = false;
+      page.saving = persistAgain;
+      if (persistAgain) {
+        persistAgain = false;
+        persist();
+      }
+    });
+  }
+
+  // Offers the file `path` of the page's file system for download.
+  function download(path) {
+    const bytes = FS.readFile(path);
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
+    link.download = path.split('/').pop();
+    link.click();
+    setTimeout(() => URL.revokeObjectURL(link.href), 0);
+  }
+
+  function start() {
+    const canvas = byId('vemo-canvas');
+    canvas.addEventListener('mousemove', (e) => {
+      const r = canvas.getBoundingClientRect();
+      post({ kind: 2, x: Math.floor(e.clientX - r.left), y: canvas.height - 1 - Math.floor(e.clientY - r.top) });
+    });
+    canvas.addEventListener('mouseleave', () => post({ kind: 2, x: -1, y: -1 }));
+  }
+
+  return {
+    Home, page, post, nextEvent, field, addPullDown, addMenuItem, setItemEnabled, addAccelerator, setTitle,
+    setCommandsClosed, addPushButton, setReadable, context, charBox, setFont, messageBox, dialogBegin,
+    dialogItem, dialogCanvas, dialogShow, dialogEnd, itemElement, valueElement, itemText, setItemText, persist,
+    download, start, canvasHeight,
+    setPending(text) {
+      pendingText = text;
+      return lengthBytesUTF8(text);
+    },
+    takePending(out, size) {
+      stringToUTF8(pendingText, out, size);
+    },
+  };
+})();
+
+// The module emscripten's glue starts: the user's folder mounted from IndexedDB and read
+// back before the program starts.
+var Module = {
+  canvas: document.getElementById('vemo-canvas'),
+  preRun: [
+    () => {
+      FS.mkdirTree(VemoPage.Home);
+      FS.mount(IDBFS, {}, VemoPage.Home);
+      addRunDependency('vemo-home');
+      FS.syncfs(true, (error) => {
+        if (error) console.error('IndexedDB :', error);
+        removeRunDependency('vemo-home');
+      });
+    },
+  ],
+  onRuntimeInitialized: () => VemoPage.start(),
+  print: (text) => console.log(text),
+  printErr: (text) => console.error(text),
+};
