@@ -1,0 +1,139 @@
+"""The browser's build of Vemo driven in headless chromium: what it computes and shows is
+what the desktop's core computes (vemo-batch runs the same core), its files outlive the
+page, and it asks nothing of any other host.
+
+Usage: web_test.py SITE VEMO_BATCH THEMES (the page's folder, vemo-batch, the sample themes)."""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+from page_driver import Browser, Site
+
+SITE, BATCH, THEMES = sys.argv[1:4] if len(sys.argv) >= 4 else (None, None, None)
+USER_FOLDER = "/home/web_user/Documents/Vemo"
+STATUS_LINES = "Array.from(document.querySelectorAll('#vemo-status p')).map(p => p.textContent)"
+OPEN_DIALOG = "document.querySelector('dialog[open]') !== null"
+KEY_CODES = {"F5": 116, "F9": 120, "F10": 121, "F11": 122, "F12": 123, "Escape": 27}
+
+
+def batch(*arguments):
+    """vemo-batch's standard output over a fresh copy of the sample themes, and the folder."""
+    folder = tempfile.mkdtemp(prefix="vemo-batch-")
+    for name in os.listdir(THEMES):
+        if name.startswith(("PIECES", "ANIMAUX")):
+            shutil.copy(os.path.join(THEMES, name), folder)
+    command = [BATCH, arguments[0], os.path.join(folder, arguments[1])] + list(arguments[2:])
+    output = subprocess.run(command, check=True, capture_output=True, text=True).stdout
+    return output.split("\n"), folder
+
+
+class PageTest(unittest.TestCase):
+    def setUp(self):
+        if not SITE or not os.path.isfile(os.path.join(SITE, "index.html")):
+            self.fail("la page n'est pas construite : lancez scripts/web (%s)" % SITE)
+        self.site = Site(SITE)
+        self.addCleanup(self.site.close)
+        self.browser = Browser()
+        self.addCleanup(self.browser.close)
+        self.start()
+
+    def start(self):
+        """Opens the page and waits until the program awaits the user."""
+        self.browser.open(self.site.origin + "/index.html")
+        self.settle()
+
+    def settle(self):
+        """Waits until the program has done all it was asked and awaits the user again."""
+        idle = self.browser.evaluate("VemoPage.page.idle")
+        self.browser.evaluate("VemoPage.post({ kind: 0 })")
+        self.browser.until("VemoPage.page.idle > %d" % idle)
+
+    def key(self, name):
+        for kind in ("rawKeyDown", "keyUp"):
+            self.browser.send("Input.dispatchKeyEvent", type=kind, key=name, code=name,
+                              windowsVirtualKeyCode=KEY_CODES[name])
+        self.settle()
+
+    def click(self, selector):
+        self.browser.evaluate("document.querySelector(%r).click()" % selector)
+        self.settle()
+
+    def load(self, theme):
+        """Loads `theme` from the user's folder as a user does: F5, the name, OK."""
+        self.key("F5")
+        offered = self.browser.evaluate("Array.from(document.querySelectorAll('dialog[open] option'))"
+                                        ".map(o => o.textContent)")
+        self.assertIn(theme, offered)
+        self.browser.evaluate("document.querySelector('dialog[open] select').selectedIndex = %d"
+                              % offered.index(theme))
+        self.click("dialog[open] .vemo-default")
+        self.assertFalse(self.browser.evaluate(OPEN_DIALOG))
+
+    def status(self):
+        return self.browser.evaluate(STATUS_LINES)
+
+    def file(self, path):
+        return bytes(self.browser.evaluate("Array.from(FS.readFile(%r))" % path))
+
+    def test_LearningAndCycles_GiveTheDesktopsStatusLinesAndStatisticsFile(self):
+        lines, folder = batch("learn", "PIECES")
+        self.load("PIECES")
+        self.key("F9")
+        self.assertEqual(self.status(), lines[:4])
+        self.key("F11")
+        self.assertTrue(self.browser.evaluate(OPEN_DIALOG))
+        with open(os.path.join(folder, "PIECES.STA"), "rb") as written:
+            self.assertEqual(self.file(USER_FOLDER + "/PIECES.STA"), written.read())
+        self.key("Escape")
+        self.assertFalse(self.browser.evaluate(OPEN_DIALOG))
+
+    def test_StimulationAndDemonstration_SayWhatTheDesktopSays(self):
+        stimulated, _ = batch("stimulate", "PIECES", "lit;commode;tapis;")
+        demonstrated, _ = batch("demo", "PIECES")
+        self.load("PIECES")
+        self.key("F9")
+        self.key("F10")
+        self.browser.evaluate("document.querySelector('dialog[open] textarea').value = 'lit;commode;tapis;'")
+        self.click("dialog[open] .vemo-default")
+        self.assertEqual(self.status(), stimulated[:4])
+        # Each example's box, as vemo-batch prints it: its title, then its text.
+        self.key("F12")
+        boxes = []
+        while self.browser.evaluate("document.querySelector('dialog.vemo-message[open]') !== null"):
+            boxes += self.browser.evaluate("['#vemo-message-title', '#vemo-message-text']"
+                                           ".map(s => document.querySelector('dialog[open] ' + s).textContent)")
+            self.click("dialog[open] button[data-answer]")
+        self.assertTrue(boxes)
+        self.assertEqual(boxes, demonstrated[:len(boxes)])
+
+    def test_ThemeWritten_IsStillThereAfterAReload(self):
+        self.click("#vemo-command-%d" % self.command("Nouveau"))
+        self.browser.evaluate("document.querySelector('dialog[open] input').value = 'ESSAI.'")
+        self.click("dialog[open] .vemo-default")
+        self.assertIn(USER_FOLDER + "/ESSAI", self.status()[0])
+        self.browser.until("!VemoPage.page.saving")
+        self.start()
+        self.assertTrue(self.browser.evaluate("FS.analyzePath(%r).exists" % (USER_FOLDER + "/ESSAI")))
+        # The samples were copied once, on the first start: this start says nothing of them.
+        self.assertNotIn("copiés", " ".join(self.status()))
+
+    def test_Page_AsksOnlyForItsOwnFolder(self):
+        self.load("PIECES")
+        self.key("F9")
+        requested = self.browser.requested()
+        self.assertIn(self.site.origin + "/vemo.wasm", requested)
+        for url in requested:
+            self.assertTrue(url.startswith(self.site.origin + "/"), url)
+
+    def command(self, text):
+        """The command id of the menu item showing `text`."""
+        return self.browser.evaluate("Number(Array.from(document.querySelectorAll('[role=menu] button'))"
+                                     ".find(b => b.textContent.startsWith(%r)).dataset.command)" % text)
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1] + sys.argv[4:])
