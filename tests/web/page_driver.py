@@ -79,6 +79,17 @@ class Browser:
                 return message["result"]
             self.events.append(message)
 
+    def event(self, method, holds=lambda params: True):
+        """The parameters of the first event `method` whose parameters `holds`, awaited."""
+        seen = 0
+        while True:
+            for message in self.events[seen:]:
+                if message.get("method") == method and holds(message["params"]):
+                    self.events.remove(message)
+                    return message["params"]
+            seen = len(self.events)
+            self.events.append(json.loads(self.socket.recv()))
+
     def evaluate(self, expression):
         """The value of a JavaScript expression in the page, awaited when it is a promise."""
         result = self.send("Runtime.evaluate", expression=expression, awaitPromise=True, returnByValue=True,

@@ -91,6 +91,48 @@ class PageTest(unittest.TestCase):
         self.key("Escape")
         self.assertFalse(self.browser.evaluate(OPEN_DIALOG))
 
+    def test_ThemeBroughtFromAnEditor_IsConvertedLearntAndItsStatisticsDownloaded(self):
+        lines, folder = batch("learn", "ANIMAUX")
+        # ANIMAUX as a text editor saves it, under a name of its own: UTF-8, lines ended by LF.
+        brought = tempfile.mkdtemp(prefix="vemo-brought-")
+        self.addCleanup(shutil.rmtree, brought)
+        for suffix in ("", ".SYM", ".LST", ".EXP"):
+            with open(os.path.join(THEMES, "ANIMAUX" + suffix), "rb") as original:
+                data = original.read()
+            if suffix:
+                data = data.decode("cp850").replace("\r\n", "\n").encode("utf-8")
+            with open(os.path.join(brought, "ZOO" + suffix), "wb") as copy:
+                copy.write(data)
+        chooser = self.browser.send("DOM.querySelector", nodeId=self.browser.send("DOM.getDocument")["root"]["nodeId"],
+                                    selector="#vemo-import-files")
+        self.browser.send("DOM.setFileInputFiles", nodeId=chooser["nodeId"],
+                          files=[os.path.join(brought, n) for n in sorted(os.listdir(brought))])
+        self.browser.until("document.getElementById('vemo-files-note').textContent.includes('ZOO.SYM')")
+        self.key("F5")
+        offered = self.browser.evaluate("Array.from(document.querySelectorAll('dialog[open] option'))"
+                                        ".map(o => o.textContent)")
+        self.browser.evaluate("document.querySelector('dialog[open] select').selectedIndex = %d"
+                              % offered.index("ZOO"))
+        self.click("dialog[open] .vemo-default")
+        questions = 0
+        while self.browser.evaluate("document.querySelector('dialog[open] button[data-answer=\"6\"]') !== null"):
+            questions += 1
+            self.click("dialog[open] button[data-answer='6']")
+        self.assertGreater(questions, 0)
+        self.key("F9")
+        self.assertEqual(self.status(), lines[:4])
+        self.key("F11")
+        self.key("Escape")
+        downloads = tempfile.mkdtemp(prefix="vemo-downloads-")
+        self.addCleanup(shutil.rmtree, downloads)
+        self.browser.send("Browser.setDownloadBehavior", behavior="allow", downloadPath=downloads, eventsEnabled=True)
+        self.browser.evaluate("document.getElementById('vemo-download').click()")
+        self.browser.evaluate("document.querySelector('dialog[open] button[data-file=\"ZOO.STA\"]').click()")
+        self.browser.event("Browser.downloadProgress", lambda p: p["state"] == "completed")
+        with open(os.path.join(folder, "ANIMAUX.STA"), "rb") as written, \
+                open(os.path.join(downloads, "ZOO.STA"), "rb") as downloaded:
+            self.assertEqual(downloaded.read(), written.read())
+
     def test_StimulationAndDemonstration_SayWhatTheDesktopSays(self):
         stimulated, _ = batch("stimulate", "PIECES", "lit;commode;tapis;")
         demonstrated, _ = batch("demo", "PIECES")

@@ -47,6 +47,11 @@ EM_JS(void, vemo_char_box, (int* width, int* height), {
   HEAP32[width >> 2] = box.width;
   HEAP32[height >> 2] = box.height;
 });
+EM_JS(void, vemo_dialog_units, (double* x, double* y), {
+  const units = VemoPage.dialogUnits();
+  HEAPF64[x >> 3] = units.x;
+  HEAPF64[y >> 3] = units.y;
+});
 EM_JS(void, vemo_fill_rect, (const char* canvas, int x, int y, int width, int height, const char* colour), {
   const ctx = VemoPage.context(UTF8ToString(canvas));
   ctx.fillStyle = UTF8ToString(colour);
@@ -121,6 +126,7 @@ EM_JS(void, vemo_store, (const char* key, const char* text), {
   localStorage.setItem(UTF8ToString(key), UTF8ToString(text));
 });
 EM_JS(void, vemo_persist, (), { VemoPage.persist(); });
+EM_JS(void, vemo_set_user_folder, (const char* folder), { VemoPage.setUserFolder(UTF8ToString(folder)); });
 EM_JS(void, vemo_end_page, (), {
   document.getElementById("vemo-ended").hidden = false;
   VemoPage.setCommandsClosed(true);

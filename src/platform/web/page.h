@@ -38,6 +38,8 @@ void vemo_add_push_button(int id, const char* label, const char* help, int left,
 void vemo_set_readable(const char* where, const char* lines);
 int vemo_canvas_height();
 void vemo_char_box(int* width, int* height);
+// The pixels of a dialog unit, across and up.
+void vemo_dialog_units(double* x, double* y);
 // Drawing on the canvas `canvas` (an element id), in the canvas's own coordinates.
 void vemo_fill_rect(const char* canvas, int x, int y, int width, int height, const char* colour);
 void vemo_line(const char* canvas, int x0, int y0, int x1, int y1, const char* colour);
@@ -60,5 +62,7 @@ void vemo_set_read_only(int id, int read_only);
 int vemo_stored(const char* key);  // the length of the stored text TakeText gives, -1 for none
 void vemo_store(const char* key, const char* text);
 void vemo_persist();
+// The folder the page brings the user's files into and offers them from.
+void vemo_set_user_folder(const char* folder);
 void vemo_end_page();
 }

@@ -39,8 +39,12 @@ struct Units {
 };
 
 Units DialogUnits() {
-  const CharBox box = PageCharBox();
-  return {box.width / 4.0, box.height / 8.0};
+  static const Units units = [] {
+    Units measured{};
+    vemo_dialog_units(&measured.x, &measured.y);
+    return measured;
+  }();
+  return units;
 }
 
 int Pixels(int units, double per_unit) { return static_cast<int>(units * per_unit + 0.5); }

@@ -8,7 +8,7 @@ namespace vemo::web {
 class WebPlatform;
 
 // The pixel size of the client of `dialog`, at least `least`: its dialog units taken from
-// the page's character box (a quarter of its width, an eighth of its height).
+// the controls' font (a quarter of its average character's width, an eighth of its height).
 PixelSize DialogPixels(const DialogTemplate& dialog, PixelSize least = {});
 
 // Shows `dialog`, runs `procedure` on it (Init, then Command for each button and 2 for

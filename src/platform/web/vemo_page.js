@@ -227,6 +227,9 @@ var VemoPage = (function () {
 
   const Font = 'DejaVu Sans Mono, monospace';
   const FontPixels = 12;
+  // The controls' font, as vemo.css gives it to the dialogs' items.
+  const DialogFont = 'DejaVu Sans, sans-serif';
+  const DialogFontPixels = 12;
   const contexts = new Map();
 
   function context(canvas) {
@@ -262,6 +265,18 @@ var VemoPage = (function () {
     const metrics = ctx.measureText('x');
     const height = Math.round(metrics.fontBoundingBoxAscent) + Math.round(metrics.fontBoundingBoxDescent);
     return { width: Math.ceil(width * 1.62), height: height };
+  }
+
+  // The dialogs' units in pixels, from the font of their controls: a quarter of its
+  // average character's width, an eighth of its height.
+  function dialogUnits() {
+    const ctx = document.createElement('canvas').getContext('2d');
+    ctx.font = DialogFontPixels + 'px ' + DialogFont;
+    const sample = 'abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ';
+    const average = Math.round(ctx.measureText(sample).width / sample.length);
+    const metrics = ctx.measureText(sample);
+    const height = Math.round(metrics.fontBoundingBoxAscent) + Math.round(metrics.fontBoundingBoxDescent);
+    return { x: average / 4, y: height / 8 };
   }
 
   function setFont(canvas, width) {
@@ -483,6 +498,64 @@ var VemoPage = (function () {
     setTimeout(() => URL.revokeObjectURL(link.href), 0);
   }
 
+  // The user's themes folder, which the program names at its start.
+  let userFolder = '';
+
+  function setUserFolder(folder) {
+    userFolder = folder;
+  }
+
+  function note(text) {
+    byId('vemo-files-note').textContent = text;
+  }
+
+  // Copies the files the user brought into the themes folder, never over a file there:
+  // the program converts and loads them as any theme (F5).
+  async function bring(files) {
+    const kept = [];
+    const refused = [];
+    for (const file of files) {
+      const path = userFolder + '/' + file.name;
+      if (file.name.startsWith('.') || FS.analyzePath(path).exists) {
+        refused.push(file.name);
+        continue;
+      }
+      FS.mkdirTree(userFolder);
+      FS.writeFile(path, new Uint8Array(await file.arrayBuffer()));
+      kept.push(file.name);
+    }
+    persist();
+    const parts = [];
+    if (kept.length > 0) parts.push('Importés dans ' + userFolder + ' : ' + kept.join(', ') + '.');
+    if (refused.length > 0) parts.push('Déjà présents, non importés : ' + refused.join(', ') + '.');
+    note(parts.join(' '));
+  }
+
+  // The files of the themes folder, each a button that downloads it.
+  function offerDownloads() {
+    const box = document.createElement('dialog');
+    box.className = 'vemo-downloads';
+    const heading = Object.assign(document.createElement('h2'), { textContent: 'Télécharger un fichier' });
+    box.setAttribute('aria-label', heading.textContent);
+    const list = document.createElement('ul');
+    const names = FS.analyzePath(userFolder).exists ? FS.readdir(userFolder) : [];
+    for (const name of names.sort()) {
+      const path = userFolder + '/' + name;
+      if (name.startsWith('.') || !FS.isFile(FS.stat(path).mode)) continue;
+      const button = Object.assign(document.createElement('button'), { textContent: name });
+      button.dataset.file = name;
+      button.addEventListener('click', () => download(path));
+      list.append(Object.assign(document.createElement('li'), {}));
+      list.lastChild.append(button);
+    }
+    const close = Object.assign(document.createElement('button'), { textContent: 'Fermer' });
+    close.addEventListener('click', () => box.close());
+    box.addEventListener('close', () => box.remove());
+    box.append(heading, list, close);
+    document.body.append(box);
+    box.showModal();
+  }
+
   function start() {
     const canvas = byId('vemo-canvas');
     canvas.addEventListener('mousemove', (e) => {
@@ -490,13 +563,25 @@ var VemoPage = (function () {
       post({ kind: 2, x: Math.floor(e.clientX - r.left), y: canvas.height - 1 - Math.floor(e.clientY - r.top) });
     });
     canvas.addEventListener('mouseleave', () => post({ kind: 2, x: -1, y: -1 }));
+    const chooser = byId('vemo-import-files');
+    byId('vemo-import').addEventListener('click', () => chooser.click());
+    chooser.addEventListener('change', () => {
+      bring(Array.from(chooser.files));
+      chooser.value = '';
+    });
+    byId('vemo-download').addEventListener('click', offerDownloads);
+    document.addEventListener('dragover', (e) => e.preventDefault());
+    document.addEventListener('drop', (e) => {
+      e.preventDefault();
+      if (!modalOpen()) bring(Array.from(e.dataTransfer.files));
+    });
   }
 
   return {
     Home, page, post, nextEvent, field, addPullDown, addMenuItem, setItemEnabled, addAccelerator, setTitle,
-    setCommandsClosed, addPushButton, setReadable, context, charBox, setFont, messageBox, dialogBegin,
+    setCommandsClosed, addPushButton, setReadable, context, charBox, dialogUnits, setFont, messageBox, dialogBegin,
     dialogItem, dialogCanvas, dialogShow, dialogEnd, itemElement, valueElement, itemText, setItemText, persist,
-    download, start, canvasHeight,
+    download, start, canvasHeight, setUserFolder, bring,
     setPending(text) {
       pendingText = text;
       return lengthBytesUTF8(text);

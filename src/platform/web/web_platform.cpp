@@ -84,6 +84,7 @@ WebPlatform::WebPlatform(std::string_view title, std::span<const PullDown> menu,
                          std::span<const Accelerator> accelerators)
     : menu_(menu) {
   SetWindowTitle(title);
+  vemo_set_user_folder(UserThemeFolder().c_str());
   for (const PullDown& pull_down : menu) {
     vemo_add_pull_down(std::string(pull_down.text).c_str());
     for (const MenuItem& item : pull_down.items) vemo_add_menu_item(item.id, std::string(item.text).c_str());
