@@ -16,8 +16,8 @@ from page_driver import Browser, Site
 SITE, BATCH, THEMES = sys.argv[1:4] if len(sys.argv) >= 4 else (None, None, None)
 USER_FOLDER = "/home/web_user/Documents/Vemo"
 STATUS_LINES = "Array.from(document.querySelectorAll('#vemo-status p')).map(p => p.textContent)"
-OPEN_DIALOG = "document.querySelector('dialog[open]') !== null"
-KEY_CODES = {"F5": 116, "F9": 120, "F10": 121, "F11": 122, "F12": 123, "Escape": 27}
+OPEN_DIALOG = "document.querySelector('dialog:modal') !== null"
+KEY_CODES = {"F1": 112, "F5": 116, "F9": 120, "F10": 121, "F11": 122, "F12": 123, "Escape": 27}
 
 
 def batch(*arguments):
@@ -162,6 +162,13 @@ class PageTest(unittest.TestCase):
         self.assertTrue(self.browser.evaluate("FS.analyzePath(%r).exists" % (USER_FOLDER + "/ESSAI")))
         # The samples were copied once, on the first start: this start says nothing of them.
         self.assertNotIn("copiés", " ".join(self.status()))
+
+    def test_Help_OpensBesideTheWindowWhichStillTakesItsKeys(self):
+        self.key("F1")
+        self.assertFalse(self.browser.evaluate("document.querySelector('dialog.vemo-message') !== null"))
+        self.assertEqual(self.browser.evaluate("document.querySelector('#vemo-help h1').textContent"), "Aide sur Vemo")
+        self.load("PIECES")
+        self.assertIn("PIECES", self.browser.evaluate("document.title"))
 
     def test_Page_AsksOnlyForItsOwnFolder(self):
         self.load("PIECES")

@@ -125,6 +125,10 @@ EM_JS(int, vemo_stored, (const char* key), {
 EM_JS(void, vemo_store, (const char* key, const char* text), {
   localStorage.setItem(UTF8ToString(key), UTF8ToString(text));
 });
+EM_JS(void, vemo_show_help, (const char* title, const char* html), {
+  VemoPage.showHelp(UTF8ToString(title), UTF8ToString(html));
+});
+EM_JS(void, vemo_close_help, (), { VemoPage.closeHelp(); });
 EM_JS(void, vemo_persist, (), { VemoPage.persist(); });
 EM_JS(void, vemo_set_user_folder, (const char* folder), { VemoPage.setUserFolder(UTF8ToString(folder)); });
 EM_JS(void, vemo_end_page, (), {

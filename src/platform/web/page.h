@@ -61,6 +61,8 @@ int vemo_list_selection(int id);
 void vemo_set_read_only(int id, int read_only);
 int vemo_stored(const char* key);  // the length of the stored text TakeText gives, -1 for none
 void vemo_store(const char* key, const char* text);
+void vemo_show_help(const char* title, const char* html);
+void vemo_close_help();
 void vemo_persist();
 // The folder the page brings the user's files into and offers them from.
 void vemo_set_user_folder(const char* folder);

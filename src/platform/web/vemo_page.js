@@ -59,7 +59,7 @@ var VemoPage = (function () {
   }
 
   function modalOpen() {
-    return document.querySelector('dialog[open]') !== null;
+    return document.querySelector('dialog:modal') !== null;
   }
 
   // --- the main window ---------------------------------------------------------------
@@ -467,6 +467,42 @@ var VemoPage = (function () {
     else element.textContent = mnemonic(text).text;
   }
 
+  // --- help -------------------------------------------------------------------------------
+
+  // The help library (an HTML document) in a window beside the main one, not modal; its
+  // links between sections scroll it, Escape or "Fermer" closes it.
+  function showHelp(title, html) {
+    closeHelp();
+    const box = document.createElement('dialog');
+    box.id = 'vemo-help';
+    box.setAttribute('aria-label', title);
+    const heading = Object.assign(document.createElement('h2'), { textContent: title });
+    const article = document.createElement('article');
+    article.append(...new DOMParser().parseFromString(html, 'text/html').body.childNodes);
+    article.addEventListener('click', (e) => {
+      const link = e.target.closest('a[href^="#"]');
+      if (!link) return;
+      e.preventDefault();
+      const name = link.getAttribute('href').slice(1);
+      const target = article.querySelector('[name="' + CSS.escape(name) + '"], [id="' + CSS.escape(name) + '"]');
+      if (target) target.scrollIntoView();
+    });
+    const close = Object.assign(document.createElement('button'), { textContent: 'Fermer' });
+    close.addEventListener('click', closeHelp);
+    box.addEventListener('keydown', (e) => {
+      if (e.key === 'Escape') closeHelp();
+    });
+    box.append(heading, article, close);
+    document.body.append(box);
+    box.show();
+    close.focus();
+  }
+
+  function closeHelp() {
+    const box = byId('vemo-help');
+    if (box) box.remove();
+  }
+
   // --- files -------------------------------------------------------------------------------
 
   // Writes what the program changed under Home to IndexedDB, one write at a time.
@@ -581,7 +617,7 @@ var VemoPage = (function () {
     Home, page, post, nextEvent, field, addPullDown, addMenuItem, setItemEnabled, addAccelerator, setTitle,
     setCommandsClosed, addPushButton, setReadable, context, charBox, dialogUnits, setFont, messageBox, dialogBegin,
     dialogItem, dialogCanvas, dialogShow, dialogEnd, itemElement, valueElement, itemText, setItemText, persist,
-    download, start, canvasHeight, setUserFolder, bring,
+    download, start, canvasHeight, setUserFolder, bring, showHelp, closeHelp,
     setPending(text) {
       pendingText = text;
       return lengthBytesUTF8(text);

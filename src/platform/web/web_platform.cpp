@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <system_error>
 #include <vector>
 
@@ -202,6 +204,28 @@ std::optional<std::string> WebPlatform::ChooseSaveFile(std::string_view title, s
   RunDialog(dialog, procedure);
   if (!procedure.Chosen()) return std::nullopt;
   return folder + "/" + *procedure.Chosen();
+}
+
+int WebPlatform::CreateHelpInstance(std::string_view library, std::string_view window_title) {
+  std::ifstream file(std::string(DataFolder) + "/" + std::string(library), std::ios::binary);
+  std::string html((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  if (!file.good() && !file.eof()) html.clear();
+  if (html.empty()) return 0;
+  help_ = std::move(html);
+  help_title_ = window_title;
+  return HelpInstance;
+}
+
+int WebPlatform::ShowHelpContents(int instance) {
+  if (!AssociateHelpInstance(instance)) return 1;
+  vemo_show_help(help_title_.c_str(), help_.c_str());
+  return 0;
+}
+
+void WebPlatform::DestroyHelpInstance(int instance) {
+  if (instance != HelpInstance) return;
+  vemo_close_help();
+  help_.clear();
 }
 
 CharBox WebPlatform::PictureCharBox() { return PageCharBox(); }

@@ -6,7 +6,8 @@
 // - the open-file and save-file dialogs over the page's file system, whose user folder
 //   (the documents folder, as on the desktop) is kept in IndexedDB after each event;
 // - the sample themes, bundled with the page, and the record of those offered.
-// Not yet: the network view, help, pictures and documents, the progress window (a run
+// - help: the bundled help library in a window beside the main one.
+// Not yet: the network view, pictures and documents, the progress window (a run
 // keeps the page until it ends), zoom and contrast (kept, not applied).
 #pragma once
 
@@ -54,10 +55,11 @@ class WebPlatform final : public Platform {
   void SetPointer(Pointer pointer) override;
   void PostClose() override { close_requested_ = true; }
   void PostQuit() override { quit_ = true; }
-  int CreateHelpInstance(std::string_view, std::string_view) override { return 0; }
-  bool AssociateHelpInstance(int) override { return false; }
-  int ShowHelpContents(int) override { return 1; }
-  void DestroyHelpInstance(int) override {}
+  // One help instance at a time, 1, over the help library bundled in DataFolder.
+  int CreateHelpInstance(std::string_view library, std::string_view window_title) override;
+  bool AssociateHelpInstance(int instance) override { return instance == HelpInstance && !help_.empty(); }
+  int ShowHelpContents(int instance) override;
+  void DestroyHelpInstance(int instance) override;
   std::string SampleFolder() override { return std::string(DataFolder); }
   std::string UserThemeFolder() override;
   std::vector<std::string> OfferedSamples() override;
@@ -74,7 +76,11 @@ class WebPlatform final : public Platform {
   // what the event wrote kept in IndexedDB.
   void AfterEvent();
 
+  static constexpr int HelpInstance = 1;
+
   std::span<const PullDown> menu_;
+  std::string help_;        // the help library's HTML; empty without an instance
+  std::string help_title_;
   ClientEvents* events_ = nullptr;
   Appearance appearance_;
   bool dirty_ = true;
