@@ -20,12 +20,36 @@ OPEN_DIALOG = "document.querySelector('dialog:modal') !== null"
 KEY_CODES = {"F1": 112, "F5": 116, "F9": 120, "F10": 121, "F11": 122, "F12": 123, "Escape": 27}
 
 
+def long_theme():
+    """A theme whose learning takes seconds in the page: 119 symbols and 1000 examples of
+    1 to 3 of them from a fixed pseudo-random sequence, as tests/support/long_theme.h
+    writes its 4000."""
+    symbols = ["S%d" % k for k in range(1, 120)]
+    state = 12345
+
+    def draw():
+        nonlocal state
+        state = (state * 1103515245 + 12345) & 0xFFFFFFFF
+        return state >> 16
+
+    tokens = []
+    for _ in range(1000):
+        tokens += [symbols[draw() % len(symbols)] for _ in range(1 + draw() % 3)] + ["*"]
+    component = lambda lines: "".join(line + "\r\n" for line in lines + ["FIN"]).encode("cp850")
+    return {"LONG": b"\0\0\0\0", "LONG.SYM": component(symbols), "LONG.LST": component(tokens),
+            "LONG.EXP": component([])}
+
+
 def batch(*arguments):
-    """vemo-batch's standard output over a fresh copy of the sample themes, and the folder."""
+    """vemo-batch's standard output over a fresh copy of the sample themes and the long
+    theme, and their folder."""
     folder = tempfile.mkdtemp(prefix="vemo-batch-")
     for name in os.listdir(THEMES):
         if name.startswith(("PIECES", "ANIMAUX")):
             shutil.copy(os.path.join(THEMES, name), folder)
+    for name, data in long_theme().items():
+        with open(os.path.join(folder, name), "wb") as file:
+            file.write(data)
     command = [BATCH, arguments[0], os.path.join(folder, arguments[1])] + list(arguments[2:])
     output = subprocess.run(command, check=True, capture_output=True, text=True).stdout
     return output.split("\n"), folder
@@ -132,6 +156,44 @@ class PageTest(unittest.TestCase):
         with open(os.path.join(folder, "ANIMAUX.STA"), "rb") as written, \
                 open(os.path.join(downloads, "ZOO.STA"), "rb") as downloaded:
             self.assertEqual(downloaded.read(), written.read())
+
+    def press(self, name):
+        """Sends a key without waiting for what it does to end."""
+        for kind in ("rawKeyDown", "keyUp"):
+            self.browser.send("Input.dispatchKeyEvent", type=kind, key=name, code=name,
+                              windowsVirtualKeyCode=KEY_CODES[name])
+
+    def learn_long_theme(self):
+        """Loads the long theme and starts learning it; returns once the progress window
+        shows a line."""
+        for name, data in long_theme().items():
+            self.browser.evaluate("FS.writeFile(%r, new Uint8Array(%s))" % (USER_FOLDER + "/" + name, list(data)))
+        self.load("LONG")
+        self.press("F9")
+        self.browser.until("document.querySelector('#vemo-progress:modal p')?.textContent.startsWith('Cycle ')")
+
+    def test_LongRun_KeepsThePageAliveAndGivesTheDesktopsBits(self):
+        lines, folder = batch("learn", "LONG")
+        self.learn_long_theme()
+        # The page answers while the run goes on: its line moves on, its menus are closed.
+        first = self.browser.evaluate("document.querySelector('#vemo-progress p').textContent")
+        self.browser.until("document.querySelector('#vemo-progress p')?.textContent !== %r" % first)
+        self.assertTrue(self.browser.evaluate("document.querySelector('#vemo-menubar button').disabled"))
+        self.assertEqual(self.status()[0], "Apprentissage en cours…")
+        self.browser.until("document.getElementById('vemo-progress') === null")
+        self.settle()
+        self.assertEqual(self.status(), lines[:4])
+        self.key("F11")
+        with open(os.path.join(folder, "LONG.STA"), "rb") as written:
+            self.assertEqual(self.file(USER_FOLDER + "/LONG.STA"), written.read())
+
+    def test_LongRunStopped_SaysWhereItStopped(self):
+        self.learn_long_theme()
+        self.browser.evaluate("document.querySelector('#vemo-progress button').click()")
+        self.browser.until("document.getElementById('vemo-progress') === null")
+        self.settle()
+        self.assertRegex(self.status()[0], r"^Apprentissage interrompu au cycle \d+, exemple \d+\.$")
+        self.assertFalse(self.browser.evaluate("document.querySelector('#vemo-menubar button').disabled"))
 
     def test_StimulationAndDemonstration_SayWhatTheDesktopSays(self):
         stimulated, _ = batch("stimulate", "PIECES", "lit;commode;tapis;")

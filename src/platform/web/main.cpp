@@ -10,6 +10,7 @@
 #include "app/theme_folder_notes.h"
 #include "app/window_commands.h"
 #include "platform/web/page_files.h"
+#include "platform/web/progress_window.h"
 #include "platform/web/web_platform.h"
 
 namespace {
@@ -24,6 +25,8 @@ int main() {
   ::umask(022);
   vemo::web::WebPlatform platform(StartTitle, vemo::MainMenu, vemo::Accelerators);
   vemo::Program program(platform, vemo::web::PageFiles());
+  vemo::web::WebProgressWindow progress(platform);
+  program.progress_window = &progress;
   vemo::ClientWindowProc window(program);
   platform.SetClientEvents(window);
   // Without its tables the program has said why; it ends here, as a failure.

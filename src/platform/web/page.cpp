@@ -11,6 +11,14 @@ EM_ASYNC_JS(int, vemo_next_event, (), { return await VemoPage.nextEvent(); });
 
 EventKind NextEvent() { return static_cast<EventKind>(vemo_next_event()); }
 
+EM_ASYNC_JS(void, vemo_yield, (), { await VemoPage.yieldToPage(); });
+
+void Yield() { vemo_yield(); }
+
+EM_JS(int, vemo_poll_event, (), { return VemoPage.pollEvent(); });
+
+EventKind PollEvent() { return static_cast<EventKind>(vemo_poll_event()); }
+
 EM_JS(int, vemo_event_field, (const char* name), { return VemoPage.field(UTF8ToString(name)); });
 
 int EventField(const char* name) { return vemo_event_field(name); }
@@ -130,6 +138,13 @@ EM_JS(void, vemo_show_help, (const char* title, const char* html), {
 });
 EM_JS(void, vemo_close_help, (), { VemoPage.closeHelp(); });
 EM_JS(void, vemo_persist, (), { VemoPage.persist(); });
+EM_JS(void, vemo_progress_show, (const char* title, const char* stop_label), {
+  VemoPage.progressShow(UTF8ToString(title), UTF8ToString(stop_label));
+});
+EM_JS(void, vemo_progress_update, (const char* text, int value, int maximum), {
+  VemoPage.progressUpdate(UTF8ToString(text), value, maximum);
+});
+EM_JS(void, vemo_progress_hide, (), { VemoPage.progressHide(); });
 EM_JS(void, vemo_set_user_folder, (const char* folder), { VemoPage.setUserFolder(UTF8ToString(folder)); });
 EM_JS(void, vemo_end_page, (), {
   document.getElementById("vemo-ended").hidden = false;

@@ -10,6 +10,7 @@ namespace vemo::web {
 
 // What the page reports, as NextEvent returns it.
 enum class EventKind {
+  None = 0,       // nothing (PollEvent), or an event that asks nothing
   Command = 1,    // a menu item, an accelerator or a push button: EventField("id")
   MouseMove = 2,  // over the client, in its coordinates, y up: "x", "y" (-1 when it left)
   Answer = 3,     // a message box's button: "id", an MBID_ value
@@ -18,6 +19,10 @@ enum class EventKind {
 
 // Waits, letting the page run, until the user does something; then returns what.
 EventKind NextEvent();
+// Lets the page run (paint, take the user's input) once, and comes back at once.
+void Yield();
+// The next of the user's events already waiting, or None.
+EventKind PollEvent();
 int EventField(const char* name);
 
 // A text the page holds for the call that asked for it (see page.cpp).
@@ -64,6 +69,9 @@ void vemo_store(const char* key, const char* text);
 void vemo_show_help(const char* title, const char* html);
 void vemo_close_help();
 void vemo_persist();
+void vemo_progress_show(const char* title, const char* stop_label);
+void vemo_progress_update(const char* text, int value, int maximum);
+void vemo_progress_hide();
 // The folder the page brings the user's files into and offers them from.
 void vemo_set_user_folder(const char* folder);
 void vemo_end_page();

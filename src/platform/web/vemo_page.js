@@ -43,6 +43,22 @@ var VemoPage = (function () {
     });
   }
 
+  function pollEvent() {
+    if (queue.length === 0) return 0;
+    current = queue.shift();
+    return current.kind;
+  }
+
+  // Lets the page run once: what it has to do (paint, take input) before the program
+  // goes on. A message, not a timer, so that no delay is added.
+  function yieldToPage() {
+    return new Promise((resolve) => {
+      const channel = new MessageChannel();
+      channel.port1.onmessage = () => resolve();
+      channel.port2.postMessage(0);
+    });
+  }
+
   function field(name) {
     return current && current[name] !== undefined ? current[name] : 0;
   }
@@ -467,6 +483,42 @@ var VemoPage = (function () {
     else element.textContent = mnemonic(text).text;
   }
 
+  // --- the progress window -----------------------------------------------------------------
+
+  function progressShow(title, stopLabel) {
+    const box = document.createElement('dialog');
+    box.id = 'vemo-progress';
+    box.setAttribute('aria-label', title);
+    const heading = Object.assign(document.createElement('h2'), { textContent: title });
+    const line = document.createElement('p');
+    line.setAttribute('role', 'status');
+    const bar = document.createElement('progress');
+    const stop = Object.assign(document.createElement('button'), { textContent: stopLabel });
+    stop.addEventListener('click', () => post({ kind: 4, id: 2 }));
+    box.addEventListener('cancel', (e) => {
+      e.preventDefault();
+      post({ kind: 4, id: 2 });
+    });
+    box.append(heading, line, bar, stop);
+    document.body.append(box);
+    box.showModal();
+    stop.focus();
+  }
+
+  function progressUpdate(text, value, maximum) {
+    const box = byId('vemo-progress');
+    box.querySelector('p').textContent = text;
+    const bar = box.querySelector('progress');
+    bar.max = Math.max(1, maximum);
+    bar.value = value;
+  }
+
+  function progressHide() {
+    const box = byId('vemo-progress');
+    box.close();
+    box.remove();
+  }
+
   // --- help -------------------------------------------------------------------------------
 
   // The help library (an HTML document) in a window beside the main one, not modal; its
@@ -614,7 +666,7 @@ var VemoPage = (function () {
   }
 
   return {
-    Home, page, post, nextEvent, field, addPullDown, addMenuItem, setItemEnabled, addAccelerator, setTitle,
+    Home, page, post, nextEvent, pollEvent, yieldToPage, field, progressShow, progressUpdate, progressHide, addPullDown, addMenuItem, setItemEnabled, addAccelerator, setTitle,
     setCommandsClosed, addPushButton, setReadable, context, charBox, dialogUnits, setFont, messageBox, dialogBegin,
     dialogItem, dialogCanvas, dialogShow, dialogEnd, itemElement, valueElement, itemText, setItemText, persist,
     download, start, canvasHeight, setUserFolder, bring, showHelp, closeHelp,

@@ -125,6 +125,12 @@ EventKind WebPlatform::Pump() {
   return NextEvent();
 }
 
+EventKind WebPlatform::Breathe() {
+  if (dirty_) PaintClient();
+  Yield();
+  return PollEvent();
+}
+
 void WebPlatform::PaintClient() {
   dirty_ = false;
   if (events_ == nullptr) return;

@@ -7,8 +7,8 @@
 //   (the documents folder, as on the desktop) is kept in IndexedDB after each event;
 // - the sample themes, bundled with the page, and the record of those offered.
 // - help: the bundled help library in a window beside the main one.
-// Not yet: the network view, pictures and documents, the progress window (a run
-// keeps the page until it ends), zoom and contrast (kept, not applied).
+// - the progress window (progress_window.h), the run learning in slices between its looks.
+// Not yet: the network view, pictures and documents, zoom and contrast (kept, not applied).
 #pragma once
 
 #include <optional>
@@ -69,6 +69,9 @@ class WebPlatform final : public Platform {
 
   // Paints the client when a repaint was asked for, then awaits the page's next event.
   EventKind Pump();
+  // Paints the client when a repaint was asked for, lets the page run once, and returns
+  // the first of the user's events meanwhile (None when there was none).
+  EventKind Breathe();
 
  private:
   void PaintClient();
