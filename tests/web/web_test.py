@@ -17,7 +17,7 @@ SITE, BATCH, THEMES = sys.argv[1:4] if len(sys.argv) >= 4 else (None, None, None
 USER_FOLDER = "/home/web_user/Documents/Vemo"
 STATUS_LINES = "Array.from(document.querySelectorAll('#vemo-status p')).map(p => p.textContent)"
 OPEN_DIALOG = "document.querySelector('dialog:modal') !== null"
-KEY_CODES = {"F1": 112, "F5": 116, "F9": 120, "F10": 121, "F11": 122, "F12": 123, "Escape": 27}
+KEY_CODES = {"F1": 112, "F5": 116, "F7": 118, "F9": 120, "F10": 121, "F11": 122, "F12": 123, "Escape": 27}
 
 
 def long_theme():
@@ -224,6 +224,24 @@ class PageTest(unittest.TestCase):
         self.assertTrue(self.browser.evaluate("FS.analyzePath(%r).exists" % (USER_FOLDER + "/ESSAI")))
         # The samples were copied once, on the first start: this start says nothing of them.
         self.assertNotIn("copiés", " ".join(self.status()))
+
+    def test_NetworkView_ShowsTheNeuronsAndExportsTheDesktopsWeights(self):
+        _, folder = batch("learn", "PIECES")
+        weights = subprocess.run([BATCH, "weights", os.path.join(folder, "PIECES")], check=True,
+                                 capture_output=True).stdout
+        self.load("PIECES")
+        self.key("F9")
+        self.key("F7")
+        rows = self.browser.evaluate("document.querySelectorAll('#vemo-view tbody tr').length")
+        self.assertEqual(rows, weights.count(b"\r\n") - 1)
+        self.click("#vemo-view button[data-command='%d']" % self.view_button("Exporter les poids"))
+        self.click("dialog[open] .vemo-default")
+        self.assertEqual(self.file(USER_FOLDER + "/PIECES-poids.csv"), weights)
+        self.assertIn("PIECES-poids.csv", self.browser.evaluate("document.querySelector('#vemo-view p').textContent"))
+
+    def view_button(self, text):
+        return self.browser.evaluate("Number(Array.from(document.querySelectorAll('#vemo-view button'))"
+                                     ".find(b => b.textContent.startsWith(%r)).dataset.command)" % text)
 
     def test_Help_OpensBesideTheWindowWhichStillTakesItsKeys(self):
         self.key("F1")

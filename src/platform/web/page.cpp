@@ -138,6 +138,16 @@ EM_JS(void, vemo_show_help, (const char* title, const char* html), {
 });
 EM_JS(void, vemo_close_help, (), { VemoPage.closeHelp(); });
 EM_JS(void, vemo_persist, (), { VemoPage.persist(); });
+EM_JS(void, vemo_view_begin, (const char* summary, int diagram_width, int diagram_height, const char* note, int tick_column), {
+  VemoPage.viewBegin(UTF8ToString(summary), diagram_width, diagram_height, UTF8ToString(note), tick_column);
+});
+EM_JS(void, vemo_view_header, (const char* text, int right), { VemoPage.viewHeader(UTF8ToString(text), right !== 0); });
+EM_JS(void, vemo_view_row, (int tick), { VemoPage.viewRow(tick); });
+EM_JS(void, vemo_view_cell, (const char* text), { VemoPage.viewCell(UTF8ToString(text)); });
+EM_JS(void, vemo_view_button, (int id, const char* label, int enabled), {
+  VemoPage.viewButton(id, UTF8ToString(label), enabled !== 0);
+});
+EM_JS(void, vemo_view_end, (), { VemoPage.viewEnd(); });
 EM_JS(void, vemo_progress_show, (const char* title, const char* stop_label), {
   VemoPage.progressShow(UTF8ToString(title), UTF8ToString(stop_label));
 });

@@ -15,6 +15,9 @@ enum class EventKind {
   MouseMove = 2,  // over the client, in its coordinates, y up: "x", "y" (-1 when it left)
   Answer = 3,     // a message box's button: "id", an MBID_ value
   DialogCommand = 4,  // a dialog's button, or 2 for Escape: "id"
+  ViewCommand = 5,    // a button of the network view: "id"
+  ViewTick = 6,       // a row's box of the network view: "row", "on"
+  ViewClosed = 7,     // the network view was closed
 };
 
 // Waits, letting the page run, until the user does something; then returns what.
@@ -69,6 +72,15 @@ void vemo_store(const char* key, const char* text);
 void vemo_show_help(const char* title, const char* html);
 void vemo_close_help();
 void vemo_persist();
+// The network view: its window shown, then filled afresh by each update.
+// `tick_column` holds the rows' boxes, -1 for none.
+void vemo_view_begin(const char* summary, int diagram_width, int diagram_height, const char* note,
+                     int tick_column);
+void vemo_view_header(const char* text, int right);
+void vemo_view_row(int tick);  // -1 for none, else whether its box is ticked
+void vemo_view_cell(const char* text);
+void vemo_view_button(int id, const char* label, int enabled);
+void vemo_view_end();
 void vemo_progress_show(const char* title, const char* stop_label);
 void vemo_progress_update(const char* text, int value, int maximum);
 void vemo_progress_hide();

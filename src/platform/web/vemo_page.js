@@ -519,6 +519,103 @@ var VemoPage = (function () {
     box.remove();
   }
 
+  // --- the network view ----------------------------------------------------------------------
+
+  // The window beside the main one, not modal, built afresh at each update: the summary,
+  // the neurons' table (its boxes tick a row's input), the weight diagram, the buttons.
+  let view = null;
+
+  function viewBegin(summary, diagramWidth, diagramHeight, note, tickColumn) {
+    let box = byId('vemo-view');
+    const focused = box && box.contains(document.activeElement) ? document.activeElement.dataset.command : null;
+    if (!box) {
+      box = document.createElement('dialog');
+      box.id = 'vemo-view';
+      box.setAttribute('aria-label', 'Réseau de neurones');
+      const heading = Object.assign(document.createElement('h2'), { textContent: 'Réseau de neurones' });
+      const body = document.createElement('div');
+      body.className = 'vemo-view-body';
+      const close = Object.assign(document.createElement('button'), { textContent: 'Fermer' });
+      close.className = 'vemo-view-close';
+      close.addEventListener('click', closeView);
+      box.addEventListener('keydown', (e) => {
+        if (e.key === 'Escape') closeView();
+      });
+      box.append(heading, body, close);
+      document.body.append(box);
+      box.show();
+    }
+    const body = box.querySelector('.vemo-view-body');
+    const table = document.createElement('table');
+    table.append(document.createElement('caption'), document.createElement('thead'), document.createElement('tbody'));
+    table.caption.textContent = summary;
+    table.tHead.insertRow();
+    const diagram = document.createElement('canvas');
+    diagram.id = 'vemo-view-diagram';
+    diagram.width = diagramWidth;
+    diagram.height = diagramHeight;
+    diagram.setAttribute('role', 'img');
+    diagram.setAttribute('aria-label', 'Diagramme des poids');
+    contexts.delete(byId('vemo-view-diagram'));
+    const buttons = document.createElement('div');
+    buttons.className = 'vemo-view-buttons';
+    const line = Object.assign(document.createElement('p'), { textContent: note });
+    line.setAttribute('role', 'status');
+    body.replaceChildren(table, diagram, buttons, line);
+    view = { table: table, buttons: buttons, row: null, tickColumn: tickColumn, focused: focused };
+  }
+
+  function viewHeader(text, right) {
+    const cell = document.createElement('th');
+    cell.textContent = text;
+    if (right) cell.style.textAlign = 'right';
+    view.table.tHead.rows[0].append(cell);
+  }
+
+  function viewRow(tick) {
+    view.row = view.table.tBodies[0].insertRow();
+    view.row.dataset.tick = tick;
+  }
+
+  function viewCell(text) {
+    const row = view.row;
+    const cell = row.insertCell();
+    const column = row.cells.length - 1;
+    const header = view.table.tHead.rows[0].cells[column];
+    if (header && header.style.textAlign === 'right') cell.style.textAlign = 'right';
+    cell.textContent = text;
+    if (Number(row.dataset.tick) >= 0 && column === view.tickColumn) {
+      const index = row.sectionRowIndex;
+      const box = Object.assign(document.createElement('input'), { type: 'checkbox' });
+      box.checked = row.dataset.tick === '1';
+      box.setAttribute('aria-label', 'entrée de ' + row.cells[0].textContent);
+      box.addEventListener('change', () => post({ kind: 6, row: index, on: box.checked ? 1 : 0 }));
+      cell.prepend(box);
+    }
+  }
+
+  function viewButton(id, label, enabled) {
+    const m = mnemonic(label);
+    const button = Object.assign(document.createElement('button'), { textContent: m.text, disabled: !enabled });
+    button.dataset.command = id;
+    button.addEventListener('click', () => post({ kind: 5, id: id }));
+    view.buttons.append(button);
+  }
+
+  // The button that had the focus before the update has it again.
+  function viewEnd() {
+    const again = view.focused ? view.buttons.querySelector('[data-command="' + view.focused + '"]') : null;
+    if (again) again.focus();
+    view = null;
+  }
+
+  function closeView() {
+    const box = byId('vemo-view');
+    if (!box) return;
+    box.remove();
+    post({ kind: 7 });
+  }
+
   // --- help -------------------------------------------------------------------------------
 
   // The help library (an HTML document) in a window beside the main one, not modal; its
@@ -669,7 +766,8 @@ var VemoPage = (function () {
     Home, page, post, nextEvent, pollEvent, yieldToPage, field, progressShow, progressUpdate, progressHide, addPullDown, addMenuItem, setItemEnabled, addAccelerator, setTitle,
     setCommandsClosed, addPushButton, setReadable, context, charBox, dialogUnits, setFont, messageBox, dialogBegin,
     dialogItem, dialogCanvas, dialogShow, dialogEnd, itemElement, valueElement, itemText, setItemText, persist,
-    download, start, canvasHeight, setUserFolder, bring, showHelp, closeHelp,
+    download, start, canvasHeight, setUserFolder, bring, showHelp, closeHelp, viewBegin, viewHeader, viewRow,
+    viewCell, viewButton, viewEnd,
     setPending(text) {
       pendingText = text;
       return lengthBytesUTF8(text);

@@ -20,6 +20,8 @@ namespace {
 constexpr std::int32_t ClientWidth = 640;
 
 constexpr const char* OfferedKey = "vemo.echantillons-proposes";
+// The room the network view gives its diagram, which may ask for more.
+constexpr Rect ViewDiagramRoom = {0, 0, 360, 360};
 
 std::string Joined(const std::vector<std::string>& lines) {
   std::string text;
@@ -109,8 +111,23 @@ void WebPlatform::Run() {
       events_->Close();
     } else {
       switch (Pump()) {
-        case EventKind::Command: events_->Command(EventField("id")); break;
+        case EventKind::Command:
+          events_->Command(EventField("id"));
+          UpdateNetworkView();
+          break;
         case EventKind::MouseMove: events_->MouseMove(EventField("x"), EventField("y")); break;
+        case EventKind::ViewCommand:
+          if (view_ != nullptr) view_->Command(EventField("id"));
+          UpdateNetworkView();
+          break;
+        case EventKind::ViewTick:
+          if (view_ != nullptr) view_->TickRow(EventField("row"), EventField("on") != 0);
+          UpdateNetworkView();
+          break;
+        case EventKind::ViewClosed:
+          if (view_ != nullptr) view_->Closed();
+          view_ = nullptr;
+          break;
         default: break;  // a modal window's event arrives only while it runs
       }
     }
@@ -156,6 +173,38 @@ void WebPlatform::AfterEvent() {
     }
   }
   vemo_persist();
+}
+
+void WebPlatform::ShowNetworkView(NetworkViewProc& view) {
+  view_ = &view;
+  UpdateNetworkView();
+}
+
+void WebPlatform::UpdateNetworkView() {
+  if (view_ == nullptr) return;
+  const TextTable neurons = view_->Neurons();
+  const Rect diagram = view_->DiagramSize(ViewDiagramRoom, PageCharBox());
+  const std::int32_t width = diagram.right - diagram.left;
+  const std::int32_t height = diagram.top - diagram.bottom;
+  vemo_view_begin(neurons.summary.c_str(), width, height, view_->ExportNote().c_str(), neurons.tick_column);
+  for (std::size_t k = 0; k < neurons.headers.size(); ++k) {
+    vemo_view_header(neurons.headers[k].c_str(), neurons.alignments[k] == Alignment::Right ? 1 : 0);
+  }
+  for (std::size_t r = 0; r < neurons.rows.size(); ++r) {
+    const Tick tick = neurons.tick_column >= 0 ? neurons.ticks[r] : Tick::None;
+    vemo_view_row(tick == Tick::None ? -1 : tick == Tick::On ? 1 : 0);
+    for (const std::string& cell : neurons.rows[r]) vemo_view_cell(cell.c_str());
+  }
+  const auto buttons = [this](std::span<const ViewButton> row) {
+    for (const ViewButton& button : row) {
+      vemo_view_button(button.command, std::string(button.label).c_str(), view_->ButtonOpen(button.command) ? 1 : 0);
+    }
+  };
+  buttons(view_->Buttons());
+  if (view_->Stepping()) buttons(view_->StepButtons());
+  CanvasPresentationSpace ps("vemo-view-diagram", width, height);
+  view_->PaintDiagram(ps, appearance_.high_contrast);
+  vemo_view_end();
 }
 
 int WebPlatform::MessageBox(std::string_view text, std::string_view title, int, std::uint32_t style) {

@@ -8,7 +8,8 @@
 // - the sample themes, bundled with the page, and the record of those offered.
 // - help: the bundled help library in a window beside the main one.
 // - the progress window (progress_window.h), the run learning in slices between its looks.
-// Not yet: the network view, pictures and documents, zoom and contrast (kept, not applied).
+// - the network view beside the main window: its table, its diagram, its buttons.
+// Not yet: the view's stepped run played on a timer and its error plot, pictures and documents, zoom and contrast (kept, not applied).
 #pragma once
 
 #include <optional>
@@ -41,8 +42,8 @@ class WebPlatform final : public Platform {
   std::optional<std::string> ChooseFile(std::string_view title, std::string_view mask) override;
   std::optional<std::string> ChooseSaveFile(std::string_view title, std::string_view suggested,
                                             std::string_view filters, int& filter) override;
-  void ShowNetworkView(NetworkViewProc&) override {}
-  void UpdateNetworkView() override {}
+  void ShowNetworkView(NetworkViewProc& view) override;
+  void UpdateNetworkView() override;
   bool RenderPng(int, int, const std::function<void(PresentationSpace&)>&, std::string&) override { return false; }
   CharBox PictureCharBox() override;
   Rect DialogClientSize(const DialogTemplate& dialog) override;
@@ -85,6 +86,7 @@ class WebPlatform final : public Platform {
   std::string help_;        // the help library's HTML; empty without an instance
   std::string help_title_;
   ClientEvents* events_ = nullptr;
+  NetworkViewProc* view_ = nullptr;  // the network view's procedure while it is open
   Appearance appearance_;
   bool dirty_ = true;
   bool quit_ = false;
