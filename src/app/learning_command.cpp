@@ -50,6 +50,15 @@ std::string ExampleLine(std::string_view tokens) {
   return line.append(kept).append(CutMark);
 }
 
+// The progress the run reports into, fresh, as each run starts it.
+LearningProgress& Restarted(LearningProgress& progress) {
+  progress.Cycle = 0;
+  progress.Example = 0;
+  progress.Examples = 0;
+  progress.StopRequested = false;
+  return progress;
+}
+
 }  // namespace
 
 void ShowLearningOutcome(StatusPanel& status, const LearningOutcome& outcome) {
@@ -91,11 +100,7 @@ ProgressReport LearningProgressReport(const LearningProgress& progress) {
 
 LearningWorker::LearningWorker(ThemeStore& theme, NetworkState& net, CycleTable& cycles,
                                LearningProgress& progress)
-    : progress_(progress) {
-  progress_.Cycle = 0;
-  progress_.Example = 0;
-  progress_.Examples = 0;
-  progress_.StopRequested = false;
+    : progress_(Restarted(progress)) {
   result_ = std::async(std::launch::async, [&theme, &net, &cycles, &progress] {
     return RunLearning(theme, net, cycles, &progress);
   });
@@ -115,6 +120,27 @@ void LearningWorker::RequestStop() { progress_.StopRequested = true; }
 
 LearningOutcome LearningWorker::Finish() { return result_.get(); }
 
+LearningSlices::LearningSlices(ThemeStore& theme, NetworkState& net, CycleTable& cycles,
+                               LearningProgress& progress)
+    : progress_(progress), run_(theme, net, cycles, &Restarted(progress)) {}
+
+bool LearningSlices::WaitFinished(std::chrono::milliseconds timeout) {
+  const auto end = std::chrono::steady_clock::now() + timeout;
+  while (!run_.Advance(RunPiece::Example)) {
+    if (std::chrono::steady_clock::now() >= end) return false;
+  }
+  return true;
+}
+
+ProgressReport LearningSlices::Progress() const { return LearningProgressReport(progress_); }
+
+void LearningSlices::RequestStop() { progress_.StopRequested = true; }
+
+LearningOutcome LearningSlices::Finish() {
+  run_.Advance(RunPiece::Whole);
+  return run_.Outcome();
+}
+
 LearningOutcome RunLearningCommand(Program& program) {
   LearningState& state = program.learning;
   const auto run_here = [&program] {
@@ -126,20 +152,26 @@ LearningOutcome RunLearningCommand(Program& program) {
   LearningOutcome outcome;
   {
     std::optional<LearningWorker> worker;
+    std::optional<LearningSlices> slices;
     program.view.Hold(true);
-    try {
-      worker.emplace(program.theme, program.network, program.cycles, state.progress);
-    } catch (const std::system_error&) {
-      // No thread to be had: the run keeps the window until it ends, as a short one does.
-      program.view.Hold(false);
-      return run_here();
+    if (program.progress_window->WorkOnThreads()) {
+      try {
+        worker.emplace(program.theme, program.network, program.cycles, state.progress);
+      } catch (const std::system_error&) {
+        // No thread to be had: the run keeps the window until it ends, as a short one does.
+        program.view.Hold(false);
+        return run_here();
+      }
+    } else {
+      slices.emplace(program.theme, program.network, program.cycles, state.progress);
     }
+    ProgressWork& work = worker ? static_cast<ProgressWork&>(*worker) : *slices;
     state.Running = true;
     // The lines of the command before would read as this run's.
     program.status.SetColours(CLR_DARKBLUE, CLR_NEUTRAL, CLR_NEUTRAL, CLR_NEUTRAL);
     program.status.SetStatusLines(LearningUnderWay, " ", " ", " ");
-    program.progress_window->WaitFor(*worker, ProgressDelay, LearningTitle, StopLabel);
-    outcome = worker->Finish();
+    program.progress_window->WaitFor(work, ProgressDelay, LearningTitle, StopLabel);
+    outcome = worker ? worker->Finish() : slices->Finish();
   }
   state.Running = false;
   program.view.Hold(false);

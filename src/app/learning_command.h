@@ -1,5 +1,6 @@
-// The learning command: the run on a worker thread behind the progress window, and
-// its outcome turned into the four status lines.
+// The learning command: the run on a worker thread behind the progress window (or in
+// slices between its looks, without threads), and its outcome turned into the four
+// status lines.
 #pragma once
 
 #include <chrono>
@@ -60,9 +61,28 @@ class LearningWorker final : public ProgressWork {
   std::future<LearningOutcome> result_;
 };
 
-// The run of the learning command and its status lines: on a worker thread behind the
-// progress window when the program has one, on the calling thread otherwise. Returns
-// the outcome the lines show.
+// One learning run on the calling thread, cut into examples: each WaitFinished learns
+// on until its time has passed (one example at least), and the caller's window lives
+// between two waits. Until Finish returns, the run owns the theme's cursor, the network
+// and the cycle table, as a worker does.
+class LearningSlices final : public ProgressWork {
+ public:
+  LearningSlices(ThemeStore& theme, NetworkState& net, CycleTable& cycles, LearningProgress& progress);
+
+  bool WaitFinished(std::chrono::milliseconds timeout) override;
+  ProgressReport Progress() const override;
+  void RequestStop() override;
+  // Learns on to the end of the run, and returns its outcome.
+  LearningOutcome Finish();
+
+ private:
+  LearningProgress& progress_;
+  LearningRun run_;
+};
+
+// The run of the learning command and its status lines: behind the progress window
+// when the program has one (on a worker thread, or in slices where it has no threads),
+// on the calling thread otherwise. Returns the outcome the lines show.
 LearningOutcome RunLearningCommand(Program& program);
 
 }  // namespace vemo

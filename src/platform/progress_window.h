@@ -18,6 +18,8 @@ struct ProgressReport {
 
 // Work running on another thread, as the main thread sees it. Every call is made on
 // the main thread and reads or writes only what the work shares for that (atomics).
+// Work handed to a window without threads (see WorkOnThreads) runs in WaitFinished
+// itself, on the main thread.
 class ProgressWork {
  public:
   virtual ~ProgressWork() = default;
@@ -38,6 +40,10 @@ class ProgressWindow {
   // close it still reaches the client window.
   virtual void WaitFor(ProgressWork& work, std::chrono::milliseconds delay, std::string_view title,
                        std::string_view stop_label) = 0;
+  // Whether the work it waits for may run on a thread of its own. A platform with a
+  // single thread (the browser's) answers false and gets work that advances during each
+  // WaitFinished for about the time given, so that the window lives between two waits.
+  virtual bool WorkOnThreads() const { return true; }
 };
 
 }  // namespace vemo

@@ -5,6 +5,8 @@
 #include <array>
 #include <charconv>
 
+#include "view/portable_float.h"
+
 namespace vemo {
 namespace {
 
@@ -46,10 +48,14 @@ std::string CsvRecord(const std::vector<std::string>& fields, CsvForm form) {
 }
 
 std::string ShortestFloat(float value) {
+#if !defined(__cpp_lib_to_chars)
+  return PortableShortestFloat(value);
+#else
   // The longest shortest form of a float, "-1.17549435e-38", takes 15 characters.
   std::array<char, 32> digits;
   const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
   return std::string(digits.data(), end);
+#endif
 }
 
 std::string CsvNumber(float value, CsvForm form) {

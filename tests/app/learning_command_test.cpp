@@ -321,6 +321,52 @@ TEST_F(LearningInWindow, ThreadsRefused_RunEndsAsOnOneThread) {
   EXPECT_EQ(line1, "Apprentissage terminé.");
 }
 
+// Without threads, the run is learnt in slices between the window's looks: cut at every
+// example, it leaves the bits of the run in one piece, as does the command so handed.
+TEST_F(LearningInWindow, WithoutThreads_SlicesLeaveTheBitsOfTheRunInOnePiece) {
+  LoadSmallTheme();
+  int looks = 0;
+  {
+    LearningSlices slices(program->theme, program->network, program->cycles, program->learning.progress);
+    while (!slices.WaitFinished(std::chrono::milliseconds(0))) ++looks;
+    ShowLearningOutcome(program->status, slices.Finish());
+  }
+  EXPECT_GT(looks, 1);
+  const auto cells = program->cycles.Cells;
+  const auto weights = program->network.WeightRows;
+  const std::string line1(program->status.Line(1));
+  EXPECT_EQ(line1, "Apprentissage terminé.");
+
+  progress.threads = false;
+  ClearCycleTable(program->cycles);
+  window.Command(CmdLearn);
+  EXPECT_EQ(progress.waits, 1);
+  EXPECT_FALSE(program->learning.Running);
+  EXPECT_EQ(program->cycles.Cells, cells);
+  EXPECT_EQ(program->network.WeightRows, weights);
+  EXPECT_EQ(program->status.Line(1), line1);
+
+  program->progress_window = nullptr;
+  ClearCycleTable(program->cycles);
+  window.Command(CmdLearn);
+  EXPECT_EQ(program->cycles.Cells, cells);
+  EXPECT_EQ(program->network.WeightRows, weights);
+}
+
+// A stop asked between two slices ends the run before the next example.
+TEST_F(LearningInWindow, WithoutThreads_SlicesStopped_EndBeforeTheNextExample) {
+  LoadSmallTheme();
+  LearningSlices slices(program->theme, program->network, program->cycles, program->learning.progress);
+  ASSERT_FALSE(slices.WaitFinished(std::chrono::milliseconds(0)));
+  const ProgressReport report = slices.Progress();
+  slices.RequestStop();
+  const LearningOutcome outcome = slices.Finish();
+  EXPECT_TRUE(outcome.Interrupted);
+  EXPECT_EQ(outcome.StopCycle, 1);
+  EXPECT_EQ(outcome.StopExample, 2);
+  EXPECT_EQ(report.value, 1) << report.text;
+}
+
 // A close during the run asks at once, while the run goes on: "Oui" stops it and the
 // program quits once it has ended, without asking again.
 TEST_F(LearningInWindow, CloseDuringTheRun_Oui_StopsTheRunAndQuitsAfterIt) {

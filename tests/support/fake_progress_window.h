@@ -20,6 +20,8 @@ class FakeProgressWindow final : public ProgressWindow {
   // run (see HeldLearning) waits there until the run has come to its hold.
   std::function<void()> before_look;
   std::chrono::milliseconds poll_interval{20};
+  // False: a window of a platform without threads, handed the run in slices.
+  bool threads = true;
 
   // The record.
   int waits = 0;
@@ -31,6 +33,7 @@ class FakeProgressWindow final : public ProgressWindow {
 
   void WaitFor(ProgressWork& work, std::chrono::milliseconds delay, std::string_view title,
                std::string_view stop_label) override;
+  bool WorkOnThreads() const override { return threads; }
 };
 
 }  // namespace vemo::test

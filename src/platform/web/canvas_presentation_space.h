@@ -1,0 +1,43 @@
+// A presentation space over a canvas of the page: the program's coordinates (origin
+// bottom-left, y up) flipped onto the canvas's, its indexed colours as CSS colours.
+#pragma once
+
+#include <string>
+
+#include "platform/presentation_space.h"
+
+namespace vemo::web {
+
+// The CSS colour the page draws `colour` with.
+const char* CssColour(Colour colour);
+
+class CanvasPresentationSpace final : public PresentationSpace {
+ public:
+  // `canvas` is the canvas element's id; it is `width` x `height` pixels.
+  CanvasPresentationSpace(std::string canvas, std::int32_t width, std::int32_t height);
+
+  Rect WindowRect() const override { return {0, 0, width_, height_}; }
+  void FillRect(const Rect& area, Colour colour) override;
+  void SetColor(Colour colour) override { colour_ = colour; }
+  void SetCurrentPosition(Point at) override { position_ = at; }
+  void Line(Point to) override;
+  void CharStringAt(Point at, std::string_view text) override;
+  void CharStringUp(Point at, std::string_view text) override;
+  CharBox QueryDefCharBox() const override;
+  void SetCharWidth(std::int32_t width) override;
+
+ private:
+  // The canvas row of the program's row y.
+  std::int32_t Row(std::int32_t y) const { return height_ - 1 - y; }
+
+  std::string canvas_;
+  std::int32_t width_;
+  std::int32_t height_;
+  Colour colour_ = CLR_NEUTRAL;
+  Point position_;
+};
+
+// The page's default character box, measured once.
+CharBox PageCharBox();
+
+}  // namespace vemo::web

@@ -1,0 +1,12 @@
+// The file layer of the page: the system's, over emscripten's file system, which has no
+// second names for a file (hard links).
+#pragma once
+
+#include "platform/files.h"
+
+namespace vemo::web {
+
+// The page's one file layer.
+Files& PageFiles();
+
+}  // namespace vemo::web
