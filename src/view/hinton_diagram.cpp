@@ -358,7 +358,13 @@ std::string DiagramTipText(const ThemeStore& theme, const NetworkState& net, int
   if (!std::isfinite(weight)) return tip + ShortestFloat(weight);
   tip += rounded;
   float read = 0.0f;
+#if defined(__cpp_lib_to_chars)
   std::from_chars(rounded.data(), rounded.data() + rounded.size(), read);
+#else
+  // A standard library without floating-point from_chars (libc++ under emscripten): the
+  // weight rounded to four decimals, formed in double.
+  read = static_cast<float>(std::nearbyint(static_cast<double>(weight) * 1e4) / 1e4);
+#endif
   if (read != weight) tip += " (exactement " + ShortestFloat(weight) + ")";
   return tip;
 }

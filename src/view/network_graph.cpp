@@ -2,8 +2,8 @@
 #include "view/network_graph.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
+#include <cstring>
 #include <cstdint>
 #include <numbers>
 
@@ -99,10 +99,9 @@ NetworkGraph BuildNetworkGraph(const ThemeStore& theme, const NetworkState& net,
     for (int j = 1; j <= size; ++j) {
       if (j == i) continue;
       const float w = net.Weight(i, j);
-      const bool changed =
-          before != nullptr && std::bit_cast<std::uint32_t>((*before)[static_cast<std::size_t>(j)]
-                                                                       [static_cast<std::size_t>(i)]) !=
-                                   std::bit_cast<std::uint32_t>(w);
+      // Compared bit for bit, as the diagram marks its changed squares.
+      const bool changed = before != nullptr && std::memcmp(&(*before)[static_cast<std::size_t>(j)][static_cast<std::size_t>(i)],
+                                                            &w, sizeof(float)) != 0;
       // An undefined weight has neither sign nor size to draw; the diagram shows it.
       const double magnitude = std::fabs(static_cast<double>(w));
       const bool sign = signs == LinkSigns::Both || (w >= 0.0f) == (signs == LinkSigns::Positive);

@@ -69,6 +69,19 @@ constexpr void replace(R&& r, const T& old_value, const T& new_value) {
   std::replace(std::begin(r), std::end(r), old_value, new_value);
 }
 
+template <class R, class F>
+constexpr F for_each(R&& r, F f) {
+  for (auto&& element : r) std::invoke(f, element);
+  return f;
+}
+
+template <class R, class C = std::less<>, class P = std::identity>
+void stable_sort(R&& r, C compare = {}, P projection = {}) {
+  std::stable_sort(std::begin(r), std::end(r), [&](const auto& a, const auto& b) {
+    return std::invoke(compare, std::invoke(projection, a), std::invoke(projection, b));
+  });
+}
+
 }  // namespace std::ranges
 
 #endif
