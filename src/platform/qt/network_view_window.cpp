@@ -373,8 +373,13 @@ NetworkViewWindow::NetworkViewWindow(NetworkViewProc& view, QWidget* owner)
   shown->setSpacing(Spacing);
   shown->addWidget(summary_);
   shown->addWidget(splitter, 1);
-  shown->addWidget(tip_);
-  shown->addWidget(note_);
+  // The weight under the pointer and where the last export went: two lines kept, blank
+  // most of the time, with no gap between them.
+  auto* readouts = new QVBoxLayout;
+  readouts->setSpacing(0);
+  readouts->addWidget(tip_);
+  readouts->addWidget(note_);
+  shown->addLayout(readouts);
   shown->addWidget(step_bar_);
   shown->addWidget(explanation_);
   shown->addLayout(buttons);
