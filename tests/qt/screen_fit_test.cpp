@@ -1,6 +1,7 @@
 // Every window of the program within the screen's free area, frame included, on a real X
 // server with a window manager: the main window, the network view beside it or over it
-// with its buttons shown and its table's columns whole, the help window and each dialog;
+// with its buttons shown and its table's columns whole, and on the laptops' screens at 100 %
+// everything it holds without scrolling, the help window and each dialog;
 // and a table of windows at every zoom, each control within its window, its text whole;
 // the main window's panel, scrolled, shows each of its lines at some place of its bar;
 // and at every zoom each dialog's controls in view once scrolled to, each message box's and
