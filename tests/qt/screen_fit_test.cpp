@@ -1,6 +1,7 @@
 // Every window of the program within the screen's free area, frame included, on a real X
 // server with a window manager: the main window, the network view beside it or over it
-// with its buttons shown and its table's columns whole, the help window and each dialog;
+// with its buttons shown and its table's columns whole, and on the laptops' screens at 100 %
+// everything it holds without scrolling, the help window and each dialog;
 // and a table of windows at every zoom, each control within its window, its text whole;
 // the main window's panel, scrolled, shows each of its lines at some place of its bar;
 // and at every zoom each dialog's controls in view once scrolled to, each message box's and
@@ -36,6 +37,7 @@
 #include "platform/qt/client_widget.h"
 #include "platform/qt/network_view_window.h"
 #include "platform/qt/painter_presentation_space.h"
+#include "platform/qt/step_explanation_panel.h"
 #include "platform/qt/template_dialog.h"
 #include "platform/qt/window_placement.h"
 #include "platform/utf8.h"
@@ -519,6 +521,61 @@ class ScreenFitTest : public QObject {
     QCOMPARE(view->StepBar().isVisible(), stepping);
     ExpectOnScreen(*view);
     ExpectViewShownWhole(*view);
+  }
+
+  // On the laptops' screens at 100 %, the view of a sample theme holds everything without
+  // its page scrolling, stepping or not: the table and the diagram, which scroll within
+  // themselves, give up their height first. A row runs on its own screen only.
+  void NetworkView_OnALaptopScreen_ShowsEverythingUnscrolled_data() {
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QString>("theme");
+    QTest::addColumn<bool>("stepping");
+    for (const QSize screen : {QSize(1024, 768), QSize(1366, 768)}) {
+      for (const auto& [theme, stepping] :
+           {std::pair{"ANIMAUX", true}, std::pair{"PIECES", true}, std::pair{"PIECES", false}}) {
+        QTest::addRow("%dx%d %s %s", screen.width(), screen.height(), theme, stepping ? "stepping" : "idle")
+            << screen << QString::fromLatin1(theme) << stepping;
+      }
+    }
+  }
+  void NetworkView_OnALaptopScreen_ShowsEverythingUnscrolled() {
+    QFETCH(QSize, screen);
+    QFETCH(QString, theme);
+    QFETCH(bool, stepping);
+    if (QGuiApplication::primaryScreen()->size() != screen) QSKIP("the row of another screen, or of another scale");
+    QTemporaryDir folder;
+    QVERIFY(CopySampleTheme(folder, theme));
+    const CurrentDirectory in_folder(folder.path());
+    WindowSession session;
+    QVERIFY(session.Start());
+    qt::MainFrame& frame = session.Frame();
+    ExpectOnScreen(frame);
+    LoadThroughFileDialog(frame, theme);
+    if (stepping) {
+      Press(frame, Qt::Key_F8);
+    } else {
+      Press(frame, Qt::Key_F9);
+      Press(frame, Qt::Key_F7);
+    }
+    qt::NetworkViewWindow* view = session.platform.NetworkView();
+    QVERIFY(view != nullptr);
+    QCOMPARE(view->StepBar().isVisible(), stepping);
+    ExpectOnScreen(*view);
+    QScrollArea& page = view->Page();
+    QTRY_VERIFY2(page.widget()->height() <= page.viewport()->height() && !page.verticalScrollBar()->isVisible(),
+                 qPrintable(QStringLiteral("a page %1 high in a window showing %2")
+                                .arg(page.widget()->height())
+                                .arg(page.viewport()->height())));
+    // The explanation and every button, the bottom row's "Fermer" last of all.
+    QCOMPARE(view->Explanation().isVisible(), stepping);
+    QWidgetList lowest = {&view->Explanation()};
+    for (QPushButton* button : view->findChildren<QPushButton*>()) lowest << button;
+    for (QWidget* part : lowest) {
+      if (!part->isVisibleTo(view)) continue;
+      const QRect area(part->mapTo(view, QPoint(0, 0)), part->size());
+      QVERIFY2(view->rect().contains(area), qPrintable(part->metaObject()->className() + QStringLiteral(" at ") +
+                                                       Describe(area) + QStringLiteral(" past ") + Describe(view->rect())));
+    }
   }
 
   // Back to 100 % from a zoom that filled the screen, the view takes the size it has at

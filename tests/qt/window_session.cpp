@@ -181,10 +181,10 @@ bool CommandsOpen(MainFrame& frame) {
   return true;
 }
 
-bool CopySampleTheme(const QTemporaryDir& folder) {
+bool CopySampleTheme(const QTemporaryDir& folder, const QString& theme) {
   for (const char* suffix : {"", ".SYM", ".LST", ".EXP"}) {
-    if (!QFile::copy(QStringLiteral(VEMO_SOURCE_DIR "/themes/PIECES") + suffix,
-                     folder.filePath(QStringLiteral("PIECES") + suffix))) {
+    if (!QFile::copy(QStringLiteral(VEMO_SOURCE_DIR "/themes/") + theme + QLatin1String(suffix),
+                     folder.filePath(theme + QLatin1String(suffix)))) {
       return false;
     }
   }

@@ -96,8 +96,8 @@ bool CommandsClosed(MainFrame& frame);
 bool CommandsOpen(MainFrame& frame);
 
 QByteArray FileBytes(const QString& path);
-// Copies the sample theme PIECES, its description and its three components, into `folder`.
-bool CopySampleTheme(const QTemporaryDir& folder);
+// Copies the sample theme `theme`, its description and its three components, into `folder`.
+bool CopySampleTheme(const QTemporaryDir& folder, const QString& theme = QStringLiteral("PIECES"));
 std::set<QRgb> ColoursOf(const QImage& image);
 
 }  // namespace vemo::qt::test

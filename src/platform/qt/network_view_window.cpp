@@ -70,6 +70,16 @@ class DiagramTabs final : public QTabWidget {
   const QWidget& diagram_area_;
 };
 
+// The table and the diagram ask for no more height than their least. A page holding a
+// wrapped text is laid out by its parts' preferred heights, which would push what lies
+// below them past a low window's edge: so they give up their height first, as they scroll
+// within themselves, and still take every pixel left over by their stretch.
+class TableAndDiagram final : public QSplitter {
+ public:
+  using QSplitter::QSplitter;
+  QSize sizeHint() const override { return {QSplitter::sizeHint().width(), minimumHeight()}; }
+};
+
 }  // namespace
 
 DiagramWidget::DiagramWidget(NetworkViewProc& view, QWidget* parent) : QWidget(parent), view_(view) {
@@ -271,7 +281,7 @@ NetworkViewWindow::NetworkViewWindow(NetworkViewProc& view, QWidget* owner)
     scroll_->ensureVisible(cell.center().x(), cell.center().y(), cell.width(), cell.height());
   });
 
-  splitter_ = new QSplitter(Qt::Horizontal, this);
+  splitter_ = new TableAndDiagram(Qt::Horizontal, this);
   QSplitter* splitter = splitter_;
   splitter->addWidget(table_);
   graph_ = new GraphWidget(view, this);
@@ -363,8 +373,13 @@ NetworkViewWindow::NetworkViewWindow(NetworkViewProc& view, QWidget* owner)
   shown->setSpacing(Spacing);
   shown->addWidget(summary_);
   shown->addWidget(splitter, 1);
-  shown->addWidget(tip_);
-  shown->addWidget(note_);
+  // The weight under the pointer and where the last export went: two lines kept, blank
+  // most of the time, with no gap between them.
+  auto* readouts = new QVBoxLayout;
+  readouts->setSpacing(0);
+  readouts->addWidget(tip_);
+  readouts->addWidget(note_);
+  shown->addLayout(readouts);
   shown->addWidget(step_bar_);
   shown->addWidget(explanation_);
   shown->addLayout(buttons);
@@ -600,8 +615,10 @@ void NetworkViewWindow::Arrange(int width) {
   // the diagram's least room; else the table over the diagram, both as wide as the window,
   // the table scrolling sideways when its columns are wider still.
   const bool side = width >= SideBySideWidth();
-  // The plot beside the bar's controls while they fit on a row with it, else under them.
-  bar_->setDirection(width >= StepBarWidth() ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+  // The plot beside the bar's controls while their least width fits beside it, the buttons
+  // wrapping onto further rows, else under them: under, it would take the height of the
+  // table and the diagram on a low screen.
+  bar_->setDirection(width >= PlotBesideWidth() ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
   // Every column whole side by side: the splitter may give the table more room, never less.
   table_->setMinimumWidth(side ? TableWidth() : 0);
   const Qt::Orientation orientation = side ? Qt::Horizontal : Qt::Vertical;
@@ -637,6 +654,13 @@ int NetworkViewWindow::DiagramPaneWidth() const {
 int NetworkViewWindow::StepBarWidth() const {
   const QMargins margins = layout()->contentsMargins();
   return controls_->sizeHint().width() + bar_->spacing() + plot_->width() + margins.left() + margins.right();
+}
+
+int NetworkViewWindow::PlotBesideWidth() const {
+  // With room for the scroll bar of a page too low for the window.
+  const QMargins margins = layout()->contentsMargins();
+  return controls_->minimumSize().width() + bar_->spacing() + plot_->width() + margins.left() + margins.right() +
+         style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, page_);
 }
 
 int NetworkViewWindow::RowWidth() const {

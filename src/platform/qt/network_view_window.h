@@ -177,6 +177,8 @@ class NetworkViewWindow final : public QWidget {
   int DiagramPaneWidth() const;
   // The window's least width with the step bar's buttons on one row beside the plot.
   int StepBarWidth() const;
+  // The window's least width with the plot beside the step bar's controls, however they wrap.
+  int PlotBesideWidth() const;
   // The window's least width with each row of buttons shown on one row.
   int RowWidth() const;
   void ApplyAppearance(const AppearanceControl& appearance);
