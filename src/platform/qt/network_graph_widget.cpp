@@ -144,7 +144,14 @@ void GraphWidget::paintEvent(QPaintEvent* /*event*/) {
   painter.fillRect(rect(), contrast_ == Contrast::High ? QColor(Qt::white) : palette().color(QPalette::Base));
   painter.setRenderHint(QPainter::Antialiasing);
   const QRect drawn = Drawn();
-  const int legend = std::min(LegendHeight(), drawn.height() / 2);
+  // The legend takes at most half the height, in whole rows: a cramped graph keeps its
+  // ring and gives up the legend's last rows rather than cut them.
+  int legend = 0;
+  for (const GraphLegendRow& row : graph_.legend) {
+    const int line = LegendRowHeight(row);
+    if (legend + line > drawn.height() / 2) break;
+    legend += line;
+  }
   const QRect area = drawn.adjusted(Margin, 0, -Margin, -Margin - legend);
   // Room for the labels around the ring: the longest, up to a share of the width.
   int label = 0;
@@ -246,6 +253,7 @@ void GraphWidget::PaintLegend(QPainter& painter, const QRect& area) const {
   int y = area.top();
   for (const GraphLegendRow& row : graph_.legend) {
     const int line = LegendRowHeight(row);
+    if (y + line > area.bottom() + 1) break;
     // The sample beside the text's first line.
     const double first = fontMetrics().height() / 2.0 + 1;
     const QPointF left(area.left(), y + first);
