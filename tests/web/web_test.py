@@ -275,7 +275,7 @@ class PageTest(unittest.TestCase):
         self.load("PIECES")
         self.key("F9")
         self.key("F7")
-        rows = self.browser.evaluate("document.querySelectorAll('#vemo-view table:not(.vemo-unseen) tbody tr').length")
+        rows = self.browser.evaluate("document.querySelectorAll('#vemo-view .vemo-view-body > table tbody tr').length")
         self.assertEqual(rows, weights.count(b"\r\n") - 1)
         self.click("#vemo-view button[data-command='%d']" % self.view_button("Exporter les poids"))
         self.click("dialog[open] .vemo-default")
@@ -358,6 +358,11 @@ class PageTest(unittest.TestCase):
         self.assertEqual(diagram[0][1:], expected[0][1:])
         for shown, written in zip(diagram[1:], expected[1:]):
             self.assertEqual([cell.split(" = ")[1] for cell in shown[1:]], written[1:])
+        # Unseen, the table takes no room either: the view scrolls over what it shows alone.
+        extent = "[document.getElementById('vemo-view').scrollWidth, document.getElementById('vemo-view').scrollHeight]"
+        with_table = self.browser.evaluate(extent)
+        self.browser.evaluate("document.getElementById('vemo-view-diagram-table').remove()")
+        self.assertEqual(with_table, self.browser.evaluate(extent))
         self.key("F11")
         chart = self.browser.evaluate(table % "vemo-dialog-canvas-1-table")
         counts = [row[2:] for row in csv.reader(io.StringIO("\n".join(cycles[1:]))) if row]

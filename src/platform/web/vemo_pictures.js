@@ -46,7 +46,6 @@ const VemoPictures = (() => {
   function tableBegin(canvas, caption) {
     table = document.createElement('table');
     table.id = canvas + '-table';
-    table.className = 'vemo-unseen';
     table.dataset.canvas = canvas;
     table.append(document.createElement('caption'), document.createElement('thead'), document.createElement('tbody'));
     table.caption.textContent = caption;
@@ -68,14 +67,18 @@ const VemoPictures = (() => {
     rows[rows.length - 1].insertCell().textContent = text;
   }
 
-  // In place of the table the canvas had, or just after the canvas.
+  // In place of the table the canvas had, or just after the canvas; in a box of its own
+  // that takes no room, since a table ignores the size it is given.
   function tableEnd() {
     const canvas = document.getElementById(table.dataset.canvas);
     const before = document.getElementById(table.id);
     if (before) {
       before.replaceWith(table);
     } else if (canvas) {
-      canvas.after(table);
+      const box = document.createElement('div');
+      box.className = 'vemo-unseen';
+      box.append(table);
+      canvas.after(box);
     }
     table = null;
   }
