@@ -5,6 +5,7 @@ page, and it asks nothing of any other host.
 Usage: web_test.py SITE VEMO_BATCH THEMES (the page's folder, vemo-batch, the sample themes)."""
 
 import os
+import re
 import collections
 import csv
 import io
@@ -329,13 +330,7 @@ class PageTest(unittest.TestCase):
         with open(os.path.join(folder, "PIECES.SYM"), "rb") as symbols:
             names = [n for n in symbols.read().decode("cp850").split("\r\n") if n and n != "FIN"]
         self.learnt_view("PIECES")
-        pdf, note = self.export("Exporter la fiche", "PIECES-fiche.pdf")
-        self.assertIn("Fiche d'exercices exportée", note)
-        sheets = os.path.join(folder, "fiche.pdf")
-        with open(sheets, "wb") as file:
-            file.write(pdf)
-        text = subprocess.run(["pdftotext", "-enc", "UTF-8", sheets, "-"], check=True, capture_output=True,
-                              text=True).stdout
+        text, sheets = self.worksheet("PIECES", folder)
         self.assertIn("thème PIECES", text)
         words = " ".join(text.replace("\u00a0", " ").split())
         for name in names:
@@ -345,6 +340,36 @@ class PageTest(unittest.TestCase):
             self.assertIn(example, words)
         title = subprocess.run(["pdfinfo", sheets], check=True, capture_output=True, text=True).stdout
         self.assertRegex(title, r"Title: +Vemo")
+
+    def worksheet(self, theme, folder):
+        """The text pdftotext reads of the worksheet the view exports, and its file."""
+        pdf, note = self.export("Exporter la fiche", theme + "-fiche.pdf")
+        self.assertIn("Fiche d'exercices exportée", note)
+        sheets = os.path.join(folder, "fiche.pdf")
+        with open(sheets, "wb") as file:
+            file.write(pdf)
+        return subprocess.run(["pdftotext", "-enc", "UTF-8", sheets, "-"], check=True, capture_output=True,
+                              text=True).stdout, sheets
+
+    def test_WorksheetExport_CutsAWordWiderThanItsCell(self):
+        folder = tempfile.mkdtemp(prefix="vemo-sheets-")
+        self.addCleanup(shutil.rmtree, folder)
+        # As wide as a symbol gets, 24 of the widest letter: wider than the examples' column
+        # beside the ten cycles' boxes.
+        name = "W" * 24
+        component = lambda lines: "".join(line + "\r\n" for line in lines + ["FIN"]).encode("cp850")
+        for suffix, data in (("", b"\0\0\0\0"), (".SYM", component([name, "court"])),
+                             (".LST", component([name, "court", "*"])), (".EXP", component([]))):
+            self.browser.evaluate("FS.writeFile(%r, new Uint8Array(%s))" % (USER_FOLDER + "/MOT" + suffix, list(data)))
+        self.learnt_view("MOT")
+        text, _ = self.worksheet("MOT", folder)
+        # Where the column holds it whole, whole; where not, cut between its letters
+        # rather than run over the boxes beside it.
+        runs = [len(run) for run in re.findall("W+", text)]
+        self.assertIn(24, runs)
+        pieces = [run for run in runs if run < 24]
+        self.assertTrue(pieces, runs)
+        self.assertEqual(sum(pieces) % 24, 0, runs)
 
     def test_PaintedChartAndDiagram_AreTablesForScreenReaders(self):
         cycles, folder = batch("cycles", "PIECES")

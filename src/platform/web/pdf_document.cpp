@@ -63,12 +63,14 @@ std::vector<std::string> Wrapped(std::string_view text, const Face& face, double
         lines.push_back(line);
         line = std::string(word);
       }
-      // A word alone still too wide: as many characters as fit, the rest on.
+      // A word alone still too wide: as many characters as fit, at least one, the rest on.
       while (face.Width(line) > width && Utf8CharacterCount(line) > 1) {
+        std::size_t first = 1;
+        while (first < line.size() && IsUtf8Continuation(line[first])) ++first;
         std::size_t cut = line.size();
-        do {
-          do --cut; while (cut > 0 && IsUtf8Continuation(line[cut]));
-        } while (cut > 1 && face.Width(line.substr(0, cut)) > width);
+        while (cut > first && face.Width(line.substr(0, cut)) > width) {
+          do --cut; while (cut > first && IsUtf8Continuation(line[cut]));
+        }
         lines.push_back(line.substr(0, cut));
         line.erase(0, cut);
       }
