@@ -5,11 +5,17 @@ page, and it asks nothing of any other host.
 Usage: web_test.py SITE VEMO_BATCH THEMES (the page's folder, vemo-batch, the sample themes)."""
 
 import os
+import re
+import collections
+import csv
+import io
 import shutil
+import struct
 import subprocess
 import sys
 import tempfile
 import unittest
+import zlib
 
 from page_driver import Browser, Site
 
@@ -53,6 +59,44 @@ def batch(*arguments):
     command = [BATCH, arguments[0], os.path.join(folder, arguments[1])] + list(arguments[2:])
     output = subprocess.run(command, check=True, capture_output=True, text=True).stdout
     return output.split("\n"), folder
+
+
+def png_pixels(data):
+    """A PNG's width, height and RGB rows, each chunk's CRC checked; 8-bit RGB or RGBA,
+    not interlaced, as both the page and Qt write them."""
+    assert data[:8] == b"\x89PNG\r\n\x1a\n", "pas de signature PNG"
+    at, chunks = 8, {}
+    while at < len(data):
+        length, kind = struct.unpack(">I4s", data[at:at + 8])
+        body = data[at + 8:at + 8 + length]
+        assert struct.unpack(">I", data[at + 8 + length:at + 12 + length])[0] == zlib.crc32(kind + body), kind
+        chunks.setdefault(kind, []).append(body)
+        at += 12 + length
+    assert b"IEND" in chunks
+    width, height, depth, colour, _, _, interlace = struct.unpack(">IIBBBBB", chunks[b"IHDR"][0])
+    assert depth == 8 and colour in (2, 6) and interlace == 0, (depth, colour, interlace)
+    step = 3 if colour == 2 else 4
+    raw = zlib.decompress(b"".join(chunks[b"IDAT"]))
+    stride = width * step
+    rows, above = [], bytearray(stride)
+    for y in range(height):
+        kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for x in range(stride):
+            a = line[x - step] if x >= step else 0
+            b, c = above[x], above[x - step] if x >= step else 0
+            p = a + b - c
+            paeth = min((abs(p - a), 0, a), (abs(p - b), 1, b), (abs(p - c), 2, c))[2]
+            line[x] = (line[x] + (0, a, b, (a + b) // 2, paeth)[kind]) & 0xFF
+        rows.append(bytes(v for k, v in enumerate(line) if k % step < 3))
+        above = line
+    return width, height, rows
+
+
+def colour_shares(rows):
+    """The colours that fill at least a hundredth of a picture, with their shares of it."""
+    counts = collections.Counter(row[k:k + 3] for row in rows for k in range(0, len(row), 3))
+    total = sum(counts.values())
+    return {colour: count / total for colour, count in counts.items() if count >= total / 100}
 
 
 class PageTest(unittest.TestCase):
@@ -232,12 +276,127 @@ class PageTest(unittest.TestCase):
         self.load("PIECES")
         self.key("F9")
         self.key("F7")
-        rows = self.browser.evaluate("document.querySelectorAll('#vemo-view tbody tr').length")
+        rows = self.browser.evaluate("document.querySelectorAll('#vemo-view .vemo-view-body > table tbody tr').length")
         self.assertEqual(rows, weights.count(b"\r\n") - 1)
         self.click("#vemo-view button[data-command='%d']" % self.view_button("Exporter les poids"))
         self.click("dialog[open] .vemo-default")
         self.assertEqual(self.file(USER_FOLDER + "/PIECES-poids.csv"), weights)
         self.assertIn("PIECES-poids.csv", self.browser.evaluate("document.querySelector('#vemo-view p').textContent"))
+
+    def learnt_view(self, theme):
+        """The theme loaded and learnt, its network view open."""
+        self.load(theme)
+        self.key("F9")
+        self.key("F7")
+
+    def export(self, button, name):
+        """The bytes a view's export writes under the name it offers, and its note."""
+        self.click("#vemo-view button[data-command='%d']" % self.view_button(button))
+        self.click("dialog[open] .vemo-default")
+        note = self.browser.evaluate("document.querySelector('#vemo-view p').textContent")
+        return self.file(USER_FOLDER + "/" + name), note
+
+    def test_DiagramExport_IsTheViewsDiagramAsPngAndDownloads(self):
+        pictures = tempfile.mkdtemp(prefix="vemo-pictures-")
+        self.addCleanup(shutil.rmtree, pictures)
+        batch("diagram", "PIECES", os.path.join(pictures, "desktop.png"))
+        self.learnt_view("PIECES")
+        png, note = self.export("Exporter le diagramme", "PIECES-diagramme.png")
+        self.assertIn("Diagramme exporté dans " + USER_FOLDER + "/PIECES-diagramme.png", note)
+        # vemo-batch lays the diagram out in Qt's character box, a little wider than the
+        # page's: a picture as large, give or take the names' room, whose ground, squares
+        # and frame take the same colours in the same shares, give or take the names' glyphs.
+        with open(os.path.join(pictures, "desktop.png"), "rb") as desktop:
+            desktop_width, desktop_height, desktop_rows = png_pixels(desktop.read())
+        width, height, rows = png_pixels(png)
+        self.assertEqual(width, height)
+        self.assertAlmostEqual(width, desktop_width, delta=desktop_width // 10)
+        shares, desktop_shares = colour_shares(rows), colour_shares(desktop_rows)
+        self.assertEqual(shares.keys(), desktop_shares.keys())
+        for colour, share in shares.items():
+            self.assertAlmostEqual(share, desktop_shares[colour], delta=0.04, msg=colour.hex())
+        downloads = tempfile.mkdtemp(prefix="vemo-downloads-")
+        self.addCleanup(shutil.rmtree, downloads)
+        self.browser.send("Browser.setDownloadBehavior", behavior="allow", downloadPath=downloads, eventsEnabled=True)
+        self.browser.evaluate("document.getElementById('vemo-download').click()")
+        self.browser.evaluate("document.querySelector('dialog[open] button[data-file=\"PIECES-diagramme.png\"]').click()")
+        self.browser.event("Browser.downloadProgress", lambda p: p["state"] == "completed")
+        with open(os.path.join(downloads, "PIECES-diagramme.png"), "rb") as downloaded:
+            self.assertEqual(downloaded.read(), png)
+
+    def test_WorksheetExport_ReadsBackWithTheThemesSymbolsAndExamples(self):
+        cycles, folder = batch("cycles", "PIECES")
+        examples = [row[1] for row in csv.reader(io.StringIO("\n".join(cycles[1:]))) if row]
+        with open(os.path.join(folder, "PIECES.SYM"), "rb") as symbols:
+            names = [n for n in symbols.read().decode("cp850").split("\r\n") if n and n != "FIN"]
+        self.learnt_view("PIECES")
+        text, sheets = self.worksheet("PIECES", folder)
+        self.assertIn("thème PIECES", text)
+        words = " ".join(text.replace("\u00a0", " ").split())
+        for name in names:
+            self.assertIn(name, words)
+        self.assertEqual(len(examples), 5)
+        for example in examples:
+            self.assertIn(example, words)
+        title = subprocess.run(["pdfinfo", sheets], check=True, capture_output=True, text=True).stdout
+        self.assertRegex(title, r"Title: +Vemo")
+
+    def worksheet(self, theme, folder):
+        """The text pdftotext reads of the worksheet the view exports, and its file."""
+        pdf, note = self.export("Exporter la fiche", theme + "-fiche.pdf")
+        self.assertIn("Fiche d'exercices exportée", note)
+        sheets = os.path.join(folder, "fiche.pdf")
+        with open(sheets, "wb") as file:
+            file.write(pdf)
+        return subprocess.run(["pdftotext", "-enc", "UTF-8", sheets, "-"], check=True, capture_output=True,
+                              text=True).stdout, sheets
+
+    def test_WorksheetExport_CutsAWordWiderThanItsCell(self):
+        folder = tempfile.mkdtemp(prefix="vemo-sheets-")
+        self.addCleanup(shutil.rmtree, folder)
+        # As wide as a symbol gets, 24 of the widest letter: wider than the examples' column
+        # beside the ten cycles' boxes.
+        name = "W" * 24
+        component = lambda lines: "".join(line + "\r\n" for line in lines + ["FIN"]).encode("cp850")
+        for suffix, data in (("", b"\0\0\0\0"), (".SYM", component([name, "court"])),
+                             (".LST", component([name, "court", "*"])), (".EXP", component([]))):
+            self.browser.evaluate("FS.writeFile(%r, new Uint8Array(%s))" % (USER_FOLDER + "/MOT" + suffix, list(data)))
+        self.learnt_view("MOT")
+        text, _ = self.worksheet("MOT", folder)
+        # Where the column holds it whole, whole; where not, cut between its letters
+        # rather than run over the boxes beside it.
+        runs = [len(run) for run in re.findall("W+", text)]
+        self.assertIn(24, runs)
+        pieces = [run for run in runs if run < 24]
+        self.assertTrue(pieces, runs)
+        self.assertEqual(sum(pieces) % 24, 0, runs)
+
+    def test_PaintedChartAndDiagram_AreTablesForScreenReaders(self):
+        cycles, folder = batch("cycles", "PIECES")
+        weights = subprocess.run([BATCH, "weights", os.path.join(folder, "PIECES")], check=True,
+                                 capture_output=True, text=True).stdout
+        self.learnt_view("PIECES")
+        table = "Array.from(document.querySelectorAll('#%s tr')).map(r => Array.from(r.cells).map(c => c.textContent))"
+        diagram = self.browser.evaluate(table % "vemo-view-diagram-table")
+        expected = list(csv.reader(io.StringIO(weights)))
+        self.assertEqual([row[0] for row in diagram], [row[0] for row in expected])
+        self.assertEqual(diagram[0][1:], expected[0][1:])
+        for shown, written in zip(diagram[1:], expected[1:]):
+            self.assertEqual([cell.split(" = ")[1] for cell in shown[1:]], written[1:])
+        # Unseen, the table takes no room either: the view scrolls over what it shows alone.
+        extent = "[document.getElementById('vemo-view').scrollWidth, document.getElementById('vemo-view').scrollHeight]"
+        with_table = self.browser.evaluate(extent)
+        self.browser.evaluate("document.getElementById('vemo-view-diagram-table').remove()")
+        self.assertEqual(with_table, self.browser.evaluate(extent))
+        self.key("F11")
+        chart = self.browser.evaluate(table % "vemo-dialog-canvas-1-table")
+        counts = [row[2:] for row in csv.reader(io.StringIO("\n".join(cycles[1:]))) if row]
+        self.assertEqual(chart[0], [""] + ["cycle %d" % (k + 1) for k in range(len(counts[0]))])
+        self.assertEqual(chart[1:], [["expl %d" % (k + 1)] + row for k, row in enumerate(counts)])
+        self.assertTrue(self.browser.evaluate("document.querySelector('dialog:modal #vemo-dialog-canvas-1-table')"
+                                              ".caption.textContent.startsWith('propagations')"))
+        self.key("Escape")
+        self.assertFalse(self.browser.evaluate("document.getElementById('vemo-dialog-canvas-1-table') !== null"))
 
     def view_button(self, text):
         return self.browser.evaluate("Number(Array.from(document.querySelectorAll('#vemo-view button'))"

@@ -7,6 +7,7 @@
 
 #include "platform/web/canvas_presentation_space.h"
 #include "platform/web/page.h"
+#include "platform/web/page_pictures.h"
 #include "platform/web/web_platform.h"
 
 namespace vemo::web {
@@ -77,6 +78,7 @@ void RunTemplateDialog(WebPlatform& platform, const DialogTemplate& dialog, Dial
   while (!window.Dismissed()) {
     CanvasPresentationSpace ps(canvas, size.width, size.height);
     procedure.Paint(window, ps);
+    if (const auto table = procedure.PaintedTable()) MirrorTable(canvas, *table);
     if (platform.Pump() == EventKind::DialogCommand) procedure.Command(window, EventField("id"));
   }
   --depth;

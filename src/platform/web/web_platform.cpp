@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "platform/web/canvas_presentation_space.h"
+#include "platform/web/page_pictures.h"
+#include "platform/web/pdf_document.h"
 #include "platform/web/template_dialog.h"
 
 namespace vemo::web {
@@ -204,6 +206,7 @@ void WebPlatform::UpdateNetworkView() {
   if (view_->Stepping()) buttons(view_->StepButtons());
   CanvasPresentationSpace ps("vemo-view-diagram", width, height);
   view_->PaintDiagram(ps, appearance_.high_contrast);
+  MirrorTable("vemo-view-diagram", *view_->DiagramTable());
   vemo_view_end();
 }
 
@@ -281,6 +284,15 @@ void WebPlatform::DestroyHelpInstance(int instance) {
   if (instance != HelpInstance) return;
   vemo_close_help();
   help_.clear();
+}
+
+bool WebPlatform::RenderPng(int width, int height, const std::function<void(PresentationSpace&)>& paint,
+                            std::string& png) {
+  return RenderPagePng(width, height, paint, png);
+}
+
+bool WebPlatform::RenderPdf(const PrintedDocument& document, std::string& pdf) {
+  return RenderPdfDocument(document, PageCharBox(), pdf);
 }
 
 CharBox WebPlatform::PictureCharBox() { return PageCharBox(); }

@@ -8,8 +8,10 @@
 // - the sample themes, bundled with the page, and the record of those offered.
 // - help: the bundled help library in a window beside the main one.
 // - the progress window (progress_window.h), the run learning in slices between its looks.
-// - the network view beside the main window: its table, its diagram, its buttons.
-// Not yet: the view's stepped run played on a timer and its error plot, pictures and documents, zoom and contrast (kept, not applied).
+// - the network view beside the main window: its table, its diagram (and its weights as
+//   a table for screen readers), its buttons.
+// - pictures drawn on a hidden canvas as PNG, documents by our own PDF writer.
+// Not yet: the view's stepped run played on a timer and its error plot, zoom and contrast (kept, not applied).
 #pragma once
 
 #include <optional>
@@ -44,10 +46,11 @@ class WebPlatform final : public Platform {
                                             std::string_view filters, int& filter) override;
   void ShowNetworkView(NetworkViewProc& view) override;
   void UpdateNetworkView() override;
-  bool RenderPng(int, int, const std::function<void(PresentationSpace&)>&, std::string&) override { return false; }
+  bool RenderPng(int width, int height, const std::function<void(PresentationSpace&)>& paint,
+                 std::string& png) override;
   CharBox PictureCharBox() override;
   Rect DialogClientSize(const DialogTemplate& dialog) override;
-  bool RenderPdf(const PrintedDocument&, std::string&) override { return false; }
+  bool RenderPdf(const PrintedDocument& document, std::string& pdf) override;
   void InvalidateClient() override { dirty_ = true; }
   void InvalidateRect(const Rect&) override { dirty_ = true; }
   bool CreatePushButton(int id, std::string_view label, std::string_view help, const Rect& area) override;
