@@ -76,6 +76,9 @@ const Available& AvailableKernels() {
     if (HasAvx2Fma()) found.kernels[found.count++] = {"avx2", LearnRowsAvx2};
     if (HasAvx2Fma() && HasAvx512()) found.kernels[found.count++] = {"avx512", LearnRowsAvx512};
 #endif
+#if defined(__wasm__)
+    found.kernels[found.count++] = {"wasm128", LearnRowsWasm128};
+#endif
     return found;
   }();
   return available;

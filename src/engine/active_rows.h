@@ -1,5 +1,6 @@
 // The learning of one example over the weight rows of its active inputs, in builds that
-// give the same bits: AVX-512, AVX2 with FMA, SSE2, and plain C++ for other processors.
+// give the same bits: AVX-512, AVX2 with FMA, SSE2, WebAssembly SIMD, and plain C++ for
+// other processors.
 #pragma once
 
 #include <atomic>
@@ -35,7 +36,7 @@ struct RowsOutcome {
 // (1..MaxNeurons) ends with every neuron's net input of the last propagation, and each
 // lane past `size` its rows' sum.
 struct RowsKernel {
-  const char* name;  // "portable", "sse2", "avx2", "avx512"
+  const char* name;  // "portable", "sse2", "avx2", "avx512", "wasm128"
   RowsOutcome (*learn)(const ActiveRows& example, float* sums);
 };
 

@@ -2,7 +2,6 @@
 // entry of each vector build, and the pragmas that compile a build for its target alone.
 #pragma once
 
-#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -30,6 +29,10 @@ inline std::optional<LearnOutcome> LastReason(const ActiveRows& example, std::in
 RowsOutcome LearnRowsSse2(const ActiveRows& example, float* sums);
 RowsOutcome LearnRowsAvx2(const ActiveRows& example, float* sums);
 RowsOutcome LearnRowsAvx512(const ActiveRows& example, float* sums);
+#endif
+#if defined(__wasm__)
+// The same on WebAssembly SIMD's 128-bit vectors, which the browser's build requires.
+RowsOutcome LearnRowsWasm128(const ActiveRows& example, float* sums);
 #endif
 
 }  // namespace vemo

@@ -112,7 +112,7 @@ void Prepare(const ActiveRows& example, Aligned& work) {
   for (int i = 1; i <= MaxNeurons; ++i) {
     const bool inside = i <= example.size;
     work.target[i - 1] = inside ? static_cast<double>(example.targets[i]) : 0.0;
-    work.past_size[i - 1] = inside ? 0.0 : std::bit_cast<double>(~std::uint64_t{0});
+    std::memset(&work.past_size[i - 1], inside ? 0x00 : 0xFF, sizeof(double));  // +0.0 or every bit set
   }
 }
 

@@ -318,6 +318,14 @@ TEST_P(ActiveRowsStopDuringTheRun, EachBuildKeepsWhatItsPropagationsBeforeTheSto
 INSTANTIATE_TEST_SUITE_P(Kernels, ActiveRowsStopDuringTheRun, ::testing::ValuesIn(test::KernelNames),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
+#if defined(__wasm__)
+// Every engine that runs the browser's build has WebAssembly SIMD: its build is offered,
+// and so tested, and the learning runs it.
+TEST(RowsKernels, TheBrowsersBuildLearnsOnWebAssemblySimd) {
+  ASSERT_NE(test::FindKernel("wasm128"), nullptr);
+  EXPECT_STREQ(CurrentRowsKernel().name, "wasm128");
+}
+#else
 // The processor's flags as the system reports them (Linux): a build is offered, and so
 // tested, wherever they allow it, and the learning runs the fastest.
 TEST(RowsKernels, EveryBuildTheProcessorAllowsIsOfferedAndTheFastestRuns) {
@@ -348,6 +356,7 @@ TEST(RowsKernels, EveryBuildTheProcessorAllowsIsOfferedAndTheFastestRuns) {
   }
   EXPECT_STREQ(CurrentRowsKernel().name, RowsKernels().back().name);
 }
+#endif
 
 }  // namespace
 }  // namespace vemo

@@ -16,7 +16,12 @@
 
 namespace vemo::test {
 
+// The builds of this architecture; the browser has its own alone beside the plain one.
+#if defined(__wasm__)
+inline constexpr std::array<const char*, 2> KernelNames = {"portable", "wasm128"};
+#else
 inline constexpr std::array<const char*, 4> KernelNames = {"portable", "sse2", "avx2", "avx512"};
+#endif
 
 // A test of the builds named after the build it runs.
 inline std::string KernelName(const ::testing::TestParamInfo<const char*>& info) { return info.param; }
