@@ -17,7 +17,7 @@ SITE, BATCH, THEMES = sys.argv[1:4] if len(sys.argv) >= 4 else (None, None, None
 USER_FOLDER = "/home/web_user/Documents/Vemo"
 STATUS_LINES = "Array.from(document.querySelectorAll('#vemo-status p')).map(p => p.textContent)"
 OPEN_DIALOG = "document.querySelector('dialog:modal') !== null"
-KEY_CODES = {"F1": 112, "F5": 116, "F7": 118, "F9": 120, "F10": 121, "F11": 122, "F12": 123, "Escape": 27}
+KEY_CODES = {"F1": 112, "F5": 116, "F7": 118, "F8": 119, "F9": 120, "F10": 121, "F11": 122, "F12": 123, "Escape": 27}
 
 
 def long_theme():
@@ -238,6 +238,52 @@ class PageTest(unittest.TestCase):
         self.click("dialog[open] .vemo-default")
         self.assertEqual(self.file(USER_FOLDER + "/PIECES-poids.csv"), weights)
         self.assertIn("PIECES-poids.csv", self.browser.evaluate("document.querySelector('#vemo-view p').textContent"))
+
+    def step(self, text):
+        """Presses the button of the stepped run's bar whose label starts with `text`."""
+        self.click("#vemo-view .vemo-steps button[data-command='%d']" % self.view_button(text))
+
+    def caption(self):
+        return self.browser.evaluate("document.querySelector('#vemo-view caption').textContent")
+
+    def test_SteppedLearning_StepsBackPlaysAndEndsWithTheDesktopsStatisticsFile(self):
+        _, folder = batch("learn", "PIECES")
+        self.load("PIECES")
+        self.key("F8")
+        self.assertFalse(self.browser.evaluate("document.querySelector('.vemo-steps').hidden"))
+        self.assertTrue(self.browser.evaluate("document.querySelector('#vemo-menubar button').disabled"))
+        self.step("Propagation suivante")
+        self.step("Propagation suivante")
+        second = self.caption()
+        self.step("Propagation suivante")
+        self.assertNotEqual(self.caption(), second)
+        self.step("Propagation précédente")
+        self.assertEqual(self.caption(), second)
+        # The chosen neuron's arithmetic, which follows the steps.
+        self.click("#vemo-view tbody tr:first-child td")
+        explained = self.browser.evaluate("document.getElementById('vemo-steps-explanation').value")
+        self.assertNotIn("choisissez", explained)
+        self.step("Exemple suivant")
+        self.assertNotEqual(self.browser.evaluate("document.getElementById('vemo-steps-explanation').value"),
+                            explained)
+        # Played at full speed with a pause after each example: the timer's ticks carry
+        # the run to the example's end, where the play stops of itself.
+        self.browser.evaluate("const s = document.getElementById('vemo-steps-speed');"
+                              "s.value = s.max; s.dispatchEvent(new Event('input'))")
+        self.click("#vemo-steps-pause")
+        before = self.caption()
+        play = self.view_button("Lecture")
+        self.step("Lecture")
+        self.browser.until("document.querySelector('#vemo-view .vemo-steps button[data-command=\"%d\"]')"
+                           ".textContent === 'Lecture'" % play)
+        self.settle()
+        self.assertNotEqual(self.caption(), before)
+        self.assertIn("(exemple", self.caption())
+        self.step("Jusqu'à la fin")
+        self.assertTrue(self.browser.evaluate("document.querySelector('.vemo-steps').hidden"))
+        self.key("F11")
+        with open(os.path.join(folder, "PIECES.STA"), "rb") as written:
+            self.assertEqual(self.file(USER_FOLDER + "/PIECES.STA"), written.read())
 
     def view_button(self, text):
         return self.browser.evaluate("Number(Array.from(document.querySelectorAll('#vemo-view button'))"

@@ -7,10 +7,12 @@
 #include <fstream>
 #include <iterator>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "platform/web/canvas_presentation_space.h"
 #include "platform/web/template_dialog.h"
+#include "platform/web/view_steps.h"
 
 namespace vemo::web {
 namespace {
@@ -110,7 +112,7 @@ void WebPlatform::Run() {
       close_requested_ = false;
       events_->Close();
     } else {
-      switch (Pump()) {
+      switch (const EventKind kind = Pump()) {
         case EventKind::Command:
           events_->Command(EventField("id"));
           UpdateNetworkView();
@@ -125,10 +127,15 @@ void WebPlatform::Run() {
           UpdateNetworkView();
           break;
         case EventKind::ViewClosed:
-          if (view_ != nullptr) view_->Closed();
-          view_ = nullptr;
+          // Gone first: a stepped run the close stops shows its end in no window.
+          if (NetworkViewProc* closed = std::exchange(view_, nullptr)) closed->Closed();
           break;
-        default: break;  // a modal window's event arrives only while it runs
+        default:
+          // A modal window's event arrives only while it runs.
+          if (view_ != nullptr && StepEvent(*view_, kind, chosen_row_) && kind != EventKind::ViewRowChosen) {
+            UpdateNetworkView();
+          }
+          break;
       }
     }
     AfterEvent();
@@ -201,9 +208,9 @@ void WebPlatform::UpdateNetworkView() {
     }
   };
   buttons(view_->Buttons());
-  if (view_->Stepping()) buttons(view_->StepButtons());
   CanvasPresentationSpace ps("vemo-view-diagram", width, height);
   view_->PaintDiagram(ps, appearance_.high_contrast);
+  ShowSteps(*view_, chosen_row_);
   vemo_view_end();
 }
 

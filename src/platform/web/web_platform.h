@@ -8,8 +8,9 @@
 // - the sample themes, bundled with the page, and the record of those offered.
 // - help: the bundled help library in a window beside the main one.
 // - the progress window (progress_window.h), the run learning in slices between its looks.
-// - the network view beside the main window: its table, its diagram, its buttons.
-// Not yet: the view's stepped run played on a timer and its error plot, pictures and documents, zoom and contrast (kept, not applied).
+// - the network view beside the main window: its table, its diagram, its buttons, and
+//   the bar of a stepped run (view_steps.h).
+// Not yet: pictures and documents, zoom and contrast (kept, not applied).
 #pragma once
 
 #include <optional>
@@ -87,6 +88,7 @@ class WebPlatform final : public Platform {
   std::string help_title_;
   ClientEvents* events_ = nullptr;
   NetworkViewProc* view_ = nullptr;  // the network view's procedure while it is open
+  int chosen_row_ = -1;              // the neuron chosen in the view's table, -1 for none
   Appearance appearance_;
   bool dirty_ = true;
   bool quit_ = false;
