@@ -30,7 +30,7 @@ var VemoSteps = (function () {
     return holder;
   }
 
-  // The bar, made once for each view window, under its buttons.
+  // The bar, made once for each view window.
   function make(box) {
     bar = document.createElement('section');
     bar.className = 'vemo-steps';
@@ -64,7 +64,8 @@ var VemoSteps = (function () {
     row.className = 'vemo-steps-row';
     row.append(controls, plot);
     bar.append(row, labelled('Calcul du neurone choisi dans le tableau :', explanation));
-    box.insertBefore(bar, box.querySelector('.vemo-view-close'));
+    // Above the table, whose many rows would put it out of sight.
+    box.insertBefore(bar, box.querySelector('.vemo-view-body'));
     built = [];
     // A neuron is chosen by a click on its row or the focus on it; Space, in the view,
     // sends the bar's first command, one propagation, save where it types or ticks.
