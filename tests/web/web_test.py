@@ -285,6 +285,52 @@ class PageTest(unittest.TestCase):
         with open(os.path.join(folder, "PIECES.STA"), "rb") as written:
             self.assertEqual(self.file(USER_FOLDER + "/PIECES.STA"), written.read())
 
+    def zoom_key(self, key, code, virtual_key):
+        """Alt and `key`, one of the page's own zoom keys."""
+        for kind in ("rawKeyDown", "keyUp"):
+            self.browser.send("Input.dispatchKeyEvent", type=kind, key=key, code=code, modifiers=1,
+                              windowsVirtualKeyCode=virtual_key)
+        self.settle()
+
+    def client_colours(self):
+        """The colours painted on the main window's client, as "#rrggbb"."""
+        return set(self.browser.evaluate("""(() => {
+            const c = document.getElementById('vemo-canvas');
+            const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+            const seen = new Set();
+            for (let k = 0; k < d.length; k += 4) {
+              seen.add('#' + [d[k], d[k + 1], d[k + 2]].map(v => v.toString(16).padStart(2, '0')).join(''));
+            }
+            return Array.from(seen);
+          })()"""))
+
+    def test_ZoomAndHighContrast_RedrawThePageAndOutliveAReload(self):
+        width = self.browser.evaluate("document.getElementById('vemo-window').getBoundingClientRect().width")
+        # The parameters' line in red, as the desktop's standard palette draws it.
+        self.assertIn("#ff0000", self.client_colours())
+        self.zoom_key("=", "Equal", 187)
+        self.zoom_key("=", "Equal", 187)
+        self.assertEqual(self.browser.evaluate("document.getElementById('vemo-zoom-text').textContent"),
+                         "zoom : 150 %")
+        self.assertEqual(self.browser.evaluate("document.getElementById('vemo-canvas').width"), 960)
+        zoomed = self.browser.evaluate("document.getElementById('vemo-window').getBoundingClientRect().width")
+        self.assertAlmostEqual(zoomed, 1.5 * width, delta=2)
+        # The personalisation dialog shows that zoom and switches to high contrast.
+        self.click("#vemo-command-%d" % self.command("Personnaliser"))
+        self.assertIn("zoom : 150 %", self.browser.evaluate("document.querySelector('dialog[open]').textContent"))
+        self.browser.evaluate("document.querySelector('dialog[open] input[type=checkbox]').checked = true")
+        self.click("dialog[open] .vemo-default")
+        colours = self.client_colours()
+        self.assertIn("#820000", colours)
+        self.assertNotIn("#ff0000", colours)
+        self.start()
+        self.assertEqual(self.browser.evaluate("document.getElementById('vemo-zoom-text').textContent"),
+                         "zoom : 150 %")
+        self.assertTrue(self.browser.evaluate("document.documentElement.classList.contains('vemo-high-contrast')"))
+        self.assertIn("#820000", self.client_colours())
+        self.zoom_key("0", "Digit0", 48)
+        self.assertEqual(self.browser.evaluate("document.getElementById('vemo-canvas').width"), 640)
+
     def view_button(self, text):
         return self.browser.evaluate("Number(Array.from(document.querySelectorAll('#vemo-view button'))"
                                      ".find(b => b.textContent.startsWith(%r)).dataset.command)" % text)

@@ -23,6 +23,7 @@ enum class EventKind {
   ViewSpeed = 21,        // the speed chosen: "level"
   ViewPauseChoice = 22,  // the pause after each example chosen or not: "on"
   ViewRowChosen = 23,    // a neuron chosen in the table: "row", from 0
+  ZoomKey = 24,          // the page's zoom keys: "step", 1 in, -1 out, 0 back to 100 %
 };
 
 // Waits, letting the page run, until the user does something; then returns what.

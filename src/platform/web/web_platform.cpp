@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/web/canvas_presentation_space.h"
+#include "platform/web/page_appearance.h"
 #include "platform/web/template_dialog.h"
 #include "platform/web/view_steps.h"
 
@@ -88,7 +89,8 @@ class FileNameProc final : public DialogProc {
 
 WebPlatform::WebPlatform(std::string_view title, std::span<const PullDown> menu,
                          std::span<const Accelerator> accelerators)
-    : menu_(menu) {
+    : menu_(menu), appearance_(StoredAppearance()) {
+  ApplyAppearance(appearance_);
   SetWindowTitle(title);
   vemo_set_user_folder(UserThemeFolder().c_str());
   for (const PullDown& pull_down : menu) {
@@ -134,6 +136,8 @@ void WebPlatform::Run() {
           // A modal window's event arrives only while it runs.
           if (view_ != nullptr && StepEvent(*view_, kind, chosen_row_) && kind != EventKind::ViewRowChosen) {
             UpdateNetworkView();
+          } else if (const std::optional<Appearance> zoomed = ZoomKeyAppearance(kind, appearance_)) {
+            SetAppearance(*zoomed);
           }
           break;
       }
@@ -159,7 +163,7 @@ void WebPlatform::PaintClient() {
   dirty_ = false;
   if (events_ == nullptr) return;
   const std::int32_t height = vemo_canvas_height();
-  CanvasPresentationSpace ps("vemo-canvas", ClientWidth, height);
+  CanvasPresentationSpace ps("vemo-canvas", ClientWidth, height, appearance_.high_contrast);
   events_->Paint(ps, ps.WindowRect());
   std::vector<std::string> parameters, status, help;
   for (const ReadableText& text : events_->ReadableTexts()) {
@@ -208,10 +212,17 @@ void WebPlatform::UpdateNetworkView() {
     }
   };
   buttons(view_->Buttons());
-  CanvasPresentationSpace ps("vemo-view-diagram", width, height);
+  CanvasPresentationSpace ps("vemo-view-diagram", width, height, appearance_.high_contrast);
   view_->PaintDiagram(ps, appearance_.high_contrast);
   ShowSteps(*view_, chosen_row_);
   vemo_view_end();
+}
+
+void WebPlatform::SetAppearance(const Appearance& appearance) {
+  appearance_ = {BoundedZoom(appearance.zoom_percent), appearance.high_contrast};
+  ApplyAppearance(appearance_);
+  dirty_ = true;
+  UpdateNetworkView();
 }
 
 int WebPlatform::MessageBox(std::string_view text, std::string_view title, int, std::uint32_t style) {

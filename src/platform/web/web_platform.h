@@ -10,7 +10,8 @@
 // - the progress window (progress_window.h), the run learning in slices between its looks.
 // - the network view beside the main window: its table, its diagram, its buttons, and
 //   the bar of a stepped run (view_steps.h).
-// Not yet: pictures and documents, zoom and contrast (kept, not applied).
+// - zoom and high contrast (page_appearance.h).
+// Not yet: pictures and documents.
 #pragma once
 
 #include <optional>
@@ -67,7 +68,8 @@ class WebPlatform final : public Platform {
   std::vector<std::string> OfferedSamples() override;
   void SetOfferedSamples(const std::vector<std::string>& names) override;
   Appearance CurrentAppearance() const override { return appearance_; }
-  void SetAppearance(const Appearance& appearance) override { appearance_ = appearance; }
+  // Kept in the page, which is redrawn with it.
+  void SetAppearance(const Appearance& appearance) override;
 
   // Paints the client when a repaint was asked for, then awaits the page's next event.
   EventKind Pump();
