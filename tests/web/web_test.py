@@ -255,7 +255,12 @@ class PageTest(unittest.TestCase):
         self.step("Propagation suivante")
         self.step("Propagation suivante")
         second = self.caption()
-        self.step("Propagation suivante")
+        # Space on a neuron's row propagates once, as the bar's first button does.
+        self.browser.evaluate("document.querySelector('#vemo-view tbody tr').focus()")
+        for kind in ("keyDown", "keyUp"):
+            self.browser.send("Input.dispatchKeyEvent", type=kind, key=" ", code="Space", text=" ",
+                              windowsVirtualKeyCode=32)
+        self.settle()
         self.assertNotEqual(self.caption(), second)
         self.step("Propagation précédente")
         self.assertEqual(self.caption(), second)
