@@ -264,10 +264,20 @@ class PageTest(unittest.TestCase):
         self.assertNotEqual(self.caption(), second)
         self.step("Propagation précédente")
         self.assertEqual(self.caption(), second)
-        # The chosen neuron's arithmetic, which follows the steps.
+        # The chosen neuron's arithmetic, which follows the steps and the arrows in the table.
         self.click("#vemo-view tbody tr:first-child td")
         explained = self.browser.evaluate("document.getElementById('vemo-steps-explanation').value")
         self.assertNotIn("choisissez", explained)
+        self.browser.evaluate("document.querySelector('#vemo-view tbody tr').focus()")
+        for kind in ("rawKeyDown", "keyUp"):
+            self.browser.send("Input.dispatchKeyEvent", type=kind, key="ArrowDown", code="ArrowDown",
+                              windowsVirtualKeyCode=40)
+        self.settle()
+        self.assertEqual(self.browser.evaluate("document.querySelector('#vemo-view tr[aria-current]').sectionRowIndex"),
+                         1)
+        self.assertNotEqual(self.browser.evaluate("document.getElementById('vemo-steps-explanation').value"),
+                            explained)
+        self.click("#vemo-view tbody tr:first-child td")
         self.step("Exemple suivant")
         self.assertNotEqual(self.browser.evaluate("document.getElementById('vemo-steps-explanation').value"),
                             explained)

@@ -79,6 +79,13 @@ var VemoSteps = (function () {
       if (chosen && !bar.hidden) choose(chosen.sectionRowIndex);
     });
     box.addEventListener('keydown', (e) => {
+      const row = bar.hidden ? null : e.target.closest('tbody tr');
+      if (row && (e.key === 'ArrowDown' || e.key === 'ArrowUp')) {
+        const next = e.key === 'ArrowDown' ? row.nextElementSibling : row.previousElementSibling;
+        if (next) next.focus();
+        e.preventDefault();
+        return;
+      }
       if (bar.hidden || e.key !== ' ' || e.ctrlKey || e.altKey || e.metaKey) return;
       if (e.target.matches('input, textarea, select')) return;
       e.preventDefault();
@@ -96,12 +103,14 @@ var VemoSteps = (function () {
     chosenRow = row;
   }
 
-  // The chosen row marked, and reachable by Tab as every row is while the bar shows.
+  // The chosen row marked; while the bar shows, Tab stops on it (on the first before
+  // any is chosen) and the arrows move among the rows.
   function marks(row) {
     const rows = byId('vemo-view').querySelectorAll('tbody tr');
     rows.forEach((r, k) => {
-      r.tabIndex = 0;
-      r.setAttribute('aria-selected', k === row ? 'true' : 'false');
+      r.tabIndex = k === Math.max(row, 0) ? 0 : -1;
+      if (k === row) r.setAttribute('aria-current', 'true');
+      else r.removeAttribute('aria-current');
     });
     return rows[row];
   }
