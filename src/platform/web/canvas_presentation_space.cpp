@@ -5,12 +5,13 @@
 
 #include "platform/colour_table.h"
 #include "platform/web/page.h"
-#include "platform/web/page_appearance.h"
 
 namespace vemo::web {
 
 std::string CssColour(Colour colour, bool fill, bool high_contrast) {
-  const Rgb rgb = !high_contrast ? StandardRgb(colour) : fill ? HighContrastFillRgb(colour) : HighContrastStrokeRgb(colour);
+  const Rgb rgb = !high_contrast ? StandardRgb(colour)
+                  : fill         ? HighContrastFillRgb(colour)
+                                 : HighContrastStrokeRgb(colour);
   char text[8];
   std::snprintf(text, sizeof text, "#%02x%02x%02x", rgb.red, rgb.green, rgb.blue);
   return text;
@@ -28,7 +29,6 @@ CharBox PageCharBox() {
 CanvasPresentationSpace::CanvasPresentationSpace(std::string canvas, std::int32_t width, std::int32_t height,
                                                  bool high_contrast)
     : canvas_(std::move(canvas)), width_(width), height_(height), high_contrast_(high_contrast) {
-  vemo_fit_canvas(canvas_.c_str(), width, height);
   vemo_set_font(canvas_.c_str(), 0);
 }
 
@@ -38,18 +38,18 @@ void CanvasPresentationSpace::FillRect(const Rect& area, Colour colour) {
 }
 
 void CanvasPresentationSpace::Line(Point to) {
-  vemo_line(canvas_.c_str(), position_.x, Row(position_.y), to.x, Row(to.y), CssColour(colour_, false, high_contrast_).c_str());
+  vemo_line(canvas_.c_str(), position_.x, Row(position_.y), to.x, Row(to.y), Stroke().c_str());
   position_ = to;
 }
 
 void CanvasPresentationSpace::CharStringAt(Point at, std::string_view text) {
   const std::string copy(text);
-  vemo_text(canvas_.c_str(), at.x, Row(at.y), copy.c_str(), CssColour(colour_, false, high_contrast_).c_str(), 0);
+  vemo_text(canvas_.c_str(), at.x, Row(at.y), copy.c_str(), Stroke().c_str(), 0);
 }
 
 void CanvasPresentationSpace::CharStringUp(Point at, std::string_view text) {
   const std::string copy(text);
-  vemo_text(canvas_.c_str(), at.x, Row(at.y), copy.c_str(), CssColour(colour_, false, high_contrast_).c_str(), 1);
+  vemo_text(canvas_.c_str(), at.x, Row(at.y), copy.c_str(), Stroke().c_str(), 1);
 }
 
 CharBox CanvasPresentationSpace::QueryDefCharBox() const { return PageCharBox(); }

@@ -15,7 +15,7 @@ std::string CssColour(Colour colour, bool fill, bool high_contrast);
 class CanvasPresentationSpace final : public PresentationSpace {
  public:
   // `canvas` is the canvas element's id; it is `width` x `height` of the program's pixels,
-  // drawn at the zoom in force, in the high-contrast colours when asked.
+  // drawn in the high-contrast colours when asked (see ZoomedCanvas for a window's).
   CanvasPresentationSpace(std::string canvas, std::int32_t width, std::int32_t height, bool high_contrast = false);
 
   Rect WindowRect() const override { return {0, 0, width_, height_}; }
@@ -31,6 +31,8 @@ class CanvasPresentationSpace final : public PresentationSpace {
  private:
   // The canvas row of the program's row y.
   std::int32_t Row(std::int32_t y) const { return height_ - 1 - y; }
+  // The colour of the lines and texts drawn now.
+  std::string Stroke() const { return CssColour(colour_, false, high_contrast_); }
 
   std::string canvas_;
   std::int32_t width_;

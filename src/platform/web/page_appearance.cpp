@@ -6,6 +6,7 @@
 
 #include <sstream>
 #include <string>
+#include <utility>
 
 // clang-format off
 EM_JS(void, vemo_apply_appearance, (int zoom_percent, int high_contrast), {
@@ -46,6 +47,11 @@ std::optional<Appearance> ZoomKeyAppearance(EventKind kind, const Appearance& cu
   const int step = EventField("step");
   const int zoom = step > 0 ? ZoomedIn(current.zoom_percent) : step < 0 ? ZoomedOut(current.zoom_percent) : DefaultZoom;
   return Appearance{zoom, current.high_contrast};
+}
+
+CanvasPresentationSpace ZoomedCanvas(std::string canvas, std::int32_t width, std::int32_t height, bool high_contrast) {
+  vemo_fit_canvas(canvas.c_str(), width, height);
+  return CanvasPresentationSpace(std::move(canvas), width, height, high_contrast);
 }
 
 }  // namespace vemo::web

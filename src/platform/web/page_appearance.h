@@ -4,7 +4,10 @@
 
 #include <optional>
 
+#include <string>
+
 #include "platform/appearance.h"
+#include "platform/web/canvas_presentation_space.h"
 #include "platform/web/page.h"
 
 namespace vemo::web {
@@ -17,11 +20,9 @@ void ApplyAppearance(const Appearance& appearance);
 // The appearance a zoom key (EventKind::ZoomKey) asks for after `current`; none for
 // another event.
 std::optional<Appearance> ZoomKeyAppearance(EventKind kind, const Appearance& current);
+// A presentation space over a window's canvas, drawn sharp at the zoom in force; a
+// picture's canvas keeps the program's own pixels whatever the zoom.
+CanvasPresentationSpace ZoomedCanvas(std::string canvas, std::int32_t width, std::int32_t height, bool high_contrast);
 
 }  // namespace vemo::web
 
-extern "C" {
-// Gives the canvas `canvas` (an element id) `width` x `height` of the program's pixels,
-// its backing store at the zoom in force so that the page draws it sharp.
-void vemo_fit_canvas(const char* canvas, int width, int height);
-}

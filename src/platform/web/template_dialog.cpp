@@ -7,6 +7,7 @@
 
 #include "platform/web/canvas_presentation_space.h"
 #include "platform/web/page.h"
+#include "platform/web/page_appearance.h"
 #include "platform/web/web_platform.h"
 
 namespace vemo::web {
@@ -77,7 +78,8 @@ void RunTemplateDialog(WebPlatform& platform, const DialogTemplate& dialog, Dial
   PageDialog window(platform.CurrentAppearance().zoom_percent);
   procedure.Init(window);
   while (!window.Dismissed()) {
-    CanvasPresentationSpace ps(canvas, size.width, size.height, platform.CurrentAppearance().high_contrast);
+    const bool high_contrast = platform.CurrentAppearance().high_contrast;
+    CanvasPresentationSpace ps = ZoomedCanvas(canvas, size.width, size.height, high_contrast);
     procedure.Paint(window, ps);
     if (platform.Pump() == EventKind::DialogCommand) procedure.Command(window, EventField("id"));
   }

@@ -750,7 +750,8 @@ var VemoPage = (function () {
     canvas.addEventListener('mousemove', (e) => {
       const r = canvas.getBoundingClientRect();
       const x = Math.floor(((e.clientX - r.left) * clientSize.width) / r.width);
-      post({ kind: 2, x: x, y: clientSize.height - 1 - Math.floor(((e.clientY - r.top) * clientSize.height) / r.height) });
+      const y = clientSize.height - 1 - Math.floor(((e.clientY - r.top) * clientSize.height) / r.height);
+      post({ kind: 2, x: x, y: y });
     });
     canvas.addEventListener('mouseleave', () => post({ kind: 2, x: -1, y: -1 }));
     const chooser = byId('vemo-import-files');

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/web/canvas_presentation_space.h"
+#include "platform/web/page_appearance.h"
 
 // clang-format off
 EM_JS(void, vemo_steps_begin, (int levels, int speed, const char* speed_text, int pauses), {
@@ -42,8 +42,11 @@ void ShowSteps(const NetworkViewProc& view, int row) {
   }
   vemo_steps_begin(view.SpeedLevels(), view.Speed(), view.SpeedText().c_str(), view.PausesAfterExamples() ? 1 : 0);
   // Always open: the view's own buttons are the ones a stepped run closes.
-  for (const ViewButton& button : view.StepButtons()) vemo_steps_button(button.command, std::string(button.label).c_str());
-  CanvasPresentationSpace plot("vemo-steps-plot", PlotWidth, PlotHeight);
+  for (const ViewButton& button : view.StepButtons()) {
+    vemo_steps_button(button.command, std::string(button.label).c_str());
+  }
+  // In the standard colours, as the desktop's plot.
+  CanvasPresentationSpace plot = ZoomedCanvas("vemo-steps-plot", PlotWidth, PlotHeight, false);
   view.PaintErrorPlot(plot);
   ShowExplanation(view, row);
   vemo_steps_end(row, view.PlayInterval().value_or(-1));

@@ -163,7 +163,7 @@ void WebPlatform::PaintClient() {
   dirty_ = false;
   if (events_ == nullptr) return;
   const std::int32_t height = vemo_canvas_height();
-  CanvasPresentationSpace ps("vemo-canvas", ClientWidth, height, appearance_.high_contrast);
+  CanvasPresentationSpace ps = ZoomedCanvas("vemo-canvas", ClientWidth, height, appearance_.high_contrast);
   events_->Paint(ps, ps.WindowRect());
   std::vector<std::string> parameters, status, help;
   for (const ReadableText& text : events_->ReadableTexts()) {
@@ -212,7 +212,7 @@ void WebPlatform::UpdateNetworkView() {
     }
   };
   buttons(view_->Buttons());
-  CanvasPresentationSpace ps("vemo-view-diagram", width, height, appearance_.high_contrast);
+  CanvasPresentationSpace ps = ZoomedCanvas("vemo-view-diagram", width, height, appearance_.high_contrast);
   view_->PaintDiagram(ps, appearance_.high_contrast);
   ShowSteps(*view_, chosen_row_);
   vemo_view_end();
