@@ -300,6 +300,15 @@ class PageTest(unittest.TestCase):
         with open(os.path.join(folder, "PIECES.STA"), "rb") as written:
             self.assertEqual(self.file(USER_FOLDER + "/PIECES.STA"), written.read())
 
+    def test_SteppedLearning_StopsWhenItsViewCloses(self):
+        self.load("PIECES")
+        self.key("F8")
+        self.step("Propagation suivante")
+        self.click("#vemo-view .vemo-view-close")
+        self.assertFalse(self.browser.evaluate("document.getElementById('vemo-view') !== null"))
+        self.assertRegex(self.status()[0], r"^Apprentissage interrompu au cycle \d+, exemple \d+\.$")
+        self.assertFalse(self.browser.evaluate("document.querySelector('#vemo-menubar button').disabled"))
+
     def zoom_key(self, key, code, virtual_key):
         """Alt and `key`, one of the page's own zoom keys."""
         for kind in ("rawKeyDown", "keyUp"):
