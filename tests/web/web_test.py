@@ -23,7 +23,7 @@ SITE, BATCH, THEMES = sys.argv[1:4] if len(sys.argv) >= 4 else (None, None, None
 USER_FOLDER = "/home/web_user/Documents/Vemo"
 STATUS_LINES = "Array.from(document.querySelectorAll('#vemo-status p')).map(p => p.textContent)"
 OPEN_DIALOG = "document.querySelector('dialog:modal') !== null"
-KEY_CODES = {"F1": 112, "F5": 116, "F7": 118, "F9": 120, "F10": 121, "F11": 122, "F12": 123, "Escape": 27}
+KEY_CODES = {"F1": 112, "F5": 116, "F7": 118, "F8": 119, "F9": 120, "F10": 121, "F11": 122, "F12": 123, "Escape": 27}
 
 
 def long_theme():
@@ -397,6 +397,122 @@ class PageTest(unittest.TestCase):
                                               ".caption.textContent.startsWith('propagations')"))
         self.key("Escape")
         self.assertFalse(self.browser.evaluate("document.getElementById('vemo-dialog-canvas-1-table') !== null"))
+
+    def step(self, text):
+        """Presses the button of the stepped run's bar whose label starts with `text`."""
+        self.click("#vemo-view .vemo-steps button[data-command='%d']" % self.view_button(text))
+
+    def caption(self):
+        return self.browser.evaluate("document.querySelector('#vemo-view caption').textContent")
+
+    def test_SteppedLearning_StepsBackPlaysAndEndsWithTheDesktopsStatisticsFile(self):
+        _, folder = batch("learn", "PIECES")
+        self.load("PIECES")
+        self.key("F8")
+        self.assertFalse(self.browser.evaluate("document.querySelector('.vemo-steps').hidden"))
+        self.assertTrue(self.browser.evaluate("document.querySelector('#vemo-menubar button').disabled"))
+        self.step("Propagation suivante")
+        self.step("Propagation suivante")
+        second = self.caption()
+        # Space on a neuron's row propagates once, as the bar's first button does.
+        self.browser.evaluate("document.querySelector('#vemo-view tbody tr').focus()")
+        for kind in ("keyDown", "keyUp"):
+            self.browser.send("Input.dispatchKeyEvent", type=kind, key=" ", code="Space", text=" ",
+                              windowsVirtualKeyCode=32)
+        self.settle()
+        self.assertNotEqual(self.caption(), second)
+        self.step("Propagation précédente")
+        self.assertEqual(self.caption(), second)
+        # The chosen neuron's arithmetic, which follows the steps and the arrows in the table.
+        self.click("#vemo-view tbody tr:first-child td")
+        explained = self.browser.evaluate("document.getElementById('vemo-steps-explanation').value")
+        self.assertNotIn("choisissez", explained)
+        self.browser.evaluate("document.querySelector('#vemo-view tbody tr').focus()")
+        for kind in ("rawKeyDown", "keyUp"):
+            self.browser.send("Input.dispatchKeyEvent", type=kind, key="ArrowDown", code="ArrowDown",
+                              windowsVirtualKeyCode=40)
+        self.settle()
+        self.assertEqual(self.browser.evaluate("document.querySelector('#vemo-view tr[aria-current]').sectionRowIndex"),
+                         1)
+        self.assertNotEqual(self.browser.evaluate("document.getElementById('vemo-steps-explanation').value"),
+                            explained)
+        self.click("#vemo-view tbody tr:first-child td")
+        self.step("Exemple suivant")
+        self.assertNotEqual(self.browser.evaluate("document.getElementById('vemo-steps-explanation').value"),
+                            explained)
+        # Played at full speed with a pause after each example: the timer's ticks carry
+        # the run to the example's end, where the play stops of itself.
+        self.browser.evaluate("const s = document.getElementById('vemo-steps-speed');"
+                              "s.value = s.max; s.dispatchEvent(new Event('input'))")
+        self.click("#vemo-steps-pause")
+        before = self.caption()
+        play = self.view_button("Lecture")
+        self.step("Lecture")
+        self.browser.until("document.querySelector('#vemo-view .vemo-steps button[data-command=\"%d\"]')"
+                           ".textContent === 'Lecture'" % play)
+        self.settle()
+        self.assertNotEqual(self.caption(), before)
+        self.assertIn("(exemple", self.caption())
+        self.step("Jusqu'à la fin")
+        self.assertTrue(self.browser.evaluate("document.querySelector('.vemo-steps').hidden"))
+        self.key("F11")
+        with open(os.path.join(folder, "PIECES.STA"), "rb") as written:
+            self.assertEqual(self.file(USER_FOLDER + "/PIECES.STA"), written.read())
+
+    def test_SteppedLearning_StopsWhenItsViewCloses(self):
+        self.load("PIECES")
+        self.key("F8")
+        self.step("Propagation suivante")
+        self.click("#vemo-view .vemo-view-close")
+        self.assertFalse(self.browser.evaluate("document.getElementById('vemo-view') !== null"))
+        self.assertRegex(self.status()[0], r"^Apprentissage interrompu au cycle \d+, exemple \d+\.$")
+        self.assertFalse(self.browser.evaluate("document.querySelector('#vemo-menubar button').disabled"))
+
+    def zoom_key(self, key, code, virtual_key):
+        """Alt and `key`, one of the page's own zoom keys."""
+        for kind in ("rawKeyDown", "keyUp"):
+            self.browser.send("Input.dispatchKeyEvent", type=kind, key=key, code=code, modifiers=1,
+                              windowsVirtualKeyCode=virtual_key)
+        self.settle()
+
+    def client_colours(self):
+        """The colours painted on the main window's client, as "#rrggbb"."""
+        return set(self.browser.evaluate("""(() => {
+            const c = document.getElementById('vemo-canvas');
+            const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+            const seen = new Set();
+            for (let k = 0; k < d.length; k += 4) {
+              seen.add('#' + [d[k], d[k + 1], d[k + 2]].map(v => v.toString(16).padStart(2, '0')).join(''));
+            }
+            return Array.from(seen);
+          })()"""))
+
+    def test_ZoomAndHighContrast_RedrawThePageAndOutliveAReload(self):
+        width = self.browser.evaluate("document.getElementById('vemo-window').getBoundingClientRect().width")
+        # The parameters' line in red, as the desktop's standard palette draws it.
+        self.assertIn("#ff0000", self.client_colours())
+        self.zoom_key("=", "Equal", 187)
+        self.zoom_key("=", "Equal", 187)
+        self.assertEqual(self.browser.evaluate("document.getElementById('vemo-zoom-text').textContent"),
+                         "zoom : 150 %")
+        self.assertEqual(self.browser.evaluate("document.getElementById('vemo-canvas').width"), 960)
+        zoomed = self.browser.evaluate("document.getElementById('vemo-window').getBoundingClientRect().width")
+        self.assertAlmostEqual(zoomed, 1.5 * width, delta=2)
+        # The personalisation dialog shows that zoom and switches to high contrast.
+        self.click("#vemo-command-%d" % self.command("Personnaliser"))
+        self.assertIn("zoom : 150 %", self.browser.evaluate("document.querySelector('dialog[open]').textContent"))
+        self.browser.evaluate("document.querySelector('dialog[open] input[type=checkbox]').checked = true")
+        self.click("dialog[open] .vemo-default")
+        colours = self.client_colours()
+        self.assertIn("#820000", colours)
+        self.assertNotIn("#ff0000", colours)
+        self.start()
+        self.assertEqual(self.browser.evaluate("document.getElementById('vemo-zoom-text').textContent"),
+                         "zoom : 150 %")
+        self.assertTrue(self.browser.evaluate("document.documentElement.classList.contains('vemo-high-contrast')"))
+        self.assertIn("#820000", self.client_colours())
+        self.zoom_key("0", "Digit0", 48)
+        self.assertEqual(self.browser.evaluate("document.getElementById('vemo-canvas').width"), 640)
 
     def view_button(self, text):
         return self.browser.evaluate("Number(Array.from(document.querySelectorAll('#vemo-view button'))"

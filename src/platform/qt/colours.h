@@ -1,6 +1,5 @@
-// The program's indexed colours (CLR_ values): the standard 16-colour palette, or the
-// high-contrast one, in which every line and text is at least 7 times as light or as dark
-// as any area the program draws it over.
+// The program's indexed colours (CLR_ values) as Qt colours, from the one table of
+// colour_table.h: the standard palette or the high-contrast one.
 #pragma once
 
 #include <QColor>

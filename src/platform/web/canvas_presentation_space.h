@@ -8,13 +8,15 @@
 
 namespace vemo::web {
 
-// The CSS colour the page draws `colour` with.
-const char* CssColour(Colour colour);
+// The CSS colour the page fills an area of `colour` with (`fill`), or draws a line or a
+// text in, in the standard or the high-contrast palette: "#rrggbb".
+std::string CssColour(Colour colour, bool fill, bool high_contrast);
 
 class CanvasPresentationSpace final : public PresentationSpace {
  public:
-  // `canvas` is the canvas element's id; it is `width` x `height` pixels.
-  CanvasPresentationSpace(std::string canvas, std::int32_t width, std::int32_t height);
+  // `canvas` is the canvas element's id; it is `width` x `height` of the program's pixels,
+  // drawn in the high-contrast colours when asked (see ZoomedCanvas for a window's).
+  CanvasPresentationSpace(std::string canvas, std::int32_t width, std::int32_t height, bool high_contrast = false);
 
   Rect WindowRect() const override { return {0, 0, width_, height_}; }
   void FillRect(const Rect& area, Colour colour) override;
@@ -29,10 +31,13 @@ class CanvasPresentationSpace final : public PresentationSpace {
  private:
   // The canvas row of the program's row y.
   std::int32_t Row(std::int32_t y) const { return height_ - 1 - y; }
+  // The colour of the lines and texts drawn now.
+  std::string Stroke() const { return CssColour(colour_, false, high_contrast_); }
 
   std::string canvas_;
   std::int32_t width_;
   std::int32_t height_;
+  bool high_contrast_;
   Colour colour_ = CLR_NEUTRAL;
   Point position_;
 };

@@ -18,6 +18,12 @@ enum class EventKind {
   ViewCommand = 5,    // a button of the network view: "id"
   ViewTick = 6,       // a row's box of the network view: "row", "on"
   ViewClosed = 7,     // the network view was closed
+  // The bar of a stepped run in the network view (view_steps.h):
+  ViewPlayTick = 20,     // the play timer's tick
+  ViewSpeed = 21,        // the speed chosen: "level"
+  ViewPauseChoice = 22,  // the pause after each example chosen or not: "on"
+  ViewRowChosen = 23,    // a neuron chosen in the table: "row", from 0
+  ZoomKey = 24,          // the page's zoom keys: "step", 1 in, -1 out, 0 back to 100 %
 };
 
 // Waits, letting the page run, until the user does something; then returns what.

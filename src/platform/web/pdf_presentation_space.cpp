@@ -2,8 +2,8 @@
 #include "platform/web/pdf_presentation_space.h"
 
 #include <algorithm>
-#include <cstdlib>
 
+#include "platform/colour_table.h"
 #include "platform/web/canvas_presentation_space.h"
 #include "platform/web/pdf_file.h"
 
@@ -16,11 +16,11 @@ constexpr double BoxPerCharacter = 1.62;
 constexpr double MonoAdvance = 0.6;
 constexpr double HeightPerSize = 0.85;
 
-// The fill or stroke colour operator of `colour`, from the canvas's own CSS colour.
+// The fill or stroke colour operator of `colour`, in the standard colours pictures keep.
 std::string ColourOperator(Colour colour, const char* op) {
-  const unsigned long rgb = std::strtoul(CssColour(colour) + 1, nullptr, 16);
+  const Rgb rgb = StandardRgb(colour);
   std::string text;
-  for (const int shift : {16, 8, 0}) text += PdfNumber(((rgb >> shift) & 0xFF) / 255.0) + " ";
+  for (const int channel : {rgb.red, rgb.green, rgb.blue}) text += PdfNumber(channel / 255.0) + " ";
   return text + op + "\n";
 }
 

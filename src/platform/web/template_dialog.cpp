@@ -7,6 +7,7 @@
 
 #include "platform/web/canvas_presentation_space.h"
 #include "platform/web/page.h"
+#include "platform/web/page_appearance.h"
 #include "platform/web/page_pictures.h"
 #include "platform/web/web_platform.h"
 
@@ -16,6 +17,7 @@ namespace {
 // The running dialog, as its procedure sees it: its items are the page's elements.
 class PageDialog final : public DialogWindow {
  public:
+  explicit PageDialog(int zoom) : zoom_(zoom) {}
   std::string ItemText(int id) const override { return TakeText(vemo_item_text(id)); }
   void SetItemText(int id, std::string_view text) override { vemo_set_item_text(id, std::string(text).c_str()); }
   void SetTitle(std::string_view title) override { vemo_set_dialog_title(std::string(title).c_str()); }
@@ -27,10 +29,11 @@ class PageDialog final : public DialogWindow {
   int ListSelection(int id) const override { return vemo_list_selection(id); }
   void SetReadOnly(int id, bool read_only) override { vemo_set_read_only(id, read_only ? 1 : 0); }
   void Dismiss(int) override { dismissed_ = true; }
-  int ZoomInForce() const override { return DefaultZoom; }
+  int ZoomInForce() const override { return zoom_; }
   bool Dismissed() const { return dismissed_; }
 
  private:
+  int zoom_;
   bool dismissed_ = false;
 };
 
@@ -73,10 +76,11 @@ void RunTemplateDialog(WebPlatform& platform, const DialogTemplate& dialog, Dial
   ++depth;
   const std::string canvas = "vemo-dialog-canvas-" + std::to_string(depth);
   vemo_dialog_show();
-  PageDialog window;
+  PageDialog window(platform.CurrentAppearance().zoom_percent);
   procedure.Init(window);
   while (!window.Dismissed()) {
-    CanvasPresentationSpace ps(canvas, size.width, size.height);
+    const bool high_contrast = platform.CurrentAppearance().high_contrast;
+    CanvasPresentationSpace ps = ZoomedCanvas(canvas, size.width, size.height, high_contrast);
     procedure.Paint(window, ps);
     if (const auto table = procedure.PaintedTable()) MirrorTable(canvas, *table);
     if (platform.Pump() == EventKind::DialogCommand) procedure.Command(window, EventField("id"));

@@ -210,8 +210,11 @@ var VemoPage = (function () {
     }
   }
 
+  // The client's size in the program's pixels, whatever the zoom draws it at.
+  let clientSize = null;
+
   function canvasHeight() {
-    return byId('vemo-canvas').height;
+    return clientSize.height;
   }
 
   function addPushButton(id, label, help, left, bottom, right, top) {
@@ -743,9 +746,12 @@ var VemoPage = (function () {
 
   function start() {
     const canvas = byId('vemo-canvas');
+    clientSize = { width: canvas.width, height: canvas.height };
     canvas.addEventListener('mousemove', (e) => {
       const r = canvas.getBoundingClientRect();
-      post({ kind: 2, x: Math.floor(e.clientX - r.left), y: canvas.height - 1 - Math.floor(e.clientY - r.top) });
+      const x = Math.floor(((e.clientX - r.left) * clientSize.width) / r.width);
+      const y = clientSize.height - 1 - Math.floor(((e.clientY - r.top) * clientSize.height) / r.height);
+      post({ kind: 2, x: x, y: y });
     });
     canvas.addEventListener('mouseleave', () => post({ kind: 2, x: -1, y: -1 }));
     const chooser = byId('vemo-import-files');

@@ -7,12 +7,15 @@
 #include <fstream>
 #include <iterator>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "platform/web/canvas_presentation_space.h"
+#include "platform/web/page_appearance.h"
 #include "platform/web/page_pictures.h"
 #include "platform/web/pdf_document.h"
 #include "platform/web/template_dialog.h"
+#include "platform/web/view_steps.h"
 
 namespace vemo::web {
 namespace {
@@ -88,7 +91,8 @@ class FileNameProc final : public DialogProc {
 
 WebPlatform::WebPlatform(std::string_view title, std::span<const PullDown> menu,
                          std::span<const Accelerator> accelerators)
-    : menu_(menu) {
+    : menu_(menu), appearance_(StoredAppearance()) {
+  ApplyAppearance(appearance_);
   SetWindowTitle(title);
   vemo_set_user_folder(UserThemeFolder().c_str());
   for (const PullDown& pull_down : menu) {
@@ -112,7 +116,7 @@ void WebPlatform::Run() {
       close_requested_ = false;
       events_->Close();
     } else {
-      switch (Pump()) {
+      switch (const EventKind kind = Pump()) {
         case EventKind::Command:
           events_->Command(EventField("id"));
           UpdateNetworkView();
@@ -127,10 +131,17 @@ void WebPlatform::Run() {
           UpdateNetworkView();
           break;
         case EventKind::ViewClosed:
-          if (view_ != nullptr) view_->Closed();
-          view_ = nullptr;
+          // Gone first: a stepped run the close stops shows its end in no window.
+          if (NetworkViewProc* closed = std::exchange(view_, nullptr)) closed->Closed();
           break;
-        default: break;  // a modal window's event arrives only while it runs
+        default:
+          // A modal window's event arrives only while it runs.
+          if (view_ != nullptr && StepEvent(*view_, kind, chosen_row_) && kind != EventKind::ViewRowChosen) {
+            UpdateNetworkView();
+          } else if (const std::optional<Appearance> zoomed = ZoomKeyAppearance(kind, appearance_)) {
+            SetAppearance(*zoomed);
+          }
+          break;
       }
     }
     AfterEvent();
@@ -154,7 +165,7 @@ void WebPlatform::PaintClient() {
   dirty_ = false;
   if (events_ == nullptr) return;
   const std::int32_t height = vemo_canvas_height();
-  CanvasPresentationSpace ps("vemo-canvas", ClientWidth, height);
+  CanvasPresentationSpace ps = ZoomedCanvas("vemo-canvas", ClientWidth, height, appearance_.high_contrast);
   events_->Paint(ps, ps.WindowRect());
   std::vector<std::string> parameters, status, help;
   for (const ReadableText& text : events_->ReadableTexts()) {
@@ -203,11 +214,18 @@ void WebPlatform::UpdateNetworkView() {
     }
   };
   buttons(view_->Buttons());
-  if (view_->Stepping()) buttons(view_->StepButtons());
-  CanvasPresentationSpace ps("vemo-view-diagram", width, height);
+  CanvasPresentationSpace ps = ZoomedCanvas("vemo-view-diagram", width, height, appearance_.high_contrast);
   view_->PaintDiagram(ps, appearance_.high_contrast);
   MirrorTable("vemo-view-diagram", *view_->DiagramTable());
+  ShowSteps(*view_, chosen_row_);
   vemo_view_end();
+}
+
+void WebPlatform::SetAppearance(const Appearance& appearance) {
+  appearance_ = {BoundedZoom(appearance.zoom_percent), appearance.high_contrast};
+  ApplyAppearance(appearance_);
+  dirty_ = true;
+  UpdateNetworkView();
 }
 
 int WebPlatform::MessageBox(std::string_view text, std::string_view title, int, std::uint32_t style) {

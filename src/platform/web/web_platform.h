@@ -9,9 +9,9 @@
 // - help: the bundled help library in a window beside the main one.
 // - the progress window (progress_window.h), the run learning in slices between its looks.
 // - the network view beside the main window: its table, its diagram (and its weights as
-//   a table for screen readers), its buttons.
+//   a table for screen readers), its buttons, and the bar of a stepped run (view_steps.h).
 // - pictures drawn on a hidden canvas as PNG, documents by our own PDF writer.
-// Not yet: the view's stepped run played on a timer and its error plot, zoom and contrast (kept, not applied).
+// - zoom and high contrast (page_appearance.h).
 #pragma once
 
 #include <optional>
@@ -69,7 +69,8 @@ class WebPlatform final : public Platform {
   std::vector<std::string> OfferedSamples() override;
   void SetOfferedSamples(const std::vector<std::string>& names) override;
   Appearance CurrentAppearance() const override { return appearance_; }
-  void SetAppearance(const Appearance& appearance) override { appearance_ = appearance; }
+  // Kept in the page, which is redrawn with it.
+  void SetAppearance(const Appearance& appearance) override;
 
   // Paints the client when a repaint was asked for, then awaits the page's next event.
   EventKind Pump();
@@ -90,6 +91,7 @@ class WebPlatform final : public Platform {
   std::string help_title_;
   ClientEvents* events_ = nullptr;
   NetworkViewProc* view_ = nullptr;  // the network view's procedure while it is open
+  int chosen_row_ = -1;              // the neuron chosen in the view's table, -1 for none
   Appearance appearance_;
   bool dirty_ = true;
   bool quit_ = false;
