@@ -18,6 +18,7 @@
 #include <thread>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "engine/concurrent_examples.h"
 #include "engine_fixture.h"
@@ -348,8 +349,21 @@ std::string Name(const ::testing::TestParamInfo<std::tuple<const char*, int>>& i
   return std::string(std::get<0>(info.param)) + "_" + std::to_string(std::get<1>(info.param)) + "threads";
 }
 
+// The builds these run over. Under the thread sanitizer, the one the program runs: how the
+// examples are shared out, started, stopped and rolled back is the same code whatever build
+// learns each, and every build's arithmetic is compared in the other builds of the tests,
+// where a run of the four under this sanitizer's slowdown took most of its time.
+std::vector<const char*> ThreadedKernelNames() {
+#if defined(__SANITIZE_THREAD__)
+  return {CurrentRowsKernel().name};
+#else
+  return {KernelNames.begin(), KernelNames.end()};
+#endif
+}
+
 INSTANTIATE_TEST_SUITE_P(KernelsAndThreads, ThreadedEquivalence,
-                         ::testing::Combine(::testing::ValuesIn(KernelNames), ::testing::Range(1, 9)), Name);
+                         ::testing::Combine(::testing::ValuesIn(ThreadedKernelNames()), ::testing::Range(1, 9)),
+                         Name);
 
 }  // namespace
 }  // namespace vemo::test

@@ -325,9 +325,13 @@ class ScreenFitTest : public QObject {
     // The status lines stay in view above the button rows, however low the client.
     session.program.status.SetColours(CLR_NEUTRAL, CLR_NEUTRAL, CLR_NEUTRAL, CLR_DARKGREEN);
     session.program.status.SetStatusLines(" ", " ", " ", "généralisation");
-    session.Frame().Client().repaint();
-    const QImage drawn = session.Frame().Client().grab().toImage().convertToFormat(QImage::Format_RGB32);
-    QVERIFY(ColoursOf(drawn).contains(QColor(0, 128, 0).rgb()));
+    // Drawn once the events pending reach it: on a loaded machine the manager's last
+    // placement of the new window may still be on its way.
+    const auto shows_line = [&session] {
+      const QImage drawn = session.Frame().Client().grab().toImage().convertToFormat(QImage::Format_RGB32);
+      return ColoursOf(drawn).contains(QColor(0, 128, 0).rgb());
+    };
+    QTRY_VERIFY(shows_line());
   }
 
   // Personnalisation shows the scale in force: the one the environment sets for every
