@@ -159,9 +159,9 @@ class PageTest(unittest.TestCase):
         self.key("Escape")
         self.assertFalse(self.browser.evaluate(OPEN_DIALOG))
 
-    def test_ThemeBroughtFromAnEditor_IsConvertedLearntAndItsStatisticsDownloaded(self):
-        lines, folder = batch("learn", "ANIMAUX")
-        # ANIMAUX as a text editor saves it, under a name of its own: UTF-8, lines ended by LF.
+    def brought_theme(self):
+        """ANIMAUX as a text editor saves it, under a name of its own, ZOO: UTF-8, lines
+        ended by LF, in a folder of the machine; the paths of its four files."""
         brought = tempfile.mkdtemp(prefix="vemo-brought-")
         self.addCleanup(shutil.rmtree, brought)
         for suffix in ("", ".SYM", ".LST", ".EXP"):
@@ -171,10 +171,11 @@ class PageTest(unittest.TestCase):
                 data = data.decode("cp850").replace("\r\n", "\n").encode("utf-8")
             with open(os.path.join(brought, "ZOO" + suffix), "wb") as copy:
                 copy.write(data)
-        chooser = self.browser.send("DOM.querySelector", nodeId=self.browser.send("DOM.getDocument")["root"]["nodeId"],
-                                    selector="#vemo-import-files")
-        self.browser.send("DOM.setFileInputFiles", nodeId=chooser["nodeId"],
-                          files=[os.path.join(brought, n) for n in sorted(os.listdir(brought))])
+        return [os.path.join(brought, n) for n in sorted(os.listdir(brought))]
+
+    def learn_brought_theme(self, lines):
+        """Once ZOO is in the page: F5 loads it, converted after the question, and F9
+        learns it as vemo-batch learns ANIMAUX, whose status `lines` are."""
         self.browser.until("document.getElementById('vemo-files-note').textContent.includes('ZOO.SYM')")
         self.key("F5")
         offered = self.browser.evaluate("Array.from(document.querySelectorAll('dialog[open] option'))"
@@ -189,6 +190,13 @@ class PageTest(unittest.TestCase):
         self.assertGreater(questions, 0)
         self.key("F9")
         self.assertEqual(self.status(), lines[:4])
+
+    def test_ThemeBroughtFromAnEditor_IsConvertedLearntAndItsStatisticsDownloaded(self):
+        lines, folder = batch("learn", "ANIMAUX")
+        chooser = self.browser.send("DOM.querySelector", nodeId=self.browser.send("DOM.getDocument")["root"]["nodeId"],
+                                    selector="#vemo-import-files")
+        self.browser.send("DOM.setFileInputFiles", nodeId=chooser["nodeId"], files=self.brought_theme())
+        self.learn_brought_theme(lines)
         self.key("F11")
         self.key("Escape")
         downloads = tempfile.mkdtemp(prefix="vemo-downloads-")
@@ -200,6 +208,21 @@ class PageTest(unittest.TestCase):
         with open(os.path.join(folder, "ANIMAUX.STA"), "rb") as written, \
                 open(os.path.join(downloads, "ZOO.STA"), "rb") as downloaded:
             self.assertEqual(downloaded.read(), written.read())
+
+    def test_ThemeDroppedOnThePage_IsConvertedAndLearnt(self):
+        lines, folder = batch("learn", "ANIMAUX")
+        # A real drop, as the browser delivers one from the desktop's file manager, onto the
+        # middle of the window.
+        box = self.browser.evaluate("(() => { const r = document.getElementById('vemo-canvas')"
+                                    ".getBoundingClientRect(); return [r.x + r.width / 2, r.y + r.height / 2]; })()")
+        dragged = {"items": [], "files": self.brought_theme(), "dragOperationsMask": 1}
+        for kind in ("dragEnter", "dragOver", "drop"):
+            self.browser.send("Input.dispatchDragEvent", type=kind, x=box[0], y=box[1], data=dragged)
+        self.learn_brought_theme(lines)
+        self.key("F11")
+        self.key("Escape")
+        with open(os.path.join(folder, "ANIMAUX.STA"), "rb") as written:
+            self.assertEqual(self.file(USER_FOLDER + "/ZOO.STA"), written.read())
 
     def press(self, name):
         """Sends a key without waiting for what it does to end."""
