@@ -40,27 +40,13 @@ class Site:
         self.server.server_close()
 
 
-class Browser:
-    """One headless chromium with a profile of its own, kept across reloads of the page."""
+class Tab:
+    """One page of the browser, driven over a DevTools connection of its own."""
 
-    def __init__(self):
-        self.profile = tempfile.mkdtemp(prefix="vemo-web-")
-        self.process = subprocess.Popen(
-            [CHROMIUM, "--headless=new", "--no-sandbox", "--disable-gpu", "--no-first-run",
-             "--window-size=1280,1024", "--remote-debugging-port=0", "--user-data-dir=" + self.profile, "about:blank"],
-            stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
-        for line in self.process.stderr:
-            found = re.search(r"DevTools listening on (ws://[^/]+)", line)
-            if found:
-                self.debugger = found.group(1).replace("ws://", "http://")
-                break
-        else:
-            raise RuntimeError("chromium ne donne pas son port de débogage")
-        # What chromium says next is of no interest, but must not fill its pipe.
-        threading.Thread(target=self.process.stderr.read, daemon=True).start()
-        with urllib.request.urlopen(self.debugger + "/json/list") as answer:
-            page = next(t for t in json.load(answer) if t["type"] == "page")
-        self.socket = websocket.create_connection(page["webSocketDebuggerUrl"], timeout=GUARD)
+    def __init__(self, debugger, target):
+        self.target = target
+        self.socket = websocket.create_connection("%s/devtools/page/%s" % (debugger.replace("http://", "ws://"), target),
+                                                  timeout=GUARD)
         self.ids = itertools.count(1)
         self.events = []
         self.send("Network.enable")
@@ -118,6 +104,40 @@ class Browser:
     def requested(self):
         """Every URL the page has asked for."""
         return [e["params"]["request"]["url"] for e in self.events if e.get("method") == "Network.requestWillBeSent"]
+
+    def close_tab(self, other):
+        """Closes the tab `other` as a user closes it, from this one."""
+        self.send("Target.closeTarget", targetId=other.target)
+        other.socket.close()
+
+
+class Browser(Tab):
+    """One headless chromium with a profile of its own, kept across reloads of the page;
+    the driver of its first tab."""
+
+    def __init__(self):
+        self.profile = tempfile.mkdtemp(prefix="vemo-web-")
+        self.process = subprocess.Popen(
+            [CHROMIUM, "--headless=new", "--no-sandbox", "--disable-gpu", "--no-first-run",
+             "--window-size=1280,1024", "--remote-debugging-port=0", "--user-data-dir=" + self.profile, "about:blank"],
+            stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+        for line in self.process.stderr:
+            found = re.search(r"DevTools listening on (ws://[^/]+)", line)
+            if found:
+                self.debugger = found.group(1).replace("ws://", "http://")
+                break
+        else:
+            raise RuntimeError("chromium ne donne pas son port de débogage")
+        # What chromium says next is of no interest, but must not fill its pipe.
+        threading.Thread(target=self.process.stderr.read, daemon=True).start()
+        with urllib.request.urlopen(self.debugger + "/json/list") as answer:
+            page = next(t for t in json.load(answer) if t["type"] == "page")
+        super().__init__(self.debugger, page["id"])
+
+    def new_tab(self):
+        """Another tab of this browser, on the same profile, blank, in a window of its own:
+        a tab behind another gets no frames, which `until` awaits."""
+        return Tab(self.debugger, self.send("Target.createTarget", url="about:blank", newWindow=True)["targetId"])
 
     def close(self):
         self.socket.close()

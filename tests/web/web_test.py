@@ -292,6 +292,68 @@ class PageTest(unittest.TestCase):
         # The samples were copied once, on the first start: this start says nothing of them.
         self.assertNotIn("copiés", " ".join(self.status()))
 
+    def new_theme(self, name):
+        """Makes the empty theme `name` in the user's folder, as a user does: Nouveau, its name."""
+        self.click("#vemo-command-%d" % self.command("Nouveau"))
+        self.browser.evaluate("document.querySelector('dialog[open] input').value = %r" % (name + "."))
+        self.click("dialog[open] .vemo-default")
+        self.assertIn(USER_FOLDER + "/" + name, self.status()[0])
+
+    def storage_note(self, tab=None):
+        """What the page says of its storage, or None while it says nothing."""
+        return (tab or self.browser).evaluate("(e => e.hidden ? null : e.textContent)"
+                                              "(document.getElementById('vemo-storage'))")
+
+    def test_SecondTab_LeavesTheFolderToTheFirstUntilItCloses(self):
+        second = self.browser.new_tab()
+        second.send("Page.navigate", url=self.site.origin + "/index.html")
+        second.until("document.getElementById('vemo-storage')?.hidden === false")
+        self.assertIn("déjà ouvert", self.storage_note(second))
+        self.assertIn("rechargez", self.storage_note(second))
+        # Neither the program nor the folder in the second: nothing there to write over the first's.
+        self.assertEqual(second.evaluate("[VemoPage.page.idle, FS.analyzePath(%r).exists]" % USER_FOLDER), [0, False])
+        self.new_theme("ESSAI")
+        self.browser.until("!VemoPage.page.saving")
+        second.evaluate("VemoPage.persist()")
+        self.assertFalse(second.evaluate("VemoPage.page.saving"))
+        second.close_tab(self.browser)
+        # Once the first has let the folder go, as its tab's end does.
+        second.evaluate("navigator.locks.request(VemoStorage.LockName, () => true)")
+        self.browser = second
+        self.start()
+        self.assertIsNone(self.storage_note())
+        self.assertTrue(self.browser.evaluate("FS.analyzePath(%r).exists" % (USER_FOLDER + "/ESSAI")))
+
+    def test_FailedWrite_IsSaidAndTriedAgainAtTheNextEvent(self):
+        self.browser.evaluate("window.put = IDBObjectStore.prototype.put;"
+                              "IDBObjectStore.prototype.put = () => { throw new DOMException('plein', "
+                              "'QuotaExceededError'); }")
+        self.new_theme("ESSAI")
+        self.browser.until("!VemoPage.page.saving")
+        note = self.storage_note()
+        self.assertIn("a échoué (plein)", note)
+        self.assertIn("Télécharger un fichier", note)
+        self.assertTrue(self.browser.evaluate("FS.analyzePath(%r).exists" % (USER_FOLDER + "/ESSAI")))
+        self.browser.evaluate("IDBObjectStore.prototype.put = window.put")
+        self.settle()
+        self.browser.until("!VemoPage.page.saving")
+        self.assertIsNone(self.storage_note())
+        self.start()
+        self.assertTrue(self.browser.evaluate("FS.analyzePath(%r).exists" % (USER_FOLDER + "/ESSAI")))
+
+    def test_FailedRead_StartsNothingThatWouldWriteOverTheFolder(self):
+        self.new_theme("ESSAI")
+        self.browser.until("!VemoPage.page.saving")
+        failing = self.browser.send("Page.addScriptToEvaluateOnNewDocument", source=(
+            "IDBIndex.prototype.openKeyCursor = () => { throw new DOMException('illisible', 'UnknownError'); }"))
+        self.browser.send("Page.navigate", url=self.site.origin + "/index.html")
+        self.browser.until("document.getElementById('vemo-storage')?.hidden === false")
+        self.assertIn("La lecture de vos fichiers", self.storage_note())
+        self.assertEqual(self.browser.evaluate("VemoPage.page.idle"), 0)
+        self.browser.send("Page.removeScriptToEvaluateOnNewDocument", identifier=failing["identifier"])
+        self.start()
+        self.assertTrue(self.browser.evaluate("FS.analyzePath(%r).exists" % (USER_FOLDER + "/ESSAI")))
+
     def test_NetworkView_ShowsTheNeuronsAndExportsTheDesktopsWeights(self):
         _, folder = batch("learn", "PIECES")
         weights = subprocess.run([BATCH, "weights", os.path.join(folder, "PIECES")], check=True,

@@ -659,6 +659,7 @@ var VemoPage = (function () {
 
   // Writes what the program changed under Home to IndexedDB, one write at a time.
   function persist() {
+    if (!VemoStorage.owns()) return;
     if (persisting) {
       persistAgain = true;
       return;
@@ -666,7 +667,7 @@ var VemoPage = (function () {
     persisting = true;
     page.saving = true;
     FS.syncfs(false, (error) => {
-      if (error) console.error('IndexedDB :', error);
+      VemoStorage.written(error);
       persisting = false;
       page.saving = persistAgain;
       if (persistAgain) {
@@ -785,20 +786,10 @@ var VemoPage = (function () {
 })();
 
 // The module emscripten's glue starts: the user's folder mounted from IndexedDB and read
-// back before the program starts.
+// back before the program starts, by the one tab that owns it (vemo_storage.js).
 var Module = {
   canvas: document.getElementById('vemo-canvas'),
-  preRun: [
-    () => {
-      FS.mkdirTree(VemoPage.Home);
-      FS.mount(IDBFS, {}, VemoPage.Home);
-      addRunDependency('vemo-home');
-      FS.syncfs(true, (error) => {
-        if (error) console.error('IndexedDB :', error);
-        removeRunDependency('vemo-home');
-      });
-    },
-  ],
+  preRun: [() => VemoStorage.open(VemoPage.Home)],
   onRuntimeInitialized: () => VemoPage.start(),
   print: (text) => console.log(text),
   printErr: (text) => console.error(text),
