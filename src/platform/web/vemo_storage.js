@@ -69,7 +69,7 @@ var VemoStorage = (function () {
     console.error('IndexedDB :', error);
     say('L\'enregistrement de vos fichiers dans le stockage du navigateur (IndexedDB) a échoué (' +
         reason(error) + '). Ils sont toujours dans la page : ' +
-        'gardez-en une copie avec « Télécharger un fichier… » avant de la fermer. Vemo réessaie ' +
+        'gardez-en une copie avec « Télécharger un fichier… » avant de la fermer. Vemo réessaie ' +
         'après chacune de vos actions.');
   }
 
