@@ -10,7 +10,7 @@
 namespace vemo {
 namespace {
 
-constexpr std::int32_t Margin = 4;
+constexpr std::int32_t GridMargin = 4;
 constexpr std::int32_t CellPadding = 4;
 constexpr std::int32_t BarHeight = 3;
 // A longer name is cut, ending with "…", so that the cycles stay in sight.
@@ -42,17 +42,17 @@ struct Grid {
   std::int32_t top;       // the top of the header row
 
   Rect CellArea(int r, int c) const {
-    const std::int32_t left = Margin + label + c * column;
+    const std::int32_t left = GridMargin + label + c * column;
     const std::int32_t row_top = top - (r + 1) * row;
     return {left, row_top - row, left + column, row_top};
   }
   Rect HeaderArea(int c) const {
-    const std::int32_t left = Margin + label + c * column;
+    const std::int32_t left = GridMargin + label + c * column;
     return {left, top - row, left + column, top};
   }
   Rect NameArea(int r) const {
     const std::int32_t row_top = top - (r + 1) * row;
-    return {Margin, row_top - row, Margin + label, row_top};
+    return {GridMargin, row_top - row, GridMargin + label, row_top};
   }
 };
 
@@ -65,7 +65,7 @@ Grid LayOut(const ExampleCycles& chart, CharBox box, std::int32_t top) {
   grid.label = static_cast<std::int32_t>(longest) * grid.char_width + 2 * CellPadding;
   const std::size_t widest = std::max(Utf8CharacterCount(NotLearntText), Utf8CharacterCount("cycle 10"));
   grid.column = static_cast<std::int32_t>(widest) * grid.char_width + 2 * CellPadding;
-  grid.top = top - Margin;
+  grid.top = top - GridMargin;
   return grid;
 }
 
@@ -111,11 +111,11 @@ std::optional<Rect> ExampleCycles::Area(int row, int column, const Rect& window,
 
 Rect ExampleCycles::Size(CharBox box) const {
   if (Columns() == 0) {
-    return {0, 0, 2 * Margin + static_cast<std::int32_t>(Utf8CharacterCount(EmptyText)) * TextCharacterWidth(box),
-            2 * Margin + box.height};
+    return {0, 0, 2 * GridMargin + static_cast<std::int32_t>(Utf8CharacterCount(EmptyText)) * TextCharacterWidth(box),
+            2 * GridMargin + box.height};
   }
   const Grid grid = LayOut(*this, box, 0);
-  return {0, 0, 2 * Margin + grid.label + Columns() * grid.column, 2 * Margin + (Rows() + 1) * grid.row};
+  return {0, 0, 2 * GridMargin + grid.label + Columns() * grid.column, 2 * GridMargin + (Rows() + 1) * grid.row};
 }
 
 void ExampleCycles::Draw(PresentationSpace& ps) const {
@@ -124,7 +124,7 @@ void ExampleCycles::Draw(PresentationSpace& ps) const {
   const CharBox box = ps.QueryDefCharBox();
   if (Columns() == 0) {
     ps.SetColor(ChartText);
-    ps.CharStringAt({Margin, window.top - Margin - box.height}, EmptyText);
+    ps.CharStringAt({GridMargin, window.top - GridMargin - box.height}, EmptyText);
     return;
   }
   const Grid grid = LayOut(*this, box, window.top);

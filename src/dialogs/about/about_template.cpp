@@ -6,7 +6,7 @@
 namespace vemo {
 namespace {
 
-constexpr DialogItem Items[] = {
+constexpr DialogItem AboutItems[] = {
     {ItemClass::PushButton, DID_OK, "OK", 75, 5, 80, 14, ItemTabStop | ItemDefault},
     {ItemClass::Bitmap, AboutPictureItem, "about.png", 55, 95, 21, 16, 0},
     {ItemClass::FrameLine, 103, "", 20, 85, 195, 110, 0},
@@ -20,6 +20,6 @@ constexpr DialogItem Items[] = {
 }  // namespace
 
 const DialogTemplate AboutDialog = {
-    909, "A propos de Vemo", 115, 15, 230, 200, FrameTitleBar | FrameSysMenu, CheckedItems(Items)};
+    909, "A propos de Vemo", 115, 15, 230, 200, FrameTitleBar | FrameSysMenu, CheckedItems(AboutItems)};
 
 }  // namespace vemo

@@ -62,11 +62,11 @@ class ComponentEditor final : public DialogProc {
     // "Sauver" will not save: typing is refused rather than silently thrown away.
     if (ReadOnly()) {
       dialog.SetReadOnly(EditorControl, true);
-      dialog.SetItemText(ReadOnlyNote,
+      dialog.SetItemText(EditorReadOnlyNote,
                          "Lecture seule : option « Table des symboles en lecture seule ».");
     } else {
       // What the control cannot show, a save cannot keep: the user is told before.
-      dialog.SetItemText(ReadOnlyNote, HiddenBytesNote(BytesAfterNul(file_.Bytes)));
+      dialog.SetItemText(EditorReadOnlyNote, HiddenBytesNote(BytesAfterNul(file_.Bytes)));
     }
   }
 

@@ -5,6 +5,6 @@
 namespace vemo {
 
 inline constexpr int EditorControl = 768;
-inline constexpr int ReadOnlyNote = 769;
+inline constexpr int EditorReadOnlyNote = 769;
 
 }  // namespace vemo

@@ -5,7 +5,7 @@
 namespace vemo {
 namespace {
 
-constexpr DialogItem Items[] = {
+constexpr DialogItem CreateThemeItems[] = {
     {ItemClass::Text, 101,
      "Donnez le nom du thème, éventuellement précédé d'un chemin mais suivit par un \".\", "
      "par exemple C:\\VEMOPRO\\THEME.",
@@ -26,6 +26,6 @@ constexpr DialogItem Items[] = {
 }  // namespace
 
 const DialogTemplate CreateThemeDialog = {
-    903, "Création d'un thème", 115, 15, 230, 194, FrameTitleBar | FrameSysMenu, CheckedItems(Items)};
+    903, "Création d'un thème", 115, 15, 230, 194, FrameTitleBar | FrameSysMenu, CheckedItems(CreateThemeItems)};
 
 }  // namespace vemo

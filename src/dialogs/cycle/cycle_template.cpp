@@ -4,13 +4,13 @@
 namespace vemo {
 namespace {
 
-constexpr DialogItem Items[] = {
+constexpr DialogItem CycleItems[] = {
     {ItemClass::PushButton, DID_OK, "~OK", 180, 5, 40, 14, ItemTabStop | ItemDefault},
 };
 
 }  // namespace
 
 const DialogTemplate CycleDialog = {
-    902, "Examen des cycles", 29, 13, 402, 220, FrameTitleBar | FrameSysMenu, CheckedItems(Items)};
+    902, "Examen des cycles", 29, 13, 402, 220, FrameTitleBar | FrameSysMenu, CheckedItems(CycleItems)};
 
 }  // namespace vemo

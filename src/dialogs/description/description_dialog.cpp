@@ -64,9 +64,9 @@ class DescriptionEditor final : public DialogProc {
     // With no theme there is no file to save into: typing is refused, not thrown away.
     if (WorkPath.empty()) {
       dialog.SetReadOnly(DescriptionControl, true);
-      dialog.SetItemText(ReadOnlyNote, "Lecture seule : aucun thème n'est désigné.");
+      dialog.SetItemText(DescriptionReadOnlyNote, "Lecture seule : aucun thème n'est désigné.");
     } else {
-      dialog.SetItemText(ReadOnlyNote, converted_note_.empty() ? HiddenBytesNote(hidden_) : converted_note_);
+      dialog.SetItemText(DescriptionReadOnlyNote, converted_note_.empty() ? HiddenBytesNote(hidden_) : converted_note_);
     }
   }
 

@@ -5,6 +5,6 @@
 namespace vemo {
 
 inline constexpr int DescriptionControl = 950;
-inline constexpr int ReadOnlyNote = 951;
+inline constexpr int DescriptionReadOnlyNote = 951;
 
 }  // namespace vemo

@@ -5,18 +5,18 @@
 namespace vemo {
 namespace {
 
-constexpr DialogItem Items[] = {
+constexpr DialogItem DescriptionItems[] = {
     {ItemClass::MultiLineEdit, DescriptionControl, "", 15, 30, 240, 140,
      ItemTabStop | EditWordWrap | EditBorder | EditVScroll | EditHScroll},
     {ItemClass::PushButton, DID_OK, "Sauver", 45, 10, 40, 14, ItemTabStop | ItemDefault},
     {ItemClass::PushButton, DID_CANCEL, "Annuler", 165, 10, 40, 14, ItemTabStop},
     // Says why the editor is read-only; empty otherwise.
-    {ItemClass::Text, ReadOnlyNote, "", 15, 172, 240, 8, 0},
+    {ItemClass::Text, DescriptionReadOnlyNote, "", 15, 172, 240, 8, 0},
 };
 
 }  // namespace
 
 const DialogTemplate DescriptionDialog = {
-    905, "Edition du descriptif", 110, 25, 270, 184, FrameTitleBar | FrameSysMenu, CheckedItems(Items)};
+    905, "Edition du descriptif", 110, 25, 270, 184, FrameTitleBar | FrameSysMenu, CheckedItems(DescriptionItems)};
 
 }  // namespace vemo

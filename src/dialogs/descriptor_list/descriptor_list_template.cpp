@@ -5,7 +5,7 @@
 namespace vemo {
 namespace {
 
-constexpr DialogItem Items[] = {
+constexpr DialogItem DescriptorListItems[] = {
     {ItemClass::MultiLineEdit, DescriptorListItem, ";", 11, 50, 224, 24, ItemTabStop | EditWordWrap | EditBorder | EditVScroll},
     {ItemClass::PushButton, DID_OK, "~OK", 13, 12, 40, 14, ItemTabStop | ItemDefault},
     {ItemClass::PushButton, DID_CANCEL, "~Annuler", 81, 11, 40, 14, ItemTabStop},
@@ -16,6 +16,6 @@ constexpr DialogItem Items[] = {
 const DialogTemplate DescriptorListDialog = {
     100, "Donnez votre liste", 88, 44, 248, 84,
     // Beside the main window: the panel lists the descriptors to choose from.
-    FrameTitleBar | FrameSysMenu | FrameMinButton | FrameMaxButton | FrameBesideOwner, CheckedItems(Items)};
+    FrameTitleBar | FrameSysMenu | FrameMinButton | FrameMaxButton | FrameBesideOwner, CheckedItems(DescriptorListItems)};
 
 }  // namespace vemo

@@ -5,7 +5,7 @@
 namespace vemo {
 namespace {
 
-constexpr DialogItem Items[] = {
+constexpr DialogItem OptionsItems[] = {
     {ItemClass::PushButton, DID_OK, "~OK", 97, 11, 40, 14, ItemTabStop | ItemDefault},
     {ItemClass::GroupBox, 101, "Réseau", 12, 90, 218, 40, 0},
     {ItemClass::CheckBox, ConfirmLearningBox, "Confirmer l'apprentissage", 20, 111, 153, 10, ItemTabStop},
@@ -18,6 +18,6 @@ constexpr DialogItem Items[] = {
 }  // namespace
 
 const DialogTemplate OptionsDialog = {
-    901, "Options", 93, 75, 246, 141, FrameTitleBar | FrameSysMenu, CheckedItems(Items)};
+    901, "Options", 93, 75, 246, 141, FrameTitleBar | FrameSysMenu, CheckedItems(OptionsItems)};
 
 }  // namespace vemo

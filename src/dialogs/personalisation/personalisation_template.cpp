@@ -6,7 +6,7 @@
 namespace vemo {
 namespace {
 
-constexpr DialogItem Items[] = {
+constexpr DialogItem PersonalisationItems[] = {
     {ItemClass::PushButton, DID_OK, "OK", 90, 8, 40, 14, ItemTabStop | ItemDefault},
     {ItemClass::ListBox, ColourListBox, "", 30, 25, 165, 40, ItemTabStop},
     {ItemClass::Text, 30, "Sélectez dans la liste ci-dessous une couleur de fond", 30, 70, 165, 18,
@@ -19,6 +19,6 @@ constexpr DialogItem Items[] = {
 }  // namespace
 
 const DialogTemplate PersonalisationDialog = {
-    904, "Personnalisation", 135, 100, 220, 100, FrameTitleBar | FrameSysMenu, CheckedItems(Items)};
+    904, "Personnalisation", 135, 100, 220, 100, FrameTitleBar | FrameSysMenu, CheckedItems(PersonalisationItems)};
 
 }  // namespace vemo
