@@ -38,6 +38,9 @@ vemo_build() {
   shift
   if command -v ccache >/dev/null; then
     export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$VEMO_ROOT}"
+    # Hashing from the compiler's own list of headers (-MD, which Ninja asks for anyway)
+    # spares a cold cache a second preprocessing of every source.
+    export CCACHE_DEPEND="${CCACHE_DEPEND:-true}"
     # The Qt tests' precompiled header: its macros and its fresh date are no reason to
     # compile again what uses it.
     export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:+$CCACHE_SLOPPINESS,}pch_defines,time_macros,include_file_mtime,include_file_ctime"
