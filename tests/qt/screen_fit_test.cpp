@@ -494,19 +494,24 @@ class ScreenFitTest : public QObject {
 
   // The view idle after learning, and stepping a run, at each zoom: on the screen with every
   // control shown whole, the table stacked over the diagram where side by side does not fit.
+  // Stepping at 200 % and 300 % on a screen 768 high, the table and the diagram together
+  // take at least a share of what the page shows at once that grows with the zoom, as
+  // readable as at 100 %: the bar and the explanation under them are scrolled to.
   void NetworkView_AtEveryZoom_OnScreen_ControlsWhole_data() {
     QTest::addColumn<int>("zoom");
     QTest::addColumn<bool>("stepping");
-    for (const int zoom : {100, 150, 200, 300}) {
+    QTest::addColumn<double>("least_share");
+    for (const auto& [zoom, share] : {std::pair{100, 0.0}, std::pair{150, 0.0}, std::pair{200, 0.6}, std::pair{300, 0.9}}) {
       for (const bool stepping : {false, true}) {
         const QByteArray name = (stepping ? "stepping " : "idle ") + QByteArray::number(zoom);
-        QTest::newRow(name.constData()) << zoom << stepping;
+        QTest::newRow(name.constData()) << zoom << stepping << (stepping ? share : 0.0);
       }
     }
   }
   void NetworkView_AtEveryZoom_OnScreen_ControlsWhole() {
     QFETCH(int, zoom);
     QFETCH(bool, stepping);
+    QFETCH(double, least_share);
     const CurrentDirectory in_folder(folder_.path());
     WindowSession session;
     QVERIFY(session.Start());
@@ -525,6 +530,11 @@ class ScreenFitTest : public QObject {
     QCOMPARE(view->StepBar().isVisible(), stepping);
     ExpectOnScreen(*view);
     ExpectViewShownWhole(*view);
+    if (QGuiApplication::primaryScreen()->size().height() != 768 || qt::DesktopScale(*view) != 1.0) return;
+    const QWidget& split = *view->Table().parentWidget();
+    const int shown = view->Page().viewport()->height();
+    QVERIFY2(split.height() >= least_share * shown,
+             qPrintable(QStringLiteral("the table and the diagram %1 high in a page showing %2").arg(split.height()).arg(shown)));
   }
 
   // On the laptops' screens at 100 %, the view of a sample theme holds everything without
