@@ -35,6 +35,7 @@
 #include "platform/qt/appearance_control.h"
 #include "platform/qt/application_setup.h"
 #include "platform/qt/client_widget.h"
+#include "platform/qt/network_graph_widget.h"
 #include "platform/qt/network_view_window.h"
 #include "platform/qt/painter_presentation_space.h"
 #include "platform/qt/step_explanation_panel.h"
@@ -270,6 +271,10 @@ std::string LongestQuestion(const QString& folder) {
 QByteArray ZoomRow(const QByteArray& what, int zoom) { return what + ' ' + QByteArray::number(zoom) + " %"; }
 
 constexpr int Zooms[] = {100, 150, 200, 300};
+
+// The least side of the room the graph's ring is drawn in, labels included, that keeps a
+// small theme's ring readable.
+constexpr int GraphLeastRingRoom = 120;
 
 }  // namespace
 
@@ -590,6 +595,51 @@ class ScreenFitTest : public QObject {
       QVERIFY2(view->rect().contains(area), qPrintable(part->metaObject()->className() + QStringLiteral(" at ") +
                                                        Describe(area) + QStringLiteral(" past ") + Describe(view->rect())));
     }
+  }
+
+  // On the laptops' screens at 100 %, stepping a theme small enough for the graph, the
+  // graph's legend shows every row whole, clear of the ring and of each other, and the
+  // ring keeps room to be read. A row runs on its own screen only.
+  void NetworkGraph_OnALaptopScreen_ShowsEveryLegendRow_data() {
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QString>("theme");
+    for (const QSize screen : {QSize(1024, 768), QSize(1366, 768)}) {
+      for (const char* theme : {"MENUS", "ANIMAUX"}) {
+        QTest::addRow("%dx%d %s", screen.width(), screen.height(), theme) << screen << QString::fromLatin1(theme);
+      }
+    }
+  }
+  void NetworkGraph_OnALaptopScreen_ShowsEveryLegendRow() {
+    QFETCH(QSize, screen);
+    QFETCH(QString, theme);
+    if (QGuiApplication::primaryScreen()->size() != screen) QSKIP("the row of another screen, or of another scale");
+    QTemporaryDir folder;
+    QVERIFY(CopySampleTheme(folder, theme));
+    const CurrentDirectory in_folder(folder.path());
+    WindowSession session;
+    QVERIFY(session.Start());
+    qt::MainFrame& frame = session.Frame();
+    ExpectOnScreen(frame);
+    LoadThroughFileDialog(frame, theme);
+    Press(frame, Qt::Key_F8);
+    qt::NetworkViewWindow* view = session.platform.NetworkView();
+    QVERIFY(view != nullptr);
+    ExpectOnScreen(*view);
+    qt::GraphWidget& graph = view->Graph();
+    QVERIFY(graph.isVisible());
+    const qt::GraphWidget::Plan plan = graph.Planned();
+    const auto described = [&] {
+      QString text = QStringLiteral("graph ") + Describe(graph.rect()) + QStringLiteral(", ring ") + Describe(plan.ring);
+      for (const QRect& row : plan.rows) text += QStringLiteral(", ") + Describe(row);
+      return text;
+    };
+    QCOMPARE(plan.rows.size(), graph.Shown().legend.size());
+    for (std::size_t k = 0; k < plan.rows.size(); ++k) {
+      const QRect& row = plan.rows[k];
+      QVERIFY2(!row.isEmpty() && graph.rect().contains(row) && !row.intersects(plan.ring), qPrintable(described()));
+      for (std::size_t other = 0; other < k; ++other) QVERIFY2(!row.intersects(plan.rows[other]), qPrintable(described()));
+    }
+    QVERIFY2(std::min(plan.ring.width(), plan.ring.height()) >= GraphLeastRingRoom, qPrintable(described()));
   }
 
   // Back to 100 % from a zoom that filled the screen, the view takes the size it has at
