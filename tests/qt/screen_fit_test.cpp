@@ -1,7 +1,8 @@
 // Every window of the program within the screen's free area, frame included, on a real X
 // server with a window manager: the main window, the network view beside it or over it
 // with its buttons shown and its table's columns whole, and on the laptops' screens at 100 %
-// everything it holds without scrolling, the help window and each dialog;
+// everything it holds without scrolling and every row of its graph's legend, the help
+// window and each dialog;
 // and a table of windows at every zoom, each control within its window, its text whole;
 // the main window's panel, scrolled, shows each of its lines at some place of its bar;
 // and at every zoom each dialog's controls in view once scrolled to, each message box's and
@@ -22,6 +23,7 @@
 #include <QTextBrowser>
 #include <QWindow>
 #include <QtTest>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -275,6 +277,8 @@ constexpr int Zooms[] = {100, 150, 200, 300};
 // The least side of the room the graph's ring is drawn in, labels included, that keeps a
 // small theme's ring readable.
 constexpr int GraphLeastRingRoom = 120;
+// The fill of a lit neuron in the graph.
+constexpr QRgb LitFill = qRgb(255, 212, 0);
 
 }  // namespace
 
@@ -640,6 +644,10 @@ class ScreenFitTest : public QObject {
       for (std::size_t other = 0; other < k; ++other) QVERIFY2(!row.intersects(plan.rows[other]), qPrintable(described()));
     }
     QVERIFY2(std::min(plan.ring.width(), plan.ring.height()) >= GraphLeastRingRoom, qPrintable(described()));
+    // Drawn: before the first propagation no neuron is lit, so that the yellow is the
+    // sample of the legend's row of a lit neuron, one of its last.
+    QVERIFY(std::ranges::none_of(graph.Shown().neurons, &GraphNeuron::lit));
+    QVERIFY(ColoursOf(graph.grab().toImage()).contains(LitFill));
   }
 
   // Back to 100 % from a zoom that filled the screen, the view takes the size it has at
