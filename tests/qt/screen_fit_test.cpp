@@ -510,7 +510,8 @@ class ScreenFitTest : public QObject {
     QTest::addColumn<int>("zoom");
     QTest::addColumn<bool>("stepping");
     QTest::addColumn<double>("least_share");
-    for (const auto& [zoom, share] : {std::pair{100, 0.0}, std::pair{150, 0.0}, std::pair{200, 0.6}, std::pair{300, 0.9}}) {
+    for (const auto& [zoom, share] :
+         {std::pair{100, 0.0}, std::pair{150, 0.0}, std::pair{200, 0.6}, std::pair{300, 0.9}}) {
       for (const bool stepping : {false, true}) {
         const QByteArray name = (stepping ? "stepping " : "idle ") + QByteArray::number(zoom);
         QTest::newRow(name.constData()) << zoom << stepping << (stepping ? share : 0.0);
@@ -543,7 +544,9 @@ class ScreenFitTest : public QObject {
     const QWidget& split = *view->Table().parentWidget();
     const int shown = view->Page().viewport()->height();
     QVERIFY2(split.height() >= least_share * shown,
-             qPrintable(QStringLiteral("the table and the diagram %1 high in a page showing %2").arg(split.height()).arg(shown)));
+             qPrintable(QStringLiteral("the table and the diagram %1 high in a page showing %2")
+                            .arg(split.height())
+                            .arg(shown)));
   }
 
   // On the laptops' screens at 100 %, the view of a sample theme holds everything without
