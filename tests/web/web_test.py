@@ -341,6 +341,45 @@ class PageTest(unittest.TestCase):
         self.start()
         self.assertTrue(self.browser.evaluate("FS.analyzePath(%r).exists" % (USER_FOLDER + "/ESSAI")))
 
+    def stored(self):
+        """The names IndexedDB holds under the user's folder, read from the database itself."""
+        return self.browser.evaluate("""new Promise((resolve, reject) => {
+            const request = IDBFS.dbs[VemoPage.Home].transaction([IDBFS.DB_STORE_NAME]).objectStore(IDBFS.DB_STORE_NAME)
+                .getAllKeys();
+            request.onsuccess = () =>
+              resolve(request.result.filter(k => k.startsWith(%r)).map(k => k.slice(%d)).sort());
+            request.onerror = () => reject(request.error);
+          })""" % (USER_FOLDER + "/", len(USER_FOLDER) + 1))
+
+    def test_FailedWrite_LandsNoneOfItsFiles(self):
+        # One write of four imported files: a put refused at once, and a transaction that
+        # aborts after its last request succeeded, as one too big for the disk does at its commit.
+        faults = {
+            "refused": "function (value, key) { if (key.endsWith('.LST')) throw new DOMException('plein', "
+                       "'QuotaExceededError'); return put.call(this, value, key); }",
+            "aborted": "function (value, key) { const request = put.call(this, value, key), t = this.transaction;"
+                       " t.left = (t.left || 0) + 1;"
+                       " request.addEventListener('success', () => { if (--t.left === 0) t.abort(); });"
+                       " return request; }",
+        }
+        for name, fault in faults.items():
+            with self.subTest(name):
+                theme = "ESSAI" + name.upper()
+                before = self.stored()
+                self.browser.evaluate("window.put = IDBObjectStore.prototype.put; IDBObjectStore.prototype.put = "
+                                      + fault)
+                self.browser.evaluate("VemoPage.bring(['', '.EXP', '.LST', '.SYM'].map(e => new File(['x'], %r + e)))"
+                                      % theme)
+                self.browser.until("!VemoPage.page.saving")
+                self.browser.evaluate("IDBObjectStore.prototype.put = window.put")
+                self.assertIn("a échoué", self.storage_note())
+                self.assertIn("aucun n'y a changé", self.storage_note())
+                self.assertEqual(self.stored(), before)
+                self.settle()
+                self.browser.until("!VemoPage.page.saving")
+                self.assertIsNone(self.storage_note())
+                self.assertLessEqual({theme, theme + ".EXP", theme + ".LST", theme + ".SYM"}, set(self.stored()))
+
     def test_FailedRead_StartsNothingThatWouldWriteOverTheFolder(self):
         self.new_theme("ESSAI")
         self.browser.until("!VemoPage.page.saving")

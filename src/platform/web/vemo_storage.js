@@ -1,5 +1,5 @@
 // The page's hold on the browser's storage: one tab of the site at a time owns the
-// user's folder in IndexedDB, and a write of it that fails is said, then tried again.
+// user's folder in IndexedDB, and a write of it lands whole or not at all, said when it fails.
 'use strict';
 
 var VemoStorage = (function () {
@@ -18,9 +18,54 @@ var VemoStorage = (function () {
     return String((error && (error.message || error.name)) || error);
   }
 
+  // emscripten's write of the folder gives up at the first request that fails but lets
+  // the transaction commit what the others put, leaving some files new and others old,
+  // and never answers when the transaction aborts by itself (a disk too full for its
+  // commit). This one aborts the transaction at the first failure and answers once, when
+  // the transaction has committed everything or aborted everything.
+  function writeWhole(src, dst, callback) {
+    const changed = (path) =>
+      !dst.entries[path] || dst.entries[path].timestamp.getTime() !== src.entries[path].timestamp.getTime();
+    const create = Object.keys(src.entries).filter(changed).sort();
+    const remove = Object.keys(dst.entries).filter((path) => !src.entries[path]).sort().reverse();
+    if (create.length + remove.length === 0) return callback(null);
+    let transaction;
+    try {
+      transaction = dst.db.transaction([IDBFS.DB_STORE_NAME], 'readwrite');
+    } catch (error) {
+      return callback(error);
+    }
+    let failure = null;
+    const fail = (error) => {
+      if (failure) return;
+      failure = error;
+      transaction.abort();
+    };
+    // A request that fails, left to itself, aborts the transaction.
+    transaction.onerror = (e) => {
+      failure = failure || e.target.error;
+    };
+    transaction.onabort = () => callback(failure || transaction.error || new Error('transaction abandonnée'));
+    transaction.oncomplete = () => callback(null);
+    const store = transaction.objectStore(IDBFS.DB_STORE_NAME);
+    try {
+      for (const path of create) {
+        if (failure) return;
+        IDBFS.loadLocalEntry(path, (error, entry) => (error ? fail(error) : store.put(entry, path)));
+      }
+      for (const path of remove) store.delete(path);
+    } catch (error) {
+      fail(error);
+    }
+    return undefined;
+  }
+
   // A folder that could not be read back would be written over what IndexedDB holds,
   // deleting it: the program then does not start.
   function mount(home) {
+    const reconcile = IDBFS.reconcile;
+    IDBFS.reconcile = (src, dst, callback) =>
+      dst.type === 'remote' ? writeWhole(src, dst, callback) : reconcile(src, dst, callback);
     FS.mkdirTree(home);
     FS.mount(IDBFS, {}, home);
     FS.syncfs(true, (error) => {
@@ -68,7 +113,7 @@ var VemoStorage = (function () {
     }
     console.error('IndexedDB :', error);
     say('L\'enregistrement de vos fichiers dans le stockage du navigateur (IndexedDB) a échoué (' +
-        reason(error) + '). Ils sont toujours dans la page : ' +
+        reason(error) + ') : aucun n\'y a changé. Ils sont toujours dans la page : ' +
         'gardez-en une copie avec « Télécharger un fichier… » avant de la fermer. Vemo réessaie ' +
         'après chacune de vos actions.');
   }
