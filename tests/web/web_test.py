@@ -9,6 +9,7 @@ import re
 import collections
 import csv
 import io
+import json
 import shutil
 import struct
 import subprocess
@@ -17,7 +18,7 @@ import tempfile
 import unittest
 import zlib
 
-from page_driver import Browser, Site
+from page_driver import GUARD, Browser, Site
 
 SITE, BATCH, THEMES = sys.argv[1:4] if len(sys.argv) >= 4 else (None, None, None)
 USER_FOLDER = "/home/web_user/Documents/Vemo"
@@ -304,21 +305,65 @@ class PageTest(unittest.TestCase):
         return (tab or self.browser).evaluate("(e => e.hidden ? null : e.textContent)"
                                               "(document.getElementById('vemo-storage'))")
 
+    def lockless(self, tab, **times):
+        """Makes the pages `tab` opens from now on those of a site served over plain http
+        from another machine, which have no Web Locks; `times` replace the lease's."""
+        tab.send("Page.addScriptToEvaluateOnNewDocument", source="delete Navigator.prototype.locks;"
+                 "window.vemoLeaseTimes = %s;" % json.dumps(times))
+
     def test_SecondTab_LeavesTheFolderToTheFirstUntilItCloses(self):
+        # With Web Locks, then in a browser of its own with the lease that stands for them.
+        for lockless in (False, True):
+            with self.subTest(lockless=lockless):
+                if lockless:
+                    self.browser = Browser()
+                    self.addCleanup(self.browser.close)
+                    self.lockless(self.browser)
+                    self.start()
+                second = self.browser.new_tab()
+                if lockless:
+                    self.lockless(second)
+                second.send("Page.navigate", url=self.site.origin + "/index.html")
+                second.until("document.getElementById('vemo-storage')?.hidden === false")
+                self.assertIn("déjà ouvert", self.storage_note(second))
+                self.assertIn("rechargez", self.storage_note(second))
+                self.assertEqual("secondes" in self.storage_note(second), lockless)
+                # Neither the program nor the folder in the second: nothing there to write over the first's.
+                self.assertEqual(second.evaluate("[VemoPage.page.idle, FS.analyzePath(%r).exists]" % USER_FOLDER),
+                                 [0, False])
+                self.new_theme("ESSAI")
+                self.browser.until("!VemoPage.page.saving")
+                second.evaluate("VemoPage.persist()")
+                self.assertFalse(second.evaluate("VemoPage.page.saving"))
+                second.close_tab(self.browser)
+                # Once the first has let the folder go, as its tab's end does.
+                if lockless:
+                    second.until("localStorage.getItem(VemoStorage.LeaseName) === null")
+                else:
+                    second.evaluate("navigator.locks.request(VemoStorage.LockName, () => true)")
+                self.browser = second
+                self.start()
+                self.assertIsNone(self.storage_note())
+                self.assertTrue(self.browser.evaluate("FS.analyzePath(%r).exists" % (USER_FOLDER + "/ESSAI")))
+
+    def test_StaleLease_IsTakenOnlyFromATabThatNoLongerAnswers(self):
+        self.lockless(self.browser)
+        self.start()
+        # Every lease stale at once to the second tab: the first, alive, answers its claim,
+        # however long the second would wait for an answer.
         second = self.browser.new_tab()
+        self.lockless(second, stale=0, confirm=GUARD * 1000)
         second.send("Page.navigate", url=self.site.origin + "/index.html")
         second.until("document.getElementById('vemo-storage')?.hidden === false")
         self.assertIn("déjà ouvert", self.storage_note(second))
-        self.assertIn("rechargez", self.storage_note(second))
-        # Neither the program nor the folder in the second: nothing there to write over the first's.
         self.assertEqual(second.evaluate("[VemoPage.page.idle, FS.analyzePath(%r).exists]" % USER_FOLDER), [0, False])
         self.new_theme("ESSAI")
         self.browser.until("!VemoPage.page.saving")
-        second.evaluate("VemoPage.persist()")
-        self.assertFalse(second.evaluate("VemoPage.page.saving"))
-        second.close_tab(self.browser)
-        # Once the first has let the folder go, as its tab's end does.
-        second.evaluate("navigator.locks.request(VemoStorage.LockName, () => true)")
+        self.assertIsNone(self.storage_note())
+        # The first crashes, keeping its lease; the second, reloaded, takes the folder once
+        # no one answers its claim.
+        self.browser.crash()
+        self.lockless(second, stale=0)
         self.browser = second
         self.start()
         self.assertIsNone(self.storage_note())

@@ -6,7 +6,21 @@ var VemoStorage = (function () {
   // The lock of the origin's storage: IDBFS keeps the folder in a database named after
   // its mount point, one for every page of the origin, whatever its path.
   const LockName = 'vemo-home';
+  // Without Web Locks (a page outside a secure context), the lease: an entry of the
+  // origin's localStorage naming the owning tab and when it last renewed it, and a channel
+  // where the owner answers a claim at once, even while the browser slows its timers in
+  // the background.
+  const LeaseName = 'vemo-home-lease';
+  // In milliseconds: the owner renews its lease every `beat`; a lease left `stale` without
+  // renewal is a closed or crashed tab's, which a new tab may claim; the claim holds when,
+  // `confirm` after it, no owner has answered and the lease still names the claimant. The
+  // tests change them before the page's scripts run.
+  const Lease = Object.assign({ beat: 3000, stale: 10000, confirm: 1000 }, window.vemoLeaseTimes);
+  // This tab's name in the lease: random, as crypto.randomUUID needs a secure context.
+  const me = Array.from(crypto.getRandomValues(new Uint32Array(4)), (n) => n.toString(36)).join('-');
   let owned = false;
+  let leased = false;
+  let channel = null;
 
   function say(text) {
     const line = document.getElementById('vemo-storage');
@@ -80,23 +94,107 @@ var VemoStorage = (function () {
     });
   }
 
+  function refuse() {
+    if (channel) channel.close();
+    for (const button of document.querySelectorAll('#vemo-files button')) button.disabled = true;
+    say('Vemo est déjà ouvert depuis ce site dans un autre onglet ou une autre fenêtre de ce ' +
+        'navigateur : cette page ne lit ni n\'écrit vos fichiers, pour que l\'autre n\'en perde aucun. ' +
+        'Fermez cet autre onglet ou cette autre fenêtre, puis rechargez cette page.' +
+        (leased ? ' S\'il s\'est fermé sans le dire (le navigateur a planté), rechargez-la dans ' +
+                  Math.ceil(Lease.stale / 1000) + ' secondes.' : ''));
+  }
+
+  function lease() {
+    try {
+      return JSON.parse(localStorage.getItem(LeaseName)) || null;
+    } catch (error) {
+      return null;
+    }
+  }
+
+  function setLease(claim) {
+    localStorage.setItem(LeaseName, JSON.stringify({ owner: me, time: Date.now(), claim }));
+  }
+
+  // The owner keeps its lease while the entry names it or has gone (storage cleared); one
+  // naming another tab means this tab was judged gone (frozen, or its answer came too
+  // late) and the folder taken: it writes no more, and says so.
+  function renew() {
+    const now = lease();
+    if (now && now.owner !== me) {
+      owned = false;
+      clearInterval(renew.timer);
+      console.error('IndexedDB : bail pris par', now.owner);
+      say('Un autre onglet ou une autre fenêtre de ce navigateur a pris vos fichiers : cette page ' +
+          'ne les écrit plus. Ce que vous y avez fait depuis son dernier enregistrement n\'est que dans ' +
+          'cette page : gardez-en une copie avec « Télécharger un fichier… », puis fermez-la.');
+      return false;
+    }
+    setLease(false);
+    return true;
+  }
+
+  // A claimant's message: the owner answers while the lease names it or is a claim not
+  // yet confirmed; an owner woken long after a claim that has since held has lost.
+  function heard(message) {
+    if (message.claim === undefined || !owned) return;
+    const now = lease();
+    if (now && now.owner !== me && !now.claim) {
+      renew();
+      return;
+    }
+    setLease(false);
+    channel.postMessage({ held: me });
+  }
+
+  function claim(home) {
+    leased = true;
+    channel = new BroadcastChannel(LeaseName);
+    const now = lease();
+    if (now && Date.now() - now.time < Lease.stale) {
+      refuse();
+      return;
+    }
+    const confirm = setTimeout(() => {
+      const after = lease();
+      if (!after || after.owner !== me) {
+        refuse();
+        return;
+      }
+      setLease(false);
+      channel.onmessage = (e) => heard(e.data);
+      renew.timer = setInterval(renew, Lease.beat);
+      addEventListener('pagehide', () => {
+        if (lease()?.owner === me) localStorage.removeItem(LeaseName);
+      });
+      // Back from the browser's cache of pages, the lease let go on leaving: claimed anew.
+      addEventListener('pageshow', (e) => {
+        if (e.persisted) location.reload();
+      });
+      mount(home);
+    }, Lease.confirm);
+    channel.onmessage = (e) => {
+      if (e.data.held === undefined) return;
+      clearTimeout(confirm);
+      refuse();
+    };
+    setLease(true);
+    channel.postMessage({ claim: me });
+  }
+
   // Before the program starts: each tab writes its whole copy of the folder, deleting
   // what only another tab made, so a tab that finds the folder held by another neither
   // reads nor writes it, nor starts the program, and says why. The lock is held until
-  // the tab closes. A page outside a secure context (plain http to another machine) has
-  // no locks: it owns the folder as before.
+  // the tab closes, the lease until it closes or stops answering.
   function open(home) {
     addRunDependency('vemo-home');
     if (!navigator.locks) {
-      mount(home);
+      claim(home);
       return;
     }
     navigator.locks.request(LockName, { ifAvailable: true }, (lock) => {
       if (!lock) {
-        for (const button of document.querySelectorAll('#vemo-files button')) button.disabled = true;
-        say('Vemo est déjà ouvert depuis ce site dans un autre onglet ou une autre fenêtre de ce ' +
-            'navigateur : cette page ne lit ni n\'écrit vos fichiers, pour que l\'autre n\'en perde aucun. ' +
-            'Fermez cet autre onglet ou cette autre fenêtre, puis rechargez cette page.');
+        refuse();
         return undefined;
       }
       mount(home);
@@ -114,9 +212,14 @@ var VemoStorage = (function () {
     console.error('IndexedDB :', error);
     say('L\'enregistrement de vos fichiers dans le stockage du navigateur (IndexedDB) a échoué (' +
         reason(error) + ') : aucun n\'y a changé. Ils sont toujours dans la page : ' +
-        'gardez-en une copie avec « Télécharger un fichier… » avant de la fermer. Vemo réessaie ' +
+        'gardez-en une copie avec « Télécharger un fichier… » avant de la fermer. Vemo réessaie ' +
         'après chacune de vos actions.');
   }
 
-  return { LockName, open, written, owns: () => owned };
+  // Whether this tab may write the folder now; under a lease, checked and renewed first.
+  function owns() {
+    return owned && (!leased || renew());
+  }
+
+  return { LockName, LeaseName, open, written, owns };
 })();
