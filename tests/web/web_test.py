@@ -369,6 +369,18 @@ class PageTest(unittest.TestCase):
         self.assertIsNone(self.storage_note())
         self.assertTrue(self.browser.evaluate("FS.analyzePath(%r).exists" % (USER_FOLDER + "/ESSAI")))
 
+    def test_LeaseTakenByAnotherTab_StopsTheWrites(self):
+        # Taken while this tab looked gone (frozen in the background): it writes no more.
+        self.lockless(self.browser)
+        self.start()
+        self.browser.evaluate("localStorage.setItem(VemoStorage.LeaseName, JSON.stringify("
+                              "{ owner: 'autre', time: Date.now(), claim: false }))")
+        self.new_theme("AUTRE")
+        self.browser.until("!VemoPage.page.saving")
+        self.assertIn("a pris vos fichiers", self.storage_note())
+        self.assertIn("Télécharger un fichier", self.storage_note())
+        self.assertNotIn("AUTRE", self.stored())
+
     def test_FailedWrite_IsSaidAndTriedAgainAtTheNextEvent(self):
         self.browser.evaluate("window.put = IDBObjectStore.prototype.put;"
                               "IDBObjectStore.prototype.put = () => { throw new DOMException('plein', "
