@@ -1,5 +1,5 @@
 // A document to print, as the program describes it: pages of headings, texts, tables and
-// pictures, which the platform lays out on sheets and writes as PDF.
+// pictures, which the platform lays out on sheets (printed_pages.h) and writes as PDF.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 // Documents laid out on A4 sheets by Qt's PDF writer, read back with pdftotext: the texts
-// letter for letter, a long table going on over sheets with its headers on each, and a
-// section kept with its heading.
+// letter for letter, a long table going on over sheets with its headers on each, a long
+// text going on too, and a section kept with its heading.
 #include <QApplication>
 #include <QProcess>
 #include <QtTest>
@@ -58,6 +58,22 @@ class PrintedPdfTest : public QObject {
     QVERIFY(all.startsWith(QStringLiteral("Fiche élève")));
     // Every row once, letter for letter: no ligature, no accent lost.
     for (int r = 1; r <= 150; ++r) QCOMPARE(all.count(QStringLiteral("œuf fière %1\n").arg(r)), 1);
+  }
+
+  // Laid out in lines as the painter wraps them: each once, under what was there, the rest
+  // on the next sheet.
+  void LongText_GoesOnOverTheNextSheet() {
+    std::string text;
+    for (int k = 1; k <= 100; ++k) text += "ligne " + std::to_string(k) + (k < 100 ? "\n" : "");
+    std::string pdf;
+    QVERIFY(qt::RenderPdfDocument(
+        {.title = "essai", .pages = {{{Block(PrintedBlock::Kind::Text, "avant"), Block(PrintedBlock::Kind::Text, text)}}}},
+        pdf));
+    const QString first = PageText(pdf, 1);
+    const QString second = PageText(pdf, 2);
+    QVERIFY2(first.startsWith(QStringLiteral("avant\nligne 1\n")), qPrintable(first));
+    QVERIFY2(second.startsWith(QStringLiteral("ligne ")), qPrintable(second));
+    for (int k = 1; k <= 100; ++k) QCOMPARE((first + second).count(QStringLiteral("ligne %1\n").arg(k)), 1);
   }
 
   void Section_StartsANewSheetRatherThanLeaveItsHeadingAlone() {

@@ -1,7 +1,8 @@
 // Every window of the program within the screen's free area, frame included, on a real X
 // server with a window manager: the main window, the network view beside it or over it
 // with its buttons shown and its table's columns whole, and on the laptops' screens at 100 %
-// everything it holds without scrolling, the help window and each dialog;
+// everything it holds without scrolling and every row of its graph's legend, the help
+// window and each dialog;
 // and a table of windows at every zoom, each control within its window, its text whole;
 // the main window's panel, scrolled, shows each of its lines at some place of its bar;
 // and at every zoom each dialog's controls in view once scrolled to, each message box's and
@@ -22,6 +23,7 @@
 #include <QTextBrowser>
 #include <QWindow>
 #include <QtTest>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -35,6 +37,7 @@
 #include "platform/qt/appearance_control.h"
 #include "platform/qt/application_setup.h"
 #include "platform/qt/client_widget.h"
+#include "platform/qt/network_graph_widget.h"
 #include "platform/qt/network_view_window.h"
 #include "platform/qt/painter_presentation_space.h"
 #include "platform/qt/step_explanation_panel.h"
@@ -271,6 +274,12 @@ QByteArray ZoomRow(const QByteArray& what, int zoom) { return what + ' ' + QByte
 
 constexpr int Zooms[] = {100, 150, 200, 300};
 
+// The least side of the room the graph's ring is drawn in, labels included, that keeps a
+// small theme's ring readable.
+constexpr int GraphLeastRingRoom = 120;
+// The fill of a lit neuron in the graph.
+constexpr QRgb LitFill = qRgb(255, 212, 0);
+
 }  // namespace
 
 class ScreenFitTest : public QObject {
@@ -494,19 +503,25 @@ class ScreenFitTest : public QObject {
 
   // The view idle after learning, and stepping a run, at each zoom: on the screen with every
   // control shown whole, the table stacked over the diagram where side by side does not fit.
+  // Stepping at 200 % and 300 % on a screen 768 high, the table and the diagram together
+  // take at least a share of what the page shows at once that grows with the zoom, as
+  // readable as at 100 %: the bar and the explanation under them are scrolled to.
   void NetworkView_AtEveryZoom_OnScreen_ControlsWhole_data() {
     QTest::addColumn<int>("zoom");
     QTest::addColumn<bool>("stepping");
-    for (const int zoom : {100, 150, 200, 300}) {
+    QTest::addColumn<double>("least_share");
+    for (const auto& [zoom, share] :
+         {std::pair{100, 0.0}, std::pair{150, 0.0}, std::pair{200, 0.6}, std::pair{300, 0.9}}) {
       for (const bool stepping : {false, true}) {
         const QByteArray name = (stepping ? "stepping " : "idle ") + QByteArray::number(zoom);
-        QTest::newRow(name.constData()) << zoom << stepping;
+        QTest::newRow(name.constData()) << zoom << stepping << (stepping ? share : 0.0);
       }
     }
   }
   void NetworkView_AtEveryZoom_OnScreen_ControlsWhole() {
     QFETCH(int, zoom);
     QFETCH(bool, stepping);
+    QFETCH(double, least_share);
     const CurrentDirectory in_folder(folder_.path());
     WindowSession session;
     QVERIFY(session.Start());
@@ -525,6 +540,13 @@ class ScreenFitTest : public QObject {
     QCOMPARE(view->StepBar().isVisible(), stepping);
     ExpectOnScreen(*view);
     ExpectViewShownWhole(*view);
+    if (QGuiApplication::primaryScreen()->size().height() != 768 || qt::DesktopScale(*view) != 1.0) return;
+    const QWidget& split = *view->Table().parentWidget();
+    const int shown = view->Page().viewport()->height();
+    QVERIFY2(split.height() >= least_share * shown,
+             qPrintable(QStringLiteral("the table and the diagram %1 high in a page showing %2")
+                            .arg(split.height())
+                            .arg(shown)));
   }
 
   // On the laptops' screens at 100 %, the view of a sample theme holds everything without
@@ -580,6 +602,55 @@ class ScreenFitTest : public QObject {
       QVERIFY2(view->rect().contains(area), qPrintable(part->metaObject()->className() + QStringLiteral(" at ") +
                                                        Describe(area) + QStringLiteral(" past ") + Describe(view->rect())));
     }
+  }
+
+  // On the laptops' screens at 100 %, stepping a theme small enough for the graph, the
+  // graph's legend shows every row whole, clear of the ring and of each other, and the
+  // ring keeps room to be read. A row runs on its own screen only.
+  void NetworkGraph_OnALaptopScreen_ShowsEveryLegendRow_data() {
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QString>("theme");
+    for (const QSize screen : {QSize(1024, 768), QSize(1366, 768)}) {
+      for (const char* theme : {"MENUS", "ANIMAUX"}) {
+        QTest::addRow("%dx%d %s", screen.width(), screen.height(), theme) << screen << QString::fromLatin1(theme);
+      }
+    }
+  }
+  void NetworkGraph_OnALaptopScreen_ShowsEveryLegendRow() {
+    QFETCH(QSize, screen);
+    QFETCH(QString, theme);
+    if (QGuiApplication::primaryScreen()->size() != screen) QSKIP("the row of another screen, or of another scale");
+    QTemporaryDir folder;
+    QVERIFY(CopySampleTheme(folder, theme));
+    const CurrentDirectory in_folder(folder.path());
+    WindowSession session;
+    QVERIFY(session.Start());
+    qt::MainFrame& frame = session.Frame();
+    ExpectOnScreen(frame);
+    LoadThroughFileDialog(frame, theme);
+    Press(frame, Qt::Key_F8);
+    qt::NetworkViewWindow* view = session.platform.NetworkView();
+    QVERIFY(view != nullptr);
+    ExpectOnScreen(*view);
+    qt::GraphWidget& graph = view->Graph();
+    QVERIFY(graph.isVisible());
+    const qt::GraphWidget::Plan plan = graph.Planned();
+    const auto described = [&] {
+      QString text = QStringLiteral("graph ") + Describe(graph.rect()) + QStringLiteral(", ring ") + Describe(plan.ring);
+      for (const QRect& row : plan.rows) text += QStringLiteral(", ") + Describe(row);
+      return text;
+    };
+    QCOMPARE(plan.rows.size(), graph.Shown().legend.size());
+    for (std::size_t k = 0; k < plan.rows.size(); ++k) {
+      const QRect& row = plan.rows[k];
+      QVERIFY2(!row.isEmpty() && graph.rect().contains(row) && !row.intersects(plan.ring), qPrintable(described()));
+      for (std::size_t other = 0; other < k; ++other) QVERIFY2(!row.intersects(plan.rows[other]), qPrintable(described()));
+    }
+    QVERIFY2(std::min(plan.ring.width(), plan.ring.height()) >= GraphLeastRingRoom, qPrintable(described()));
+    // Drawn: before the first propagation no neuron is lit, so that the yellow is the
+    // sample of the legend's row of a lit neuron, one of its last.
+    QVERIFY(std::ranges::none_of(graph.Shown().neurons, &GraphNeuron::lit));
+    QVERIFY(ColoursOf(graph.grab().toImage()).contains(LitFill));
   }
 
   // Back to 100 % from a zoom that filled the screen, the view takes the size it has at

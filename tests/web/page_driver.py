@@ -105,6 +105,14 @@ class Tab:
         """Every URL the page has asked for."""
         return [e["params"]["request"]["url"] for e in self.events if e.get("method") == "Network.requestWillBeSent"]
 
+    def crash(self):
+        """Crashes this tab's page as a fault of the browser does, which says nothing to the
+        page (no pagehide), and waits until it is gone."""
+        self.send("Inspector.enable")
+        # Page.crash never answers: the page it would answer from is gone.
+        self.socket.send(json.dumps({"id": next(self.ids), "method": "Page.crash", "params": {}}))
+        self.event("Inspector.targetCrashed")
+
     def close_tab(self, other):
         """Closes the tab `other` as a user closes it, from this one."""
         self.send("Target.closeTarget", targetId=other.target)

@@ -9,6 +9,7 @@ import re
 import collections
 import csv
 import io
+import json
 import shutil
 import struct
 import subprocess
@@ -17,7 +18,7 @@ import tempfile
 import unittest
 import zlib
 
-from page_driver import Browser, Site
+from page_driver import GUARD, Browser, Site
 
 SITE, BATCH, THEMES = sys.argv[1:4] if len(sys.argv) >= 4 else (None, None, None)
 USER_FOLDER = "/home/web_user/Documents/Vemo"
@@ -304,25 +305,81 @@ class PageTest(unittest.TestCase):
         return (tab or self.browser).evaluate("(e => e.hidden ? null : e.textContent)"
                                               "(document.getElementById('vemo-storage'))")
 
+    def lockless(self, tab, **times):
+        """Makes the pages `tab` opens from now on those of a site served over plain http
+        from another machine, which have no Web Locks; `times` replace the lease's."""
+        tab.send("Page.addScriptToEvaluateOnNewDocument", source="delete Navigator.prototype.locks;"
+                 "window.vemoLeaseTimes = %s;" % json.dumps(times))
+
     def test_SecondTab_LeavesTheFolderToTheFirstUntilItCloses(self):
+        # With Web Locks, then in a browser of its own with the lease that stands for them.
+        for lockless in (False, True):
+            with self.subTest(lockless=lockless):
+                if lockless:
+                    self.browser = Browser()
+                    self.addCleanup(self.browser.close)
+                    self.lockless(self.browser)
+                    self.start()
+                second = self.browser.new_tab()
+                if lockless:
+                    self.lockless(second)
+                second.send("Page.navigate", url=self.site.origin + "/index.html")
+                second.until("document.getElementById('vemo-storage')?.hidden === false")
+                self.assertIn("déjà ouvert", self.storage_note(second))
+                self.assertIn("rechargez", self.storage_note(second))
+                self.assertEqual("secondes" in self.storage_note(second), lockless)
+                # Neither the program nor the folder in the second: nothing there to write over the first's.
+                self.assertEqual(second.evaluate("[VemoPage.page.idle, FS.analyzePath(%r).exists]" % USER_FOLDER),
+                                 [0, False])
+                self.new_theme("ESSAI")
+                self.browser.until("!VemoPage.page.saving")
+                second.evaluate("VemoPage.persist()")
+                self.assertFalse(second.evaluate("VemoPage.page.saving"))
+                second.close_tab(self.browser)
+                # Once the first has let the folder go, as its tab's end does.
+                if lockless:
+                    second.until("localStorage.getItem(VemoStorage.LeaseName) === null")
+                else:
+                    second.evaluate("navigator.locks.request(VemoStorage.LockName, () => true)")
+                self.browser = second
+                self.start()
+                self.assertIsNone(self.storage_note())
+                self.assertTrue(self.browser.evaluate("FS.analyzePath(%r).exists" % (USER_FOLDER + "/ESSAI")))
+
+    def test_StaleLease_IsTakenOnlyFromATabThatNoLongerAnswers(self):
+        self.lockless(self.browser)
+        self.start()
+        # Every lease stale at once to the second tab: the first, alive, answers its claim,
+        # however long the second would wait for an answer.
         second = self.browser.new_tab()
+        self.lockless(second, stale=0, confirm=GUARD * 1000)
         second.send("Page.navigate", url=self.site.origin + "/index.html")
         second.until("document.getElementById('vemo-storage')?.hidden === false")
         self.assertIn("déjà ouvert", self.storage_note(second))
-        self.assertIn("rechargez", self.storage_note(second))
-        # Neither the program nor the folder in the second: nothing there to write over the first's.
         self.assertEqual(second.evaluate("[VemoPage.page.idle, FS.analyzePath(%r).exists]" % USER_FOLDER), [0, False])
         self.new_theme("ESSAI")
         self.browser.until("!VemoPage.page.saving")
-        second.evaluate("VemoPage.persist()")
-        self.assertFalse(second.evaluate("VemoPage.page.saving"))
-        second.close_tab(self.browser)
-        # Once the first has let the folder go, as its tab's end does.
-        second.evaluate("navigator.locks.request(VemoStorage.LockName, () => true)")
+        self.assertIsNone(self.storage_note())
+        # The first crashes, keeping its lease; the second, reloaded, takes the folder once
+        # no one answers its claim.
+        self.browser.crash()
+        self.lockless(second, stale=0)
         self.browser = second
         self.start()
         self.assertIsNone(self.storage_note())
         self.assertTrue(self.browser.evaluate("FS.analyzePath(%r).exists" % (USER_FOLDER + "/ESSAI")))
+
+    def test_LeaseTakenByAnotherTab_StopsTheWrites(self):
+        # Taken while this tab looked gone (frozen in the background): it writes no more.
+        self.lockless(self.browser)
+        self.start()
+        self.browser.evaluate("localStorage.setItem(VemoStorage.LeaseName, JSON.stringify("
+                              "{ owner: 'autre', time: Date.now(), claim: false }))")
+        self.new_theme("AUTRE")
+        self.browser.until("!VemoPage.page.saving")
+        self.assertIn("a pris vos fichiers", self.storage_note())
+        self.assertIn("Télécharger un fichier", self.storage_note())
+        self.assertNotIn("AUTRE", self.stored())
 
     def test_FailedWrite_IsSaidAndTriedAgainAtTheNextEvent(self):
         self.browser.evaluate("window.put = IDBObjectStore.prototype.put;"
@@ -340,6 +397,45 @@ class PageTest(unittest.TestCase):
         self.assertIsNone(self.storage_note())
         self.start()
         self.assertTrue(self.browser.evaluate("FS.analyzePath(%r).exists" % (USER_FOLDER + "/ESSAI")))
+
+    def stored(self):
+        """The names IndexedDB holds under the user's folder, read from the database itself."""
+        return self.browser.evaluate("""new Promise((resolve, reject) => {
+            const request = IDBFS.dbs[VemoPage.Home].transaction([IDBFS.DB_STORE_NAME]).objectStore(IDBFS.DB_STORE_NAME)
+                .getAllKeys();
+            request.onsuccess = () =>
+              resolve(request.result.filter(k => k.startsWith(%r)).map(k => k.slice(%d)).sort());
+            request.onerror = () => reject(request.error);
+          })""" % (USER_FOLDER + "/", len(USER_FOLDER) + 1))
+
+    def test_FailedWrite_LandsNoneOfItsFiles(self):
+        # One write of four imported files: a put refused at once, and a transaction that
+        # aborts after its last request succeeded, as one too big for the disk does at its commit.
+        faults = {
+            "refused": "function (value, key) { if (key.endsWith('.LST')) throw new DOMException('plein', "
+                       "'QuotaExceededError'); return put.call(this, value, key); }",
+            "aborted": "function (value, key) { const request = put.call(this, value, key), t = this.transaction;"
+                       " t.left = (t.left || 0) + 1;"
+                       " request.addEventListener('success', () => { if (--t.left === 0) t.abort(); });"
+                       " return request; }",
+        }
+        for name, fault in faults.items():
+            with self.subTest(name):
+                theme = "ESSAI" + name.upper()
+                before = self.stored()
+                self.browser.evaluate("window.put = IDBObjectStore.prototype.put; IDBObjectStore.prototype.put = "
+                                      + fault)
+                self.browser.evaluate("VemoPage.bring(['', '.EXP', '.LST', '.SYM'].map(e => new File(['x'], %r + e)))"
+                                      % theme)
+                self.browser.until("!VemoPage.page.saving")
+                self.browser.evaluate("IDBObjectStore.prototype.put = window.put")
+                self.assertIn("a échoué", self.storage_note())
+                self.assertIn("aucun n'y a changé", self.storage_note())
+                self.assertEqual(self.stored(), before)
+                self.settle()
+                self.browser.until("!VemoPage.page.saving")
+                self.assertIsNone(self.storage_note())
+                self.assertLessEqual({theme, theme + ".EXP", theme + ".LST", theme + ".SYM"}, set(self.stored()))
 
     def test_FailedRead_StartsNothingThatWouldWriteOverTheFolder(self):
         self.new_theme("ESSAI")

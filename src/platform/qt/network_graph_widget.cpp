@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "platform/qt/qt_text.h"
 
@@ -22,8 +23,10 @@ constexpr int Margin = 6;
 // so that the splitter gives it its share of the room beside the diagram, no more.
 constexpr int LeastSide = 160;
 constexpr int WishedRingHeight = 320;
-// A label takes at most this part of the width, on either side of the ring.
+// A label takes at most this part of the ring's room, on either side of the ring.
 constexpr int LabelShare = 6;
+// The most columns the legend is laid out in, under the ring or beside it.
+constexpr int LegendLargestColumns = 3;
 // Line widths of the three strengths, at 100 %.
 constexpr double ThinWidth = 1.0;
 constexpr double MediumWidth = 2.5;
@@ -96,13 +99,22 @@ void GraphWidget::Refresh() {
 
 void GraphWidget::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
+  // The splitter divides a change of its width by the stretch factors, and gives a widget
+  // shown again all the room its size hint asks for: the share is given again.
+  if (share_) Share();
+}
+
+void GraphWidget::Share() {
   auto* splitter = qobject_cast<QSplitter*>(parentWidget());
-  if (!share_ || splitter == nullptr || splitter->count() != 2 || !splitter->isVisible()) return;
-  share_ = false;
-  // Half the room each: a splitter shown a widget again gives it all the room its
-  // size hint asks for.
+  if (isHidden() || splitter == nullptr || splitter->count() != 2 || !splitter->isVisible()) return;
+  // Until the graph shows again.
+  connect(splitter, &QSplitter::splitterMoved, this, &GraphWidget::LeaveShare, Qt::UniqueConnection);
+  // Half the room each, or for the graph what holds each row of its legend on one line
+  // where the diagram keeps its least beside it.
   const int room = splitter->width() - splitter->handleWidth();
-  splitter->setSizes({room - room / 2, room / 2});
+  const int unwrapped = std::min(LegendRowWidth() + 2 * Margin, room - splitter->widget(0)->minimumSizeHint().width());
+  const int graph = std::max(room / 2, unwrapped);
+  if (splitter->sizes() != QList<int>{room - graph, graph}) splitter->setSizes({room - graph, graph});
 }
 
 QRect GraphWidget::Drawn() const {
@@ -124,47 +136,120 @@ QSize GraphWidget::sizeHint() const {
 
 int GraphWidget::LegendHeight() const {
   int height = Margin;
-  for (const GraphLegendRow& row : graph_.legend) height += LegendRowHeight(row);
+  for (const GraphLegendRow& row : graph_.legend) height += LegendRowHeight(row, width() - 2 * Margin);
   return height;
 }
 
-int GraphWidget::LegendTextWidth() const {
-  return std::max(1, width() - 3 * Margin - 2 * fontMetrics().height());
-}
-
-int GraphWidget::LegendRowHeight(const GraphLegendRow& row) const {
-  // A narrow graph wraps its legend rather than cutting it.
-  const QRect text = fontMetrics().boundingRect(QRect(0, 0, LegendTextWidth(), QWIDGETSIZE_MAX), Qt::TextWordWrap,
+int GraphWidget::LegendRowHeight(const GraphLegendRow& row, int column) const {
+  // A narrow column wraps its rows rather than cutting them.
+  const int text_width = std::max(1, column - Margin - 2 * fontMetrics().height());
+  const QRect text = fontMetrics().boundingRect(QRect(0, 0, text_width, QWIDGETSIZE_MAX), Qt::TextWordWrap,
                                                 ToQString(row.text));
   return std::max(fontMetrics().height(), text.height()) + 2;
+}
+
+int GraphWidget::LegendRowWidth() const {
+  int widest = 0;
+  for (const GraphLegendRow& row : graph_.legend) {
+    widest = std::max(widest, fontMetrics().horizontalAdvance(ToQString(row.text)));
+  }
+  // A pixel more than the text's width: rounded down, it would wrap.
+  return widest + 1 + Margin + 2 * fontMetrics().height();
+}
+
+std::vector<QRect> GraphWidget::LegendColumns(QPoint top_left, int column, int columns) const {
+  const int count = static_cast<int>(graph_.legend.size());
+  const int per_column = (count + columns - 1) / columns;
+  std::vector<QRect> rows;
+  int y = top_left.y();
+  for (int k = 0; k < count; ++k) {
+    if (k % per_column == 0) y = top_left.y();
+    const int line = LegendRowHeight(graph_.legend[static_cast<std::size_t>(k)], column);
+    rows.emplace_back(top_left.x() + k / per_column * (column + Margin), y, column, line);
+    y += line;
+  }
+  return rows;
+}
+
+int GraphWidget::LongestLabel() const {
+  int label = 0;
+  for (const GraphNeuron& n : graph_.neurons) label = std::max(label, fontMetrics().horizontalAdvance(ToQString(n.label)));
+  return label;
+}
+
+double GraphWidget::RingRadius(const QRect& area) const {
+  // Room for the labels around the ring: the longest, up to a share of the room.
+  const int label = std::min(LongestLabel(), area.width() / LabelShare);
+  const double node = LargestNode();
+  const double room_x = area.width() / 2.0 - label - node - Margin;
+  const double room_y = area.height() / 2.0 - fontMetrics().height() - node - Margin;
+  return std::min(room_x, room_y);
+}
+
+int GraphWidget::LabelWidth(const QRect& area, double radius) const {
+  // Its share of the room, or what a ring kept low by the height leaves beside it.
+  const int beside = static_cast<int>(area.width() / 2.0 - radius - LargestNode() - Margin);
+  return std::min(LongestLabel(), std::max(area.width() / LabelShare, beside));
+}
+
+GraphWidget::Plan GraphWidget::Planned() const {
+  const QRect drawn = Drawn();
+  const int wide = drawn.width() - 2 * Margin;
+  const int count = static_cast<int>(graph_.legend.size());
+  std::optional<Plan> best;
+  double best_radius = 0;
+  const auto consider = [&](const QRect& ring, std::vector<QRect> rows) {
+    // Every row whole within the graph, clear of the ring.
+    for (const QRect& row : rows) {
+      if (!drawn.contains(row) || row.intersects(ring)) return;
+    }
+    const double radius = RingRadius(ring);
+    if (best && radius <= best_radius) return;
+    best = Plan{ring, std::move(rows)};
+    best_radius = radius;
+  };
+  for (int columns = 1; columns <= std::min(LegendLargestColumns, std::max(1, count)); ++columns) {
+    const int column = (wide - (columns - 1) * Margin) / columns;
+    if (column <= 0) break;
+    // Under the ring, at the graph's foot.
+    std::vector<QRect> rows = LegendColumns({}, column, columns);
+    int height = 0;
+    for (const QRect& row : rows) height = std::max(height, row.bottom() + 1);
+    for (QRect& row : rows) row.translate(drawn.left() + Margin, drawn.bottom() + 1 - height);
+    consider(drawn.adjusted(Margin, 0, -Margin, -Margin - height), std::move(rows));
+    // At the ring's right, its columns no wider than their widest row.
+    const int beside = std::min(LegendRowWidth(), (wide - columns * Margin) / columns);
+    if (beside <= 0) continue;
+    const int legend_width = columns * beside + (columns - 1) * Margin;
+    rows = LegendColumns({drawn.right() + 1 - Margin - legend_width, drawn.top()}, beside, columns);
+    consider(drawn.adjusted(Margin, 0, -2 * Margin - legend_width, -Margin), std::move(rows));
+  }
+  if (best) return *best;
+  // Too small for the whole legend: it takes at most half the height, in whole rows, so
+  // that the ring stays; the last rows are given up rather than cut.
+  std::vector<QRect> rows = LegendColumns({}, wide, 1);
+  int height = 0;
+  for (QRect& row : rows) {
+    if (row.bottom() + 1 > drawn.height() / 2) row = QRect();
+    else height = row.bottom() + 1;
+  }
+  for (QRect& row : rows) {
+    if (!row.isEmpty()) row.translate(drawn.left() + Margin, drawn.bottom() + 1 - height);
+  }
+  return {drawn.adjusted(Margin, 0, -Margin, -Margin - height), std::move(rows)};
 }
 
 void GraphWidget::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
   painter.fillRect(rect(), contrast_ == Contrast::High ? QColor(Qt::white) : palette().color(QPalette::Base));
   painter.setRenderHint(QPainter::Antialiasing);
-  const QRect drawn = Drawn();
-  // The legend takes at most half the height, in whole rows: a cramped graph keeps its
-  // ring and gives up the legend's last rows rather than cut them.
-  int legend = 0;
-  for (const GraphLegendRow& row : graph_.legend) {
-    const int line = LegendRowHeight(row);
-    if (legend + line > drawn.height() / 2) break;
-    legend += line;
-  }
-  const QRect area = drawn.adjusted(Margin, 0, -Margin, -Margin - legend);
-  // Room for the labels around the ring: the longest, up to a share of the width.
-  int label = 0;
-  for (const GraphNeuron& n : graph_.neurons) label = std::max(label, fontMetrics().horizontalAdvance(ToQString(n.label)));
-  label = std::min(label, width() / LabelShare);
-  const double node = LargestNode();
-  const double room_x = area.width() / 2.0 - label - node - Margin;
-  const double room_y = area.height() / 2.0 - fontMetrics().height() - node - Margin;
-  const double radius = std::max(10.0, std::min(room_x, room_y));
+  const Plan plan = Planned();
+  const QRect& area = plan.ring;
+  const double radius = std::max(10.0, RingRadius(area));
   const QRectF ring(area.center().x() - radius, area.center().y() - radius, 2 * radius, 2 * radius);
   PaintLinks(painter, ring);
-  PaintNeurons(painter, ring);
-  PaintLegend(painter, QRect(Margin, drawn.bottom() - legend, width() - 2 * Margin, legend));
+  PaintNeurons(painter, ring, LabelWidth(area, radius));
+  PaintLegend(painter, plan.rows);
 }
 
 double GraphWidget::LargestNode() const { return std::max(4.0, fontMetrics().height() * 0.45); }
@@ -208,7 +293,7 @@ void GraphWidget::PaintLinks(QPainter& painter, const QRectF& ring) const {
   }
 }
 
-void GraphWidget::PaintNeurons(QPainter& painter, const QRectF& ring) const {
+void GraphWidget::PaintNeurons(QPainter& painter, const QRectF& ring, int label) const {
   const double node = NodeRadius(ring);
   const bool high = contrast_ == Contrast::High;
   const QColor ink = high ? QColor(Qt::black) : NeuronInk;
@@ -229,7 +314,7 @@ void GraphWidget::PaintNeurons(QPainter& painter, const QRectF& ring) const {
     const QString text = ToQString(n.label);
     const QFontMetricsF metrics(font, this);
     // A pixel more than the text's width: rounded down, it would be cut short.
-    const double w = std::min(std::ceil(metrics.horizontalAdvance(text)) + 1, width() / static_cast<double>(LabelShare));
+    const double w = std::min(std::ceil(metrics.horizontalAdvance(text)) + 1, static_cast<double>(std::max(label, 1)));
     const double h = metrics.height();
     const QPointF edge = at + QPointF(n.x, -n.y) * (outer + 3 * factor_);
     QRectF box(0, 0, w, h);
@@ -247,17 +332,17 @@ void GraphWidget::PaintNeurons(QPainter& painter, const QRectF& ring) const {
   painter.setFont(font);
 }
 
-void GraphWidget::PaintLegend(QPainter& painter, const QRect& area) const {
+void GraphWidget::PaintLegend(QPainter& painter, const std::vector<QRect>& rows) const {
   const bool high = contrast_ == Contrast::High;
   const int sample = fontMetrics().height() * 2;
-  int y = area.top();
-  for (const GraphLegendRow& row : graph_.legend) {
-    const int line = LegendRowHeight(row);
-    if (y + line > area.bottom() + 1) break;
+  for (std::size_t k = 0; k < rows.size() && k < graph_.legend.size(); ++k) {
+    const GraphLegendRow& row = graph_.legend[k];
+    const QRect& place = rows[k];
+    if (place.isEmpty()) continue;
     // The sample beside the text's first line.
     const double first = fontMetrics().height() / 2.0 + 1;
-    const QPointF left(area.left(), y + first);
-    const QPointF right(area.left() + sample, y + first);
+    const QPointF left(place.left(), place.top() + first);
+    const QPointF right(place.left() + sample, place.top() + first);
     const QPointF middle = (left + right) / 2;
     const double node = std::max(4.0, fontMetrics().height() * 0.35);
     painter.setBrush(Qt::NoBrush);
@@ -296,9 +381,8 @@ void GraphWidget::PaintLegend(QPainter& painter, const QRect& area) const {
         break;
     }
     painter.setPen(high ? QColor(Qt::black) : palette().color(QPalette::Text));
-    const QRect text(area.left() + sample + Margin, y, LegendTextWidth(), line);
+    const QRect text = place.adjusted(sample + Margin, 0, 0, 0);
     painter.drawText(text, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, ToQString(row.text));
-    y += line;
   }
 }
 

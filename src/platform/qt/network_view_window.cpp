@@ -48,7 +48,8 @@ constexpr int WindowHeight = 760;
 constexpr int Spacing = 8;
 // The least room the diagram keeps beside the table; it scrolls within it.
 constexpr int DiagramLeastWidth = 160;
-// The least height of the table and diagram together, which a too low window scrolls to.
+// The least height of the table and diagram together at 100 %, which a too low window
+// scrolls to; it grows with the zoom as far as the page shows at once.
 constexpr int SplitLeastHeight = 240;
 // The table's and the diagram's shares of the room the splitter gives them.
 constexpr int TableShare = 2;
@@ -457,10 +458,13 @@ void NetworkViewWindow::ApplyAppearance(const AppearanceControl& appearance) {
   split_ = false;
   if (!isVisible()) {
     Arrange(width());
+    KeepSplitLeastHeight();
     return;
   }
   Resize(ZoomedSize());
   KeepInFreeArea(*this);
+  // A resize gave it for the new size; a window the zoom leaves at its size is given it here.
+  KeepSplitLeastHeight();
   // A window the screen already held at its largest keeps its size: no resize of the
   // splitter divides it again, so it is divided now.
   Split();
@@ -635,8 +639,7 @@ void NetworkViewWindow::Resize(const QSize& size) {
   resize(size);
   // The page's bar, shown at a larger zoom, would otherwise stay and take the width the
   // page now needs: it is asked for again at the new size.
-  page_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  page_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  AskForPageBar();
 }
 
 int NetworkViewWindow::SideBySideWidth() const {
@@ -647,8 +650,10 @@ int NetworkViewWindow::SideBySideWidth() const {
 }
 
 int NetworkViewWindow::DiagramPaneWidth() const {
-  if (!graph_->isVisibleTo(this)) return DiagramLeastWidth;
-  return DiagramLeastWidth + splitter_->handleWidth() + graph_->minimumWidth();
+  // The pane's tabs and legend may ask for more than the diagram's least room at a zoom.
+  const int pane = std::max(DiagramLeastWidth, pane_->minimumSizeHint().width());
+  if (!graph_->isVisibleTo(this)) return pane;
+  return pane + splitter_->handleWidth() + graph_->minimumWidth();
 }
 
 int NetworkViewWindow::StepBarWidth() const {
@@ -718,7 +723,31 @@ QWidget* NetworkViewWindow::DiagramPane() {
 
 void NetworkViewWindow::FitDiagram() { diagram_->Fit(scroll_->viewport()->size()); }
 
-void NetworkViewWindow::resizeEvent(QResizeEvent* /*event*/) { Arrange(width()); }
+void NetworkViewWindow::resizeEvent(QResizeEvent* /*event*/) {
+  Arrange(width());
+  KeepSplitLeastHeight();
+}
+
+void NetworkViewWindow::KeepSplitLeastHeight() {
+  // The page shows the window's height within its margins: it has no frame, and no bar
+  // under it.
+  const QMargins margins = layout()->contentsMargins();
+  const int shown = height() - margins.top() - margins.bottom();
+  const int zoomed = static_cast<int>(std::lround(SplitLeastHeight * factor_));
+  const int least = std::max(SplitLeastHeight, std::min(zoomed, shown));
+  if (least == splitter_->minimumHeight()) return;
+  splitter_->setMinimumHeight(least);
+  // Laid out at once, and the page's bar asked for again: a page that keeps its size would
+  // hold the splitter at its old height, and its width, until the layout's request comes
+  // round.
+  splitter_->parentWidget()->layout()->activate();
+  AskForPageBar();
+}
+
+void NetworkViewWindow::AskForPageBar() {
+  page_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  page_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+}
 
 void NetworkViewWindow::PlaceBeside(const QWidget& main) {
   // Framed as the main window is: this window's own frame is not known before it shows.

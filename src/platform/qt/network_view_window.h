@@ -168,6 +168,12 @@ class NetworkViewWindow final : public QWidget {
   // Sets the table beside the diagram or over it, as a window `width` wide allows.
   void Arrange(int width);
   void Split();
+  // The table and the diagram keep a least height that follows the zoom, as readable as at
+  // 100 %, but never more than the page shows at once: scrolled to, they show whole.
+  void KeepSplitLeastHeight();
+  // The page's scroll bar shown or hidden as the page's height now asks, the page as wide
+  // as the room beside it.
+  void AskForPageBar();
   void Resize(const QSize& size);
   // The width that shows every column of the table whole.
   int TableWidth() const;

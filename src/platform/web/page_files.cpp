@@ -1,6 +1,7 @@
 // The system's file layer, with a second name made as a copy: emscripten's file system
 // refuses every hard link (EMLINK), and the saving routine links a finished temporary
-// file to its new name, and a file to its backup, to never replace what a name holds.
+// file to its new name, and a file to its backup, to never replace what a name holds;
+// and with no flush, which would write the folder to IndexedDB behind the page.
 #include "platform/web/page_files.h"
 
 #include <fcntl.h>
@@ -40,7 +41,10 @@ class CopyingFiles final : public Files {
   }
   int Truncate(int handle, std::uint64_t size) override { return system_.Truncate(handle, size); }
   int CopyAttributes(int handle, const FileStatus& status) override { return system_.CopyAttributes(handle, status); }
-  int Sync(int handle) override { return system_.Sync(handle); }
+  // Nothing to flush in memory. emscripten's fsync would write the whole folder to
+  // IndexedDB in the middle of a save, its temporary file and half a theme with it, and
+  // from a tab that no longer owns the folder: the page writes it after the event, whole.
+  int Sync(int) override { return 0; }
   int Close(int handle) override { return system_.Close(handle); }
   int Rename(const std::string& from, const std::string& to) override { return system_.Rename(from, to); }
   void Remove(const std::string& path) override { system_.Remove(path); }
