@@ -4,9 +4,9 @@ page, and it asks nothing of any other host.
 
 Usage: web_test.py SITE VEMO_BATCH THEMES (the page's folder, vemo-batch, the sample themes)."""
 
+import base64
 import os
 import re
-import collections
 import csv
 import io
 import shutil
@@ -92,11 +92,26 @@ def png_pixels(data):
     return width, height, rows
 
 
-def colour_shares(rows):
-    """The colours that fill at least a hundredth of a picture, with their shares of it."""
-    counts = collections.Counter(row[k:k + 3] for row in rows for k in range(0, len(row), 3))
-    total = sum(counts.values())
-    return {colour: count / total for colour, count in counts.items() if count >= total / 100}
+# How far a pixel of the page's picture may stray from vemo-batch's in each channel, and
+# the share of pixels that may stray at all. The two draw the same font at the same places;
+# their rasterisers shade the glyphs' edges a little differently (by 47 at most, on 3 % of
+# the diagram's pixels, half a percent of the chart's), and agree on every other pixel. A
+# text a pixel off, or a line's end half drawn, strays by 100 and more.
+PIXEL_TOLERANCE = 64
+STRAYING_SHARE = 0.04
+
+
+def straying(picture, desktop):
+    """The pixels where two pictures of the same size differ: [(x, y, most a channel
+    differs by)]."""
+    found = []
+    for y, (row, desktop_row) in enumerate(zip(picture, desktop)):
+        if row != desktop_row:
+            for x in range(0, len(row), 3):
+                worst = max(abs(a - b) for a, b in zip(row[x:x + 3], desktop_row[x:x + 3]))
+                if worst:
+                    found.append((x // 3, y, worst))
+    return found
 
 
 class PageTest(unittest.TestCase):
@@ -388,18 +403,8 @@ class PageTest(unittest.TestCase):
         self.learnt_view("PIECES")
         png, note = self.export("Exporter le diagramme", "PIECES-diagramme.png")
         self.assertIn("Diagramme exporté dans " + USER_FOLDER + "/PIECES-diagramme.png", note)
-        # vemo-batch lays the diagram out in Qt's character box, a little wider than the
-        # page's: a picture as large, give or take the names' room, whose ground, squares
-        # and frame take the same colours in the same shares, give or take the names' glyphs.
         with open(os.path.join(pictures, "desktop.png"), "rb") as desktop:
-            desktop_width, desktop_height, desktop_rows = png_pixels(desktop.read())
-        width, height, rows = png_pixels(png)
-        self.assertEqual(width, height)
-        self.assertAlmostEqual(width, desktop_width, delta=desktop_width // 10)
-        shares, desktop_shares = colour_shares(rows), colour_shares(desktop_rows)
-        self.assertEqual(shares.keys(), desktop_shares.keys())
-        for colour, share in shares.items():
-            self.assertAlmostEqual(share, desktop_shares[colour], delta=0.04, msg=colour.hex())
+            self.assertLikeDesktop(png, desktop.read())
         downloads = tempfile.mkdtemp(prefix="vemo-downloads-")
         self.addCleanup(shutil.rmtree, downloads)
         self.browser.send("Browser.setDownloadBehavior", behavior="allow", downloadPath=downloads, eventsEnabled=True)
@@ -408,6 +413,31 @@ class PageTest(unittest.TestCase):
         self.browser.event("Browser.downloadProgress", lambda p: p["state"] == "completed")
         with open(os.path.join(downloads, "PIECES-diagramme.png"), "rb") as downloaded:
             self.assertEqual(downloaded.read(), png)
+
+    def assertLikeDesktop(self, png, desktop_png):
+        """The page's picture is vemo-batch's: as large, and the same pixels, but for the
+        glyphs' shading."""
+        width, height, rows = png_pixels(png)
+        desktop_width, desktop_height, desktop_rows = png_pixels(desktop_png)
+        self.assertEqual((width, height), (desktop_width, desktop_height))
+        found = straying(rows, desktop_rows)
+        self.assertLessEqual(len(found), STRAYING_SHARE * width * height)
+        self.assertEqual([p for p in found if p[2] > PIXEL_TOLERANCE][:10], [])
+
+    def test_CycleChart_IsVemoBatchsChart(self):
+        pictures = tempfile.mkdtemp(prefix="vemo-pictures-")
+        self.addCleanup(shutil.rmtree, pictures)
+        batch("chart", "PIECES", os.path.join(pictures, "desktop.png"))
+        self.load("PIECES")
+        self.key("F9")
+        self.key("F11")
+        # The program's own font, the page's copy of it, not the machine's.
+        self.assertIn(self.site.origin + "/DejaVuSansMono.ttf", self.browser.requested())
+        self.assertTrue(self.browser.evaluate("Array.from(document.fonts).some(f => f.family.replace(/\"/g, '') "
+                                              "=== 'DejaVu Sans Mono' && f.status === 'loaded')"))
+        url = self.browser.evaluate("document.querySelector('dialog:modal canvas').toDataURL('image/png')")
+        with open(os.path.join(pictures, "desktop.png"), "rb") as desktop:
+            self.assertLikeDesktop(base64.b64decode(url.split(",", 1)[1]), desktop.read())
 
     def test_WorksheetExport_ReadsBackWithTheThemesSymbolsAndExamples(self):
         cycles, folder = batch("cycles", "PIECES")

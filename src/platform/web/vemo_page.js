@@ -244,11 +244,18 @@ var VemoPage = (function () {
 
   // --- drawing --------------------------------------------------------------------------
 
-  const Font = 'DejaVu Sans Mono, monospace';
-  const FontPixels = 12;
-  // The controls' font, as vemo.css gives it to the dialogs' items.
-  const DialogFont = 'DejaVu Sans, sans-serif';
-  const DialogFontPixels = 12;
+  // The desktop's: DejaVu Sans Mono at the program's 10 points, which Qt's font engine
+  // draws 13 pixels high at 96 dots an inch. The page brings its own copy of the font
+  // (fonts-dejavu-core's), so that its texts are drawn alike on any machine.
+  const Font = '"DejaVu Sans Mono", monospace';
+  const FontFile = 'DejaVuSansMono.ttf';
+  const FontPixels = 13;
+  // The controls' font, as vemo.css gives it to the dialogs' items, at the same size.
+  const DialogFont = '"DejaVu Sans", sans-serif';
+  const DialogFontPixels = 13;
+  // DejaVu Sans's average character width in ems, which Qt reads from the font's OS/2
+  // table (xAvgCharWidth 1038 of 2048 units) and a canvas cannot.
+  const DialogAverageEm = 1038 / 2048;
   const contexts = new Map();
 
   function context(canvas) {
@@ -286,16 +293,24 @@ var VemoPage = (function () {
     return { width: Math.ceil(width * 1.62), height: height };
   }
 
-  // The dialogs' units in pixels, from the font of their controls: a quarter of its
-  // average character's width, an eighth of its height.
+  // The dialogs' units in pixels, from the font of their controls as the desktop takes
+  // them: a quarter of its average character's width, an eighth of its height.
   function dialogUnits() {
     const ctx = document.createElement('canvas').getContext('2d');
     ctx.font = DialogFontPixels + 'px ' + DialogFont;
-    const sample = 'abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ';
-    const average = Math.round(ctx.measureText(sample).width / sample.length);
-    const metrics = ctx.measureText(sample);
+    const metrics = ctx.measureText('x');
     const height = Math.round(metrics.fontBoundingBoxAscent) + Math.round(metrics.fontBoundingBoxDescent);
-    return { x: average / 4, y: height / 8 };
+    return { x: Math.round(DialogAverageEm * DialogFontPixels) / 4, y: height / 8 };
+  }
+
+  // The page's copy of the program's font, loaded before the program starts and measures
+  // its character box; without it (a file missing), the machine's, as before.
+  function loadFont() {
+    addRunDependency('vemo-font');
+    new FontFace('DejaVu Sans Mono', 'url(' + FontFile + ')').load()
+      .then((face) => document.fonts.add(face))
+      .catch((error) => console.error(FontFile + ' : ' + error))
+      .finally(() => removeRunDependency('vemo-font'));
   }
 
   function setFont(canvas, width) {
@@ -773,7 +788,7 @@ var VemoPage = (function () {
     Home, page, post, nextEvent, pollEvent, yieldToPage, field, progressShow, progressUpdate, progressHide, addPullDown, addMenuItem, setItemEnabled, addAccelerator, setTitle,
     setCommandsClosed, addPushButton, setReadable, context, charBox, dialogUnits, setFont, messageBox, dialogBegin,
     dialogItem, dialogCanvas, dialogShow, dialogEnd, itemElement, valueElement, itemText, setItemText, persist,
-    download, start, canvasHeight, setUserFolder, bring, showHelp, closeHelp, viewBegin, viewHeader, viewRow,
+    download, start, loadFont, canvasHeight, setUserFolder, bring, showHelp, closeHelp, viewBegin, viewHeader, viewRow,
     viewCell, viewButton, viewEnd,
     setPending(text) {
       pendingText = text;
@@ -786,10 +801,11 @@ var VemoPage = (function () {
 })();
 
 // The module emscripten's glue starts: the user's folder mounted from IndexedDB and read
-// back before the program starts, by the one tab that owns it (vemo_storage.js).
+// back before the program starts, by the one tab that owns it (vemo_storage.js), and the
+// program's font loaded.
 var Module = {
   canvas: document.getElementById('vemo-canvas'),
-  preRun: [() => VemoStorage.open(VemoPage.Home)],
+  preRun: [() => VemoStorage.open(VemoPage.Home), () => VemoPage.loadFont()],
   onRuntimeInitialized: () => VemoPage.start(),
   print: (text) => console.log(text),
   printErr: (text) => console.error(text),
