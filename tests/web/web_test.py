@@ -574,6 +574,39 @@ class PageTest(unittest.TestCase):
         with open(os.path.join(folder, "PIECES.STA"), "rb") as written:
             self.assertEqual(self.file(USER_FOLDER + "/PIECES.STA"), written.read())
 
+    def test_SteppedLearning_BarStandsUnderTheTableAndDiagramAsOnTheDesktop(self):
+        self.load("PIECES")
+        self.key("F8")
+        # Tab goes from the table's chosen row through its boxes, the diagram, the bar, then
+        # Fermer (the view's other buttons are closed while stepping): the desktop's order,
+        # which the page's order of elements gives.
+        self.browser.evaluate("document.querySelector('#vemo-view tbody tr[tabindex=\"0\"]').focus()")
+        part = ("(e => e.closest('.vemo-view-body > table') ? 'table' : e.closest('.vemo-view-diagram') ? 'diagram'"
+                " : e.closest('.vemo-steps') ? 'bar' : e.textContent)(document.activeElement)")
+        visited = ["table"]
+        while visited[-1] != "Fermer" and len(visited) < 100:
+            for kind in ("rawKeyDown", "keyUp"):
+                self.browser.send("Input.dispatchKeyEvent", type=kind, key="Tab", code="Tab", windowsVirtualKeyCode=9)
+            visited.append(self.browser.evaluate(part))
+        self.assertEqual([p for k, p in enumerate(visited) if k == 0 or visited[k - 1] != p],
+                         ["table", "diagram", "bar", "Fermer"])
+        order = self.browser.evaluate("Array.from(document.querySelectorAll('#vemo-view .vemo-view-body > table, "
+                                      "#vemo-view-diagram, #vemo-view .vemo-steps')).map(e => e.tagName)")
+        self.assertEqual(order, ["TABLE", "CANVAS", "SECTION"])
+        # The table and the diagram scroll in their parts, so that the bar and the buttons
+        # stay in sight; a step leaves the table scrolled where it was.
+        self.assertTrue(self.browser.evaluate("(v => v.scrollHeight <= v.clientHeight)(document.getElementById('vemo-view'))"))
+        table = "document.querySelector('#vemo-view .vemo-view-body > table')"
+        self.browser.evaluate("%s.scrollTop = 120" % table)
+        self.step("Propagation suivante")
+        self.assertEqual(self.browser.evaluate("%s.scrollTop" % table), 120)
+        # Named for a screen reader as before: the bar, its speed, the table by its summary.
+        self.assertEqual(self.browser.evaluate("document.querySelector('.vemo-steps').getAttribute('aria-label')"),
+                         "apprentissage pas à pas")
+        self.assertEqual(self.browser.evaluate("document.getElementById('vemo-steps-speed').labels[0].textContent"),
+                         "Vitesse : ")
+        self.assertIn("exemple 1 sur 5", self.caption())
+
     def test_SteppedLearning_StopsWhenItsViewCloses(self):
         self.load("PIECES")
         self.key("F8")

@@ -539,8 +539,12 @@ var VemoPage = (function () {
 
   // --- the network view ----------------------------------------------------------------------
 
-  // The window beside the main one, not modal, built afresh at each update: the summary,
-  // the neurons' table (its boxes tick a row's input), the weight diagram, the buttons.
+  // The window beside the main one, not modal, laid out as the desktop's: the summary, the
+  // neurons' table (its boxes tick a row's input) beside the weight diagram, each
+  // scrolling in its part of the window, the note of the last export, a stepped run's bar
+  // (vemo_steps.js, after the note), the buttons. Each update writes the summary and the
+  // note again and builds the table, the diagram and the buttons afresh; the table and the
+  // diagram stay scrolled where they were.
   let view = null;
 
   function viewBegin(summary, diagramWidth, diagramHeight, note, tickColumn) {
@@ -551,22 +555,34 @@ var VemoPage = (function () {
       box.id = 'vemo-view';
       box.setAttribute('aria-label', 'Réseau de neurones');
       const heading = Object.assign(document.createElement('h2'), { textContent: 'Réseau de neurones' });
+      // The summary as the desktop shows it, over the whole width; a screen reader reads it
+      // as the table's caption.
+      const shown = document.createElement('div');
+      shown.className = 'vemo-view-summary';
+      shown.setAttribute('aria-hidden', 'true');
       const body = document.createElement('div');
       body.className = 'vemo-view-body';
+      const line = document.createElement('p');
+      line.className = 'vemo-view-note';
+      line.setAttribute('role', 'status');
+      const buttons = document.createElement('div');
+      buttons.className = 'vemo-view-buttons';
       const close = Object.assign(document.createElement('button'), { textContent: 'Fermer' });
       close.className = 'vemo-view-close';
       close.addEventListener('click', closeView);
       box.addEventListener('keydown', (e) => {
         if (e.key === 'Escape') closeView();
       });
-      box.append(heading, body, close);
+      box.append(heading, shown, body, line, buttons, close);
       document.body.append(box);
       box.show();
     }
     const body = box.querySelector('.vemo-view-body');
+    const scrolled = Array.from(body.children, (part) => [part.scrollLeft, part.scrollTop]);
     const table = document.createElement('table');
     table.append(document.createElement('caption'), document.createElement('thead'), document.createElement('tbody'));
     table.caption.textContent = summary;
+    box.querySelector('.vemo-view-summary').textContent = summary;
     table.tHead.insertRow();
     const diagram = document.createElement('canvas');
     diagram.id = 'vemo-view-diagram';
@@ -575,12 +591,14 @@ var VemoPage = (function () {
     diagram.setAttribute('role', 'img');
     diagram.setAttribute('aria-label', 'Diagramme des poids');
     contexts.delete(byId('vemo-view-diagram'));
-    const buttons = document.createElement('div');
-    buttons.className = 'vemo-view-buttons';
-    const line = Object.assign(document.createElement('p'), { textContent: note });
-    line.setAttribute('role', 'status');
-    body.replaceChildren(table, diagram, buttons, line);
-    view = { table: table, buttons: buttons, row: null, tickColumn: tickColumn, focused: focused };
+    const pane = document.createElement('div');
+    pane.className = 'vemo-view-diagram';
+    pane.append(diagram);
+    body.replaceChildren(table, pane);
+    box.querySelector('.vemo-view-note').textContent = note;
+    const buttons = box.querySelector('.vemo-view-body ~ .vemo-view-buttons');
+    buttons.replaceChildren();
+    view = { table: table, buttons: buttons, row: null, tickColumn: tickColumn, focused: focused, scrolled: scrolled };
   }
 
   function viewHeader(text, right) {
@@ -620,8 +638,13 @@ var VemoPage = (function () {
     view.buttons.append(button);
   }
 
-  // The button that had the focus before the update has it again.
+  // The button that had the focus before the update has it again, and the table and the
+  // diagram, filled, are scrolled as they were.
   function viewEnd() {
+    const parts = byId('vemo-view').querySelector('.vemo-view-body').children;
+    view.scrolled.forEach(([left, top], k) => {
+      if (parts[k]) Object.assign(parts[k], { scrollLeft: left, scrollTop: top });
+    });
     const again = view.focused ? view.buttons.querySelector('[data-command="' + view.focused + '"]') : null;
     if (again) again.focus();
     view = null;
