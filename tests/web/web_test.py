@@ -606,6 +606,11 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.browser.evaluate("document.getElementById('vemo-steps-speed').labels[0].textContent"),
                          "Vitesse : ")
         self.assertIn("exemple 1 sur 5", self.caption())
+        # Zoomed, the view stays on the screen, and scrolls when it is higher.
+        for _ in range(4):
+            self.zoom_key("=", "Equal", 187)
+        self.assertLessEqual(self.browser.evaluate("document.getElementById('vemo-view').getBoundingClientRect().bottom"),
+                             self.browser.evaluate("window.innerHeight"))
 
     def test_SteppedLearning_StopsWhenItsViewCloses(self):
         self.load("PIECES")
