@@ -595,7 +595,8 @@ class PageTest(unittest.TestCase):
         self.assertEqual(order, ["TABLE", "CANVAS", "SECTION"])
         # The table and the diagram scroll in their parts, so that the bar and the buttons
         # stay in sight; a step leaves the table scrolled where it was.
-        self.assertTrue(self.browser.evaluate("(v => v.scrollHeight <= v.clientHeight)(document.getElementById('vemo-view'))"))
+        self.assertTrue(self.browser.evaluate("(v => v.scrollHeight <= v.clientHeight)"
+                                              "(document.getElementById('vemo-view'))"))
         table = "document.querySelector('#vemo-view .vemo-view-body > table')"
         self.browser.evaluate("%s.scrollTop = 120" % table)
         self.step("Propagation suivante")
@@ -609,8 +610,8 @@ class PageTest(unittest.TestCase):
         # Zoomed, the view stays on the screen, and scrolls when it is higher.
         for _ in range(4):
             self.zoom_key("=", "Equal", 187)
-        self.assertLessEqual(self.browser.evaluate("document.getElementById('vemo-view').getBoundingClientRect().bottom"),
-                             self.browser.evaluate("window.innerHeight"))
+        bottom = self.browser.evaluate("document.getElementById('vemo-view').getBoundingClientRect().bottom")
+        self.assertLessEqual(bottom, self.browser.evaluate("window.innerHeight"))
 
     def test_SteppedLearning_StopsWhenItsViewCloses(self):
         self.load("PIECES")
