@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 #include <vector>
@@ -21,6 +20,7 @@
 #include "platform/qt/qt_text.h"
 #include "platform/qt/template_dialog.h"
 #include "qt/modal_watcher.h"
+#include "qt/theme_session.h"
 #include "qt/window_session.h"
 #include "view/csv.h"
 
@@ -101,11 +101,8 @@ class AccessibilityTest : public QObject {
   }
 
   void MainWindow_AfterLearningPieces_TreeHoldsStatusLinesAndButtons() {
-    QTemporaryDir folder;
-    QVERIFY(CopySampleTheme(folder));
-    const CurrentDirectory in_folder(folder.path());
-    WindowSession session;
-    QVERIFY(session.Start());
+    ThemeSession session;
+    QVERIFY(session.CopySample() && session.Start());
     qt::MainFrame& frame = session.Frame();
 
     // The buttons are real push buttons: their labels as names, their help as description.
@@ -126,7 +123,7 @@ class AccessibilityTest : public QObject {
              (std::vector<QString>{"- paramètres courants :", "nombre max de neurones du réseau = 120",
                                    "barre d'aide, vide"}));
 
-    LoadThroughFileDialog(frame, QStringLiteral("PIECES"));
+    QVERIFY(session.Load());
     Press(frame, Qt::Key_F9);
     const StatusPanel& status = session.program.status;
     QCOMPARE(status.Line(1), std::string_view("Apprentissage terminé."));
@@ -151,13 +148,9 @@ class AccessibilityTest : public QObject {
   }
 
   void ChartAndDiagram_AfterLearningPieces_AreTablesOfTheirNumbers() {
-    QTemporaryDir folder;
-    QVERIFY(CopySampleTheme(folder));
-    const CurrentDirectory in_folder(folder.path());
-    WindowSession session;
-    QVERIFY(session.Start());
+    ThemeSession session;
+    QVERIFY(session.OpenSample());
     qt::MainFrame& frame = session.Frame();
-    LoadThroughFileDialog(frame, QStringLiteral("PIECES"));
     Press(frame, Qt::Key_F9);
     QCOMPARE(session.program.status.Line(1), std::string_view("Apprentissage terminé."));
 
@@ -209,10 +202,8 @@ class AccessibilityTest : public QObject {
 
     // The diagram: a row per neuron and a column per input, each headed by its symbol,
     // each cell the input, the neuron and the weight as the tip writes it.
-    Press(frame, Qt::Key_F7);
-    qt::NetworkViewWindow* view = session.platform.NetworkView();
+    qt::NetworkViewWindow* view = session.ShowView(Qt::Key_F7);
     QVERIFY(view != nullptr);
-    QVERIFY(QTest::qWaitForWindowExposed(view));
     QAccessibleInterface* diagram = FindTable(QAccessible::queryAccessibleInterface(view));
     QVERIFY(diagram != nullptr);
     QCOMPARE(diagram, QAccessible::queryAccessibleInterface(&view->Diagram()));
@@ -252,13 +243,9 @@ class AccessibilityTest : public QObject {
   }
 
   void PaintedTexts_AtEveryZoom_EachLiesWhereItIsPainted() {
-    QTemporaryDir folder;
-    QVERIFY(CopySampleTheme(folder));
-    const CurrentDirectory in_folder(folder.path());
-    WindowSession session;
-    QVERIFY(session.Start());
+    ThemeSession session;
+    QVERIFY(session.OpenSample());
     qt::MainFrame& frame = session.Frame();
-    LoadThroughFileDialog(frame, QStringLiteral("PIECES"));
     Press(frame, Qt::Key_F9);
     QCOMPARE(session.program.status.Line(1), std::string_view("Apprentissage terminé."));
     qt::ClientWidget& client = frame.Client();

@@ -16,6 +16,7 @@
 #include "platform/qt/application_setup.h"
 #include "platform/qt/template_dialog.h"
 #include "qt/modal_watcher.h"
+#include "qt/theme_session.h"
 #include "qt/window_session.h"
 #include "resources/ids.h"
 #include "support/theme_files.h"
@@ -147,18 +148,15 @@ class AuxiliaryDialogsTest : public QObject {
   }
 
   void CycleChart_AfterLearning_WritesStatisticsThenDrawsStrokes() {
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    const CurrentDirectory here(folder.path());
-    vemo::test::WriteThemeFiles(folder.filePath("PETIT").toStdString(),
+    ThemeSession session;
+    QVERIFY(session.Folder().isValid());
+    vemo::test::WriteThemeFiles(session.Folder().filePath("PETIT").toStdString(),
                                 {.symbols = "A\r\nB\r\nC\r\nFIN\r\n",
                                  .lists = "A\r\n*\r\nB\r\nC\r\n*\r\nFIN\r\n",
                                  .examples = "A\r\n*\r\nB\r\nC\r\n*\r\nFIN\r\n"});
-    WindowSession session;
-    QVERIFY(session.Start());
+    QVERIFY(session.Open(QStringLiteral("PETIT")));
     qt::MainFrame& frame = session.Frame();
     const CycleTable& cycles = session.program.cycles;
-    LoadThroughFileDialog(frame, QStringLiteral("PETIT"));
     Press(frame, Qt::Key_F9);
     QCOMPARE(session.program.status.Line(1), std::string_view("Apprentissage terminé."));
     QVERIFY(cycles.Cell(1, 0) >= 1);

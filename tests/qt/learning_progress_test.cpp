@@ -22,6 +22,7 @@
 #include "platform/qt/progress_dialog.h"
 #include "platform/qt/template_dialog.h"
 #include "qt/modal_watcher.h"
+#include "qt/theme_session.h"
 #include "qt/window_session.h"
 #include "support/held_learning.h"
 #include "support/long_theme.h"
@@ -87,16 +88,13 @@ class LearningProgressTest : public QObject {
   }
 
   void LongRun_Escape_StopsAndTheChartAndStatisticsHoldWhatWasLearnt() {
-    const CurrentDirectory in_folder(folder_.path());
-    WindowSession session;
-    QVERIFY(session.Start());
+    ThemeSession session(folder_);
+    QVERIFY(session.Open(QStringLiteral("LONG")));
     qt::MainFrame& frame = session.Frame();
-    LoadThroughFileDialog(frame, QStringLiteral("LONG"));
     QCOMPARE(session.program.theme.NeuronCount, vemo::test::LongThemeSymbols + 1);
     // The network view stays open beside the run.
-    Press(frame, Qt::Key_F7);
-    qt::NetworkViewWindow* view = session.platform.NetworkView();
-    QVERIFY(view != nullptr && QTest::qWaitForWindowExposed(view));
+    qt::NetworkViewWindow* view = session.ShowView(Qt::Key_F7);
+    QVERIFY(view != nullptr);
     frame.activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), &frame);
 
@@ -167,10 +165,8 @@ class LearningProgressTest : public QObject {
   }
 
   void LongRun_StopButton_Stops() {
-    const CurrentDirectory in_folder(folder_.path());
-    WindowSession session;
-    QVERIFY(session.Start());
-    LoadThroughFileDialog(session.Frame(), QStringLiteral("LONG"));
+    ThemeSession session(folder_);
+    QVERIFY(session.Open(QStringLiteral("LONG")));
     vemo::test::HeldLearning held(1);
     ProgressWatcher watcher(session.program, held, [](qt::ProgressDialog* dialog) {
       QTest::mouseClick(dialog->StopButton(), Qt::LeftButton);
@@ -184,11 +180,9 @@ class LearningProgressTest : public QObject {
   // it go on, as the bar moving on after the answer shows (to the run's hundredth
   // example, where it is held again).
   void LongRun_CloseRequest_Non_LetsTheRunGoOn() {
-    const CurrentDirectory in_folder(folder_.path());
-    WindowSession session;
-    QVERIFY(session.Start());
+    ThemeSession session(folder_);
+    QVERIFY(session.Open(QStringLiteral("LONG")));
     qt::MainFrame& frame = session.Frame();
-    LoadThroughFileDialog(frame, QStringLiteral("LONG"));
     ModalWatcher question;
     ExpectBox(question, QStringLiteral("Etes vous certains ?"), Qt::Key_Escape);
     bool asked_first = false;
@@ -216,11 +210,9 @@ class LearningProgressTest : public QObject {
 
   // "Oui" stops the run, and the program ends once it has: no second question.
   void LongRun_CloseRequest_Oui_StopsTheRunAndQuits() {
-    const CurrentDirectory in_folder(folder_.path());
-    WindowSession session;
-    QVERIFY(session.Start());
+    ThemeSession session(folder_);
+    QVERIFY(session.Open(QStringLiteral("LONG")));
     qt::MainFrame& frame = session.Frame();
-    LoadThroughFileDialog(frame, QStringLiteral("LONG"));
     ModalWatcher question;
     ExpectBox(question, QStringLiteral("Etes vous certains ?"), Qt::Key_Return);
     vemo::test::HeldLearning held(1);

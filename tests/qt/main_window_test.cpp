@@ -21,6 +21,7 @@
 #include "platform/qt/client_widget.h"
 #include "platform/qt/template_dialog.h"
 #include "qt/modal_watcher.h"
+#include "qt/theme_session.h"
 #include "qt/window_session.h"
 #include "resources/ids.h"
 #include "support/theme_files.h"
@@ -175,17 +176,14 @@ class MainWindowTest : public QObject {
   // A list typed in the real entry field as a user types it: the preset ";" replaced,
   // symbols written with the characters a conversion replaced, Return after the last ";".
   void Stimulation_TypedWithReturnAfterTheList_IsAccepted() {
-    QTemporaryDir folder;
+    ThemeSession session;
     // "l'\x82t\x82" is "l'été" in code page 850, as a conversion of "l’été" writes it.
-    vemo::test::WriteThemeFiles(folder.filePath("ETE").toStdString(),
+    vemo::test::WriteThemeFiles(session.Folder().filePath("ETE").toStdString(),
                                 {.symbols = "l'\x82t\x82\r\ncoeur\r\nA\r\nFIN\r\n",
                                  .lists = "A\r\n*\r\nFIN\r\n",
                                  .examples = "FIN\r\n"});
-    const CurrentDirectory in_folder(folder.path());
-    WindowSession session;
-    QVERIFY(session.Start());
+    QVERIFY(session.Open(QStringLiteral("ETE")));
     qt::MainFrame& frame = session.Frame();
-    LoadThroughFileDialog(frame, QStringLiteral("ETE"));
     ModalWatcher watcher;
     ExpectDialog(watcher, QStringLiteral("Donnez votre liste"), [](qt::TemplateDialog* dialog) {
       QWidget* entry = dialog->Item(101);
@@ -236,27 +234,24 @@ class MainWindowTest : public QObject {
   // The copy an interrupted save kept beside the lists: the question's Enter keeps the
   // file as it is and removes the copy, never putting the older text back.
   void Load_CopyOfAnInterruptedSave_EnterAnswersNon() {
-    QTemporaryDir folder;
-    QVERIFY(CopySampleTheme(folder));
-    const QString lists = folder.filePath(QStringLiteral("PIECES.LST"));
+    ThemeSession session;
+    QVERIFY(session.CopySample());
+    const QString lists = session.Folder().filePath(QStringLiteral("PIECES.LST"));
     const QByteArray today = FileBytes(lists);
-    const QString copy = folder.filePath(QStringLiteral(".PIECES.LST.vemo-old"));
+    const QString copy = session.Folder().filePath(QStringLiteral(".PIECES.LST.vemo-old"));
     {
       QFile old(copy);
       QVERIFY(old.open(QIODevice::WriteOnly));
       old.write("four\r\n*\r\nFIN\r\n");
     }
-    const CurrentDirectory in_folder(folder.path());
-    WindowSession session;
     QVERIFY(session.Start());
-    qt::MainFrame& frame = session.Frame();
     ModalWatcher question;
     question.Expect<QMessageBox>("the interrupted save's question", [](QMessageBox* box) {
       QVERIFY(box->text().contains(QStringLiteral("a été interrompu")));
       QCOMPARE(box->defaultButton(), box->button(QMessageBox::No));
       QTest::keyClick(box, Qt::Key_Return);
     });
-    LoadThroughFileDialog(frame, QStringLiteral("PIECES"));
+    QVERIFY(session.Load());
     VerifyAnswered(question);
     QCOMPARE(FileBytes(lists), today);
     QVERIFY(!QFile::exists(copy));

@@ -4,7 +4,6 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
-#include <QFile>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -19,6 +18,7 @@
 #include "platform/qt/network_graph_widget.h"
 #include "platform/qt/network_view_window.h"
 #include "platform/qt/qt_text.h"
+#include "qt/theme_session.h"
 #include "qt/window_session.h"
 
 using namespace vemo;
@@ -28,25 +28,6 @@ namespace {
 
 constexpr QRgb ChangedDiamond = qRgb(204, 0, 0);
 constexpr QRgb LitDisc = qRgb(255, 212, 0);
-
-bool CopyTheme(const QTemporaryDir& folder, const QString& name) {
-  for (const char* suffix : {"", ".SYM", ".LST", ".EXP"}) {
-    if (!QFile::copy(QStringLiteral(VEMO_SOURCE_DIR "/themes/") + name + suffix, folder.filePath(name + suffix))) {
-      return false;
-    }
-  }
-  return true;
-}
-
-// F8 on theme `name`: the view, shown with its bar, or null.
-qt::NetworkViewWindow* StepIn(WindowSession& session, const QString& name) {
-  if (!session.Start()) return nullptr;
-  LoadThroughFileDialog(session.Frame(), name);
-  Press(session.Frame(), Qt::Key_F8);
-  qt::NetworkViewWindow* view = session.platform.NetworkView();
-  if (view == nullptr || !QTest::qWaitForWindowActive(view) || !view->StepBar().isVisible()) return nullptr;
-  return view;
-}
 
 int Links(const qt::GraphWidget& graph, bool changed) {
   return static_cast<int>(std::ranges::count(graph.Shown().links, changed, &GraphLink::changed));
@@ -60,14 +41,14 @@ class NetworkGraphTest : public QObject {
  private Q_SLOTS:
   void initTestCase() {
     setup_ = std::make_unique<qt::ApplicationSetup>(*static_cast<QApplication*>(qApp));
-    QVERIFY(CopyTheme(folder_, QStringLiteral("MENUS")));
-    QVERIFY(CopyTheme(folder_, QStringLiteral("PIECES")));
+    QVERIFY(CopySampleTheme(folder_, QStringLiteral("MENUS")));
+    QVERIFY(CopySampleTheme(folder_, QStringLiteral("PIECES")));
   }
 
   void SmallTheme_BesideTheDiagram_FollowsEachStep_AndTheTable() {
-    const CurrentDirectory in_folder(folder_.path());
-    WindowSession session;
-    qt::NetworkViewWindow* view = StepIn(session, QStringLiteral("MENUS"));
+    ThemeSession session(folder_);
+    QVERIFY(session.Open(QStringLiteral("MENUS")));
+    qt::NetworkViewWindow* view = session.SteppedView();
     QVERIFY(view != nullptr);
     qt::GraphWidget& graph = view->Graph();
     QVERIFY(graph.isVisible());
@@ -134,9 +115,9 @@ class NetworkGraphTest : public QObject {
   }
 
   void FortySymbols_NoGraph_TheDiagramAlone() {
-    const CurrentDirectory in_folder(folder_.path());
-    WindowSession session;
-    qt::NetworkViewWindow* view = StepIn(session, QStringLiteral("PIECES"));
+    ThemeSession session(folder_);
+    QVERIFY(session.Open(QStringLiteral("PIECES")));
+    qt::NetworkViewWindow* view = session.SteppedView();
     QVERIFY(view != nullptr);
     QVERIFY(!view->Graph().isVisible());
     QTest::mouseClick(view->Steps()[0], Qt::LeftButton);

@@ -14,7 +14,6 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QtTest>
 #include <array>
 #include <functional>
@@ -26,6 +25,7 @@
 #include "platform/qt/template_dialog.h"
 #include "qt/modal_watcher.h"
 #include "qt/table_columns.h"
+#include "qt/theme_session.h"
 #include "qt/window_session.h"
 #include "view/hinton_diagram.h"
 
@@ -114,20 +114,14 @@ class NetworkViewTest : public QObject {
   }
 
   void SampleTheme_ShowsNeuronsAndWeights_AndFollowsAnEmptyAnswer() {
-    QTemporaryDir folder;
-    QVERIFY(CopySampleTheme(folder));
-    const CurrentDirectory in_folder(folder.path());
-    WindowSession session;
-    QVERIFY(session.Start());
+    ThemeSession session;
+    QVERIFY(session.OpenSample());
     qt::MainFrame& frame = session.Frame();
-    LoadThroughFileDialog(frame, QStringLiteral("PIECES"));
     Press(frame, Qt::Key_F9);
     Stimulate(frame, QStringLiteral("lit;commode;tapis;"));
 
-    Press(frame, Qt::Key_F7);
-    qt::NetworkViewWindow* view = session.platform.NetworkView();
+    qt::NetworkViewWindow* view = session.ShowView(Qt::Key_F7);
     QVERIFY(view != nullptr);
-    QVERIFY(QTest::qWaitForWindowExposed(view));
     QCOMPARE(view->windowTitle(), QStringLiteral("Réseau de neurones"));
     QTableWidget& table = view->Table();
     QCOMPARE(table.rowCount(), session.program.theme.NeuronCount);
@@ -190,11 +184,12 @@ class NetworkViewTest : public QObject {
       QTRY_VERIFY(watcher.AllAnswered() || !watcher.Failure().isEmpty());
       VerifyAnswered(watcher);
     }
-    QCOMPARE(FileBytes(folder.filePath(QStringLiteral("poids.csv"))),
+    QCOMPARE(FileBytes(session.Folder().filePath(QStringLiteral("poids.csv"))),
              QByteArray::fromStdString(session.program.view.WeightsText(vemo::CsvForm::Rfc4180)));
     // Where it went, in full although a bare name was typed, on its own line under the tip.
     QLabel& note = view->ExportNote();
-    QCOMPARE(note.text(), QStringLiteral("Poids exportés dans ") + QDir(folder.path()).filePath(QStringLiteral("poids.csv")));
+    QCOMPARE(note.text(), QStringLiteral("Poids exportés dans ") +
+                              QDir(session.Folder().path()).filePath(QStringLiteral("poids.csv")));
     QVERIFY(note.isVisible());
     QVERIFY(note.geometry().top() >= view->Tip().geometry().bottom());
     QVERIFY(!note.geometry().intersects(view->Table().geometry()));
@@ -216,18 +211,10 @@ class NetworkViewTest : public QObject {
   // The cycle table through Qt's own dialog, its second filter choosing the spreadsheet's
   // form, which the next CSV export offers first; then the worksheet, read back from its PDF.
   void CyclesAndWorksheet_ThroughQtsDialogs_InTheFormChosen() {
-    QTemporaryDir folder;
-    QVERIFY(CopySampleTheme(folder));
-    const CurrentDirectory in_folder(folder.path());
-    WindowSession session;
-    QVERIFY(session.Start());
-    qt::MainFrame& frame = session.Frame();
-    LoadThroughFileDialog(frame, QStringLiteral("PIECES"));
-    Press(frame, Qt::Key_F9);
-    Press(frame, Qt::Key_F7);
-    qt::NetworkViewWindow* view = session.platform.NetworkView();
+    ThemeSession session;
+    QVERIFY(session.OpenSample());
+    qt::NetworkViewWindow* view = session.LearntView();
     QVERIFY(view != nullptr);
-    QVERIFY(QTest::qWaitForWindowExposed(view));
     const auto save = [view](const QString& label, const QString& name, int filter, int offered) {
       ModalWatcher watcher;
       watcher.Expect<QFileDialog>("the save dialog", [name, filter, offered](QFileDialog* dialog) {
@@ -247,16 +234,16 @@ class NetworkViewTest : public QObject {
       VerifyAnswered(watcher);
     };
     save(QStringLiteral("Exporter les c&ycles (CSV)…"), QStringLiteral("cycles"), 1, 0);
-    const QByteArray cycles = FileBytes(folder.filePath(QStringLiteral("cycles.csv")));
+    const QByteArray cycles = FileBytes(session.Folder().filePath(QStringLiteral("cycles.csv")));
     QCOMPARE(cycles, QByteArray::fromStdString(session.program.view.CyclesText(CsvForm::Spreadsheet)));
     QVERIFY2(cycles.startsWith("\xEF\xBB\xBFposition;exemple;cycle 1;cycle 2\r\n1;plafond murs porte"),
              cycles.constData());
     save(QStringLiteral("Exporter les &poids (CSV)…"), QStringLiteral("poids"), -1, 1);
-    QCOMPARE(FileBytes(folder.filePath(QStringLiteral("poids.csv"))),
+    QCOMPARE(FileBytes(session.Folder().filePath(QStringLiteral("poids.csv"))),
              QByteArray::fromStdString(session.program.view.WeightsText(CsvForm::Spreadsheet)));
 
     save(QStringLiteral("Exporter la fic&he (PDF)…"), QStringLiteral("fiche"), -1, 0);
-    const QString pdf = folder.filePath(QStringLiteral("fiche.pdf"));
+    const QString pdf = session.Folder().filePath(QStringLiteral("fiche.pdf"));
     QVERIFY(FileBytes(pdf).startsWith("%PDF-"));
     QCOMPARE(view->ExportNote().text(), QStringLiteral("Fiche d'exercices exportée dans ") + pdf);
     QProcess text;
@@ -274,17 +261,12 @@ class NetworkViewTest : public QObject {
   // by its access key: the panel, the network and the view end as the same list typed
   // in the descriptor-list dialog leaves them, and no dialog opened.
   void TickedRows_StimulateAsTheSameListTyped() {
-    QTemporaryDir folder;
-    QVERIFY(CopySampleTheme(folder));
-    const CurrentDirectory in_folder(folder.path());
-    WindowSession session;
-    QVERIFY(session.Start());
+    ThemeSession session;
+    QVERIFY(session.OpenSample());
     qt::MainFrame& frame = session.Frame();
-    LoadThroughFileDialog(frame, QStringLiteral("PIECES"));
     Press(frame, Qt::Key_F9);
     Stimulate(frame, QStringLiteral(";"));  // no input: every box cleared
-    Press(frame, Qt::Key_F7);
-    qt::NetworkViewWindow* view = session.platform.NetworkView();
+    qt::NetworkViewWindow* view = session.ShowView(Qt::Key_F7);
     QVERIFY(view != nullptr);
     QVERIFY(QTest::qWaitForWindowActive(view));
     QTableWidget& table = view->Table();
@@ -330,16 +312,9 @@ class NetworkViewTest : public QObject {
   // From the keyboard alone: Tab leaves the table for the diagram, then the buttons; each
   // button has an access key; Enter and Space press the button that has the focus.
   void KeyboardAlone_TabsThroughTable_Diagram_Buttons_AccessKeysAndEnterPress() {
-    QTemporaryDir folder;
-    QVERIFY(CopySampleTheme(folder));
-    const CurrentDirectory in_folder(folder.path());
-    WindowSession session;
-    QVERIFY(session.Start());
-    qt::MainFrame& frame = session.Frame();
-    LoadThroughFileDialog(frame, QStringLiteral("PIECES"));
-    Press(frame, Qt::Key_F9);
-    Press(frame, Qt::Key_F7);
-    qt::NetworkViewWindow* view = session.platform.NetworkView();
+    ThemeSession session;
+    QVERIFY(session.OpenSample());
+    qt::NetworkViewWindow* view = session.LearntView();
     QVERIFY(view != nullptr);
     QVERIFY(QTest::qWaitForWindowActive(view));
     QTableWidget& table = view->Table();
@@ -406,13 +381,9 @@ class NetworkViewTest : public QObject {
   // back, with the control that had it before the view opened, whichever it was: also
   // after a stepped run, whose commands closed meanwhile took the focus from that control.
   void ClosedFromTheKeyboard_TheMainWindowsControlHasTheFocusAgain() {
-    QTemporaryDir folder;
-    QVERIFY(CopySampleTheme(folder));
-    const CurrentDirectory in_folder(folder.path());
-    WindowSession session;
-    QVERIFY(session.Start());
+    ThemeSession session;
+    QVERIFY(session.OpenSample());
     qt::MainFrame& frame = session.Frame();
-    LoadThroughFileDialog(frame, QStringLiteral("PIECES"));
     const struct {
       const char* control;
       Qt::Key open;

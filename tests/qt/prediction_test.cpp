@@ -4,7 +4,6 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
-#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -19,6 +18,7 @@
 #include "platform/qt/qt_text.h"
 #include "platform/qt/template_dialog.h"
 #include "qt/modal_watcher.h"
+#include "qt/theme_session.h"
 #include "qt/window_session.h"
 #include "dialogs/prediction/prediction_items.h"
 
@@ -31,20 +31,13 @@ class PredictionTest : public QObject {
  private Q_SLOTS:
   void initTestCase() {
     setup_ = std::make_unique<qt::ApplicationSetup>(*static_cast<QApplication*>(qApp));
-    for (const char* suffix : {"", ".SYM", ".LST", ".EXP"}) {
-      QVERIFY(QFile::copy(QStringLiteral(VEMO_SOURCE_DIR "/themes/MENUS") + suffix,
-                          folder_.filePath(QStringLiteral("MENUS") + suffix)));
-    }
+    QVERIFY(CopySampleTheme(folder_, QStringLiteral("MENUS")));
   }
 
   void TickedInTheView_PredictedInBoxes_AnsweredBesideThePrediction() {
-    const CurrentDirectory in_folder(folder_.path());
-    WindowSession session;
-    QVERIFY(session.Start());
-    LoadThroughFileDialog(session.Frame(), QStringLiteral("MENUS"));
-    Press(session.Frame(), Qt::Key_F9);
-    Press(session.Frame(), Qt::Key_F7);
-    qt::NetworkViewWindow* view = session.platform.NetworkView();
+    ThemeSession session(folder_);
+    QVERIFY(session.Open(QStringLiteral("MENUS")));
+    qt::NetworkViewWindow* view = session.LearntView();
     QVERIFY(view != nullptr && QTest::qWaitForWindowActive(view));
     view->Table().item(0, 1)->setCheckState(Qt::Checked);  // soupe
     QPushButton* predict = nullptr;

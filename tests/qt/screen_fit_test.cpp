@@ -27,6 +27,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/main_layout.h"
@@ -45,6 +46,7 @@
 #include "platform/qt/window_placement.h"
 #include "platform/utf8.h"
 #include "qt/modal_watcher.h"
+#include "qt/theme_session.h"
 #include "qt/window_session.h"
 #include "status/text_line.h"
 #include "support/recording_presentation_space.h"
@@ -257,6 +259,15 @@ void ExpectEveryControlInView(QWidget& window) {
   }
 }
 
+// Starts the window, at `zoom` when given, sees its frame on the screen and loads `theme`.
+bool OpenOnScreen(ThemeSession& session, const QString& theme = QStringLiteral("PIECES"),
+                  std::optional<int> zoom = std::nullopt) {
+  if (!session.Start()) return false;
+  if (zoom) session.platform.Appearances().Set({.zoom_percent = *zoom});
+  ExpectOnScreen(session.Frame());
+  return !QTest::currentTestFailed() && session.Load(theme);
+}
+
 // The question the window asks before converting a theme whose three files another
 // editor wrote: the longest message box the program shows.
 std::string LongestQuestion(const QString& folder) {
@@ -390,13 +401,9 @@ class ScreenFitTest : public QObject {
   }
   void MainPanel_AtEveryZoom_EachLineReachedByScrolling() {
     QFETCH(int, zoom);
-    const CurrentDirectory in_folder(folder_.path());
-    WindowSession session;
-    QVERIFY(session.Start());
+    ThemeSession session(folder_);
+    QVERIFY(OpenOnScreen(session, QStringLiteral("PIECES"), zoom));
     qt::MainFrame& frame = session.Frame();
-    session.platform.Appearances().Set({.zoom_percent = zoom});
-    ExpectOnScreen(frame);
-    LoadThroughFileDialog(frame, QStringLiteral("PIECES"));
     session.window.StimulateList("lit;commode;porte-manteau;");
     QScrollBar& bar = frame.Client().PanelBar();
     const std::int32_t top = frame.Client().FromQt(frame.Client().rect()).top;
@@ -466,15 +473,10 @@ class ScreenFitTest : public QObject {
   }
 
   void MainWindowAndNetworkView_OnScreen_ButtonsShown_ColumnsWhole() {
-    const CurrentDirectory in_folder(folder_.path());
-    WindowSession session;
-    QVERIFY(session.Start());
+    ThemeSession session(folder_);
+    QVERIFY(OpenOnScreen(session));
     qt::MainFrame& frame = session.Frame();
-    ExpectOnScreen(frame);
-    LoadThroughFileDialog(frame, QStringLiteral("PIECES"));
-    Press(frame, Qt::Key_F9);
-    Press(frame, Qt::Key_F7);
-    qt::NetworkViewWindow* view = session.platform.NetworkView();
+    qt::NetworkViewWindow* view = session.LearntView();
     QVERIFY(view != nullptr);
     ExpectOnScreen(*view);
     // Beside the main window, or over it when the room beside is too small: never partly off.
@@ -522,20 +524,9 @@ class ScreenFitTest : public QObject {
     QFETCH(int, zoom);
     QFETCH(bool, stepping);
     QFETCH(double, least_share);
-    const CurrentDirectory in_folder(folder_.path());
-    WindowSession session;
-    QVERIFY(session.Start());
-    qt::MainFrame& frame = session.Frame();
-    session.platform.Appearances().Set({.zoom_percent = zoom});
-    ExpectOnScreen(frame);
-    LoadThroughFileDialog(frame, QStringLiteral("PIECES"));
-    if (stepping) {
-      Press(frame, Qt::Key_F8);
-    } else {
-      Press(frame, Qt::Key_F9);
-      Press(frame, Qt::Key_F7);
-    }
-    qt::NetworkViewWindow* view = session.platform.NetworkView();
+    ThemeSession session(folder_);
+    QVERIFY(OpenOnScreen(session, QStringLiteral("PIECES"), zoom));
+    qt::NetworkViewWindow* view = stepping ? session.ShowView(Qt::Key_F8) : session.LearntView();
     QVERIFY(view != nullptr);
     QCOMPARE(view->StepBar().isVisible(), stepping);
     ExpectOnScreen(*view);
@@ -569,21 +560,9 @@ class ScreenFitTest : public QObject {
     QFETCH(QString, theme);
     QFETCH(bool, stepping);
     if (QGuiApplication::primaryScreen()->size() != screen) QSKIP("the row of another screen, or of another scale");
-    QTemporaryDir folder;
-    QVERIFY(CopySampleTheme(folder, theme));
-    const CurrentDirectory in_folder(folder.path());
-    WindowSession session;
-    QVERIFY(session.Start());
-    qt::MainFrame& frame = session.Frame();
-    ExpectOnScreen(frame);
-    LoadThroughFileDialog(frame, theme);
-    if (stepping) {
-      Press(frame, Qt::Key_F8);
-    } else {
-      Press(frame, Qt::Key_F9);
-      Press(frame, Qt::Key_F7);
-    }
-    qt::NetworkViewWindow* view = session.platform.NetworkView();
+    ThemeSession session;
+    QVERIFY(session.CopySample(theme) && OpenOnScreen(session, theme));
+    qt::NetworkViewWindow* view = stepping ? session.ShowView(Qt::Key_F8) : session.LearntView();
     QVERIFY(view != nullptr);
     QCOMPARE(view->StepBar().isVisible(), stepping);
     ExpectOnScreen(*view);
@@ -620,16 +599,9 @@ class ScreenFitTest : public QObject {
     QFETCH(QSize, screen);
     QFETCH(QString, theme);
     if (QGuiApplication::primaryScreen()->size() != screen) QSKIP("the row of another screen, or of another scale");
-    QTemporaryDir folder;
-    QVERIFY(CopySampleTheme(folder, theme));
-    const CurrentDirectory in_folder(folder.path());
-    WindowSession session;
-    QVERIFY(session.Start());
-    qt::MainFrame& frame = session.Frame();
-    ExpectOnScreen(frame);
-    LoadThroughFileDialog(frame, theme);
-    Press(frame, Qt::Key_F8);
-    qt::NetworkViewWindow* view = session.platform.NetworkView();
+    ThemeSession session;
+    QVERIFY(session.CopySample(theme) && OpenOnScreen(session, theme));
+    qt::NetworkViewWindow* view = session.ShowView(Qt::Key_F8);
     QVERIFY(view != nullptr);
     ExpectOnScreen(*view);
     qt::GraphWidget& graph = view->Graph();
@@ -656,15 +628,10 @@ class ScreenFitTest : public QObject {
   // Back to 100 % from a zoom that filled the screen, the view takes the size it has at
   // 100 %, open and when shown again.
   void NetworkView_FollowsTheZoomInForce_OpenAndReopened() {
-    const CurrentDirectory in_folder(folder_.path());
-    WindowSession session;
-    QVERIFY(session.Start());
+    ThemeSession session(folder_);
+    QVERIFY(OpenOnScreen(session));
     qt::MainFrame& frame = session.Frame();
-    ExpectOnScreen(frame);
-    LoadThroughFileDialog(frame, QStringLiteral("PIECES"));
-    Press(frame, Qt::Key_F9);
-    Press(frame, Qt::Key_F7);
-    qt::NetworkViewWindow* view = session.platform.NetworkView();
+    qt::NetworkViewWindow* view = session.LearntView();
     QVERIFY(view != nullptr);
     ExpectOnScreen(*view);
     const QSize at_100 = view->size();
@@ -705,8 +672,7 @@ class ScreenFitTest : public QObject {
   }
   void EveryDialog_OnScreen() {
     QFETCH(const DialogTemplate*, dialog);
-    const CurrentDirectory in_folder(folder_.path());
-    WindowSession session;
+    ThemeSession session(folder_);
     QVERIFY(session.Start());
     ExpectOnScreen(session.Frame());
     // The chart's dialog takes the chart's size whatever its template says.
@@ -732,8 +698,7 @@ class ScreenFitTest : public QObject {
   void EveryDialog_AtEveryZoom_OnScreen_EveryControlInView() {
     QFETCH(const DialogTemplate*, dialog);
     QFETCH(int, zoom);
-    const CurrentDirectory in_folder(folder_.path());
-    WindowSession session;
+    ThemeSession session(folder_);
     QVERIFY(session.Start());
     ExpectOnScreen(session.Frame());
     session.platform.Appearances().Set({.zoom_percent = zoom});
@@ -794,8 +759,7 @@ class ScreenFitTest : public QObject {
     QFETCH(QString, text);
     QFETCH(QString, title);
     QFETCH(int, zoom);
-    const CurrentDirectory in_folder(folder_.path());
-    WindowSession session;
+    ThemeSession session(folder_);
     QVERIFY(session.Start());
     ExpectOnScreen(session.Frame());
     session.platform.Appearances().Set({.zoom_percent = zoom});

@@ -27,6 +27,7 @@
 #include "platform/qt/step_explanation_panel.h"
 #include "platform/qt/template_dialog.h"
 #include "qt/modal_watcher.h"
+#include "qt/theme_session.h"
 #include "qt/window_session.h"
 
 using namespace vemo;
@@ -101,10 +102,8 @@ class SteppedLearningTest : public QObject {
   void initTestCase() {
     setup_ = std::make_unique<qt::ApplicationSetup>(*static_cast<QApplication*>(qApp));
     QVERIFY(CopySampleTheme(folder_));
-    const CurrentDirectory in_folder(folder_.path());
-    WindowSession session;
-    QVERIFY(session.Start());
-    LoadThroughFileDialog(session.Frame(), QStringLiteral("PIECES"));
+    ThemeSession session(folder_);
+    QVERIFY(session.Open());
     Press(session.Frame(), Qt::Key_F9);
     Leave(session, folder_.path(), f9_);
     QCOMPARE(f9_.lines.front(), QStringLiteral("Apprentissage terminé."));
@@ -114,8 +113,9 @@ class SteppedLearningTest : public QObject {
   // The mouse and Space each step one propagation; "Lecture" at the full speed plays to
   // the end, where the timer stops by itself.
   void MouseSpace_ThenPlayAtFullSpeed_LeaveWhatF9Leaves() {
-    Session session(folder_);
-    qt::NetworkViewWindow* view = session.Open();
+    ThemeSession session(folder_);
+    QVERIFY(session.Open());
+    qt::NetworkViewWindow* view = session.SteppedView();
     QVERIFY(view != nullptr);
     QCOMPARE(view->Steps().size(), std::size_t{8});
 
@@ -158,15 +158,16 @@ class SteppedLearningTest : public QObject {
     QVERIFY(!view->PlayTimer().isActive());
     QVERIFY(!view->StepBar().isVisible());
     Left left;
-    Leave(session.session, folder_.path(), left);
+    Leave(session, folder_.path(), left);
     ExpectSame(left, f9_);
   }
 
   // Every other button through its access key: a propagation, the rest of the example, a
   // cycle, play and pause, then "Jusqu'à la fin" from there.
   void AccessKeys_HalfWay_ThenToTheEnd_LeaveWhatF9Leaves() {
-    Session session(folder_);
-    qt::NetworkViewWindow* view = session.Open();
+    ThemeSession session(folder_);
+    QVERIFY(session.Open());
+    qt::NetworkViewWindow* view = session.SteppedView();
     QVERIFY(view != nullptr);
     const Program& program = session.program;
 
@@ -192,15 +193,16 @@ class SteppedLearningTest : public QObject {
     QTRY_VERIFY(!program.stepping.Active());
     QVERIFY(!view->StepBar().isVisible());
     Left left;
-    Leave(session.session, folder_.path(), left);
+    Leave(session, folder_.path(), left);
     ExpectSame(left, f9_);
   }
 
   // "Arrêter" within the fourth example: the status line of a stopped run, and the
   // examples learnt before it counted as F9 counts them.
   void StopHalfWay_LeavesWhatAStoppedRunLeaves() {
-    Session session(folder_);
-    qt::NetworkViewWindow* view = session.Open();
+    ThemeSession session(folder_);
+    QVERIFY(session.Open());
+    qt::NetworkViewWindow* view = session.SteppedView();
     QVERIFY(view != nullptr);
     // 8 + 9 + 8 propagations learn the first three examples: the 30th is within the fourth.
     Activate(*view);
@@ -208,9 +210,9 @@ class SteppedLearningTest : public QObject {
     AccessKey(*view, Qt::Key_A);
     QTRY_VERIFY(!session.program.stepping.Active());
     QVERIFY(!view->StepBar().isVisible());
-    QVERIFY(CommandsOpen(session.session.Frame()));
+    QVERIFY(CommandsOpen(session.Frame()));
     Left left;
-    Leave(session.session, folder_.path(), left);
+    Leave(session, folder_.path(), left);
     QCOMPARE(left.lines.front(), QStringLiteral("Apprentissage interrompu au cycle 1, exemple 4."));
     CycleTable want;
     ClearCycleTable(want);
@@ -227,8 +229,9 @@ class SteppedLearningTest : public QObject {
   // The explanation under the bar follows the row the teacher moves to in the table, and
   // the example's rate: 1/30 for the first, 1/31 for the second.
   void Explanation_FollowsTheSelectedNeuron_AndTheExamplesRate() {
-    Session session(folder_);
-    qt::NetworkViewWindow* view = session.Open();
+    ThemeSession session(folder_);
+    QVERIFY(session.Open());
+    qt::NetworkViewWindow* view = session.SteppedView();
     QVERIFY(view != nullptr);
     const QPlainTextEdit& text = view->Explanation().Text();
     QVERIFY(text.isVisible());
@@ -278,10 +281,11 @@ class SteppedLearningTest : public QObject {
   // view's exports with them, the bar open; a close asks first and "Non" leaves the run
   // waiting; at its end everything opens again.
   void WhileStepping_TheMainWindowsCommandsShowClosed_UntilTheEnd() {
-    Session session(folder_);
-    qt::NetworkViewWindow* view = session.Open();
+    ThemeSession session(folder_);
+    QVERIFY(session.Open());
+    qt::NetworkViewWindow* view = session.SteppedView();
     QVERIFY(view != nullptr);
-    qt::MainFrame& frame = session.session.Frame();
+    qt::MainFrame& frame = session.Frame();
     const auto check_closed = [&] {
       QVERIFY(CommandsClosed(frame));
       for (const auto& [id, button] : view->Buttons()) QVERIFY(!button->isEnabled());
@@ -315,25 +319,6 @@ class SteppedLearningTest : public QObject {
   }
 
  private:
-  // A fresh session on the copied sample, its theme loaded.
-  struct Session {
-    explicit Session(const QTemporaryDir& folder) : in_folder(folder.path()), program(session.program) {}
-    // F8 from the main window; the view, shown with its bar, or null.
-    qt::NetworkViewWindow* Open() {
-      if (!session.Start()) return nullptr;
-      LoadThroughFileDialog(session.Frame(), QStringLiteral("PIECES"));
-      if (session.program.theme.NeuronCount < 2) return nullptr;
-      Press(session.Frame(), Qt::Key_F8);
-      qt::NetworkViewWindow* view = session.platform.NetworkView();
-      if (view == nullptr || !QTest::qWaitForWindowActive(view) || !view->StepBar().isVisible()) return nullptr;
-      return session.program.stepping.Active() ? view : nullptr;
-    }
-
-    CurrentDirectory in_folder;
-    WindowSession session;
-    Program& program;
-  };
-
   std::unique_ptr<qt::ApplicationSetup> setup_;
   QTemporaryDir folder_;
   Left f9_;

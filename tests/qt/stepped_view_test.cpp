@@ -27,6 +27,7 @@
 #include "platform/qt/application_setup.h"
 #include "platform/qt/network_view_window.h"
 #include "qt/modal_watcher.h"
+#include "qt/theme_session.h"
 #include "qt/window_session.h"
 #include "view/hinton_diagram.h"
 
@@ -130,19 +131,19 @@ class SteppedViewTest : public QObject {
   }
   void BeforeTheFirstPropagation_TheTableShowsTheStartOfTheRun() {
     QFETCH(Before, before);
-    Session session(folder_);
-    QVERIFY(session.Load());
+    ThemeSession session(folder_);
+    QVERIFY(session.Open());
     if (before == Before::Learnt) {
       Press(session.Frame(), Qt::Key_F9);
     } else {
-      qt::NetworkViewWindow* view = session.StepInView();
+      qt::NetworkViewWindow* view = session.SteppedView();
       QVERIFY(view != nullptr);
       for (int k = 0; k < 12; ++k) QTest::mouseClick(view->Steps()[Propagation], Qt::LeftButton);
       QTest::mouseClick(view->Steps()[Stop], Qt::LeftButton);
       QVERIFY(!session.program.stepping.Active());
       QVERIFY(session.Load());
     }
-    qt::NetworkViewWindow* view = session.StepInView();
+    qt::NetworkViewWindow* view = session.SteppedView();
     QVERIFY(view != nullptr);
     QVERIFY2(view->Summary().text().startsWith(QStringLiteral("apprentissage pas à pas : aucune propagation encore")),
              qPrintable(view->Summary().text()));
@@ -162,9 +163,9 @@ class SteppedViewTest : public QObject {
 
   // At every step each input's box is ticked exactly where its input is 1.
   void WhileStepping_TheBoxesTickTheInputsShown() {
-    Session session(folder_);
-    QVERIFY(session.Load());
-    qt::NetworkViewWindow* view = session.StepInView();
+    ThemeSession session(folder_);
+    QVERIFY(session.Open());
+    qt::NetworkViewWindow* view = session.SteppedView();
     QVERIFY(view != nullptr);
     int boxes = 0;
     Walk(*view, [&](const QString& after) {
@@ -185,9 +186,9 @@ class SteppedViewTest : public QObject {
   // it, to four decimals as the table writes its numbers; a window closed and opened on a
   // new run has no stale weight in it.
   void WeightUnderThePointer_FollowsTheSteps_AndGoesWithTheWindow() {
-    Session session(folder_);
-    QVERIFY(session.Load());
-    qt::NetworkViewWindow* view = session.StepInView();
+    ThemeSession session(folder_);
+    QVERIFY(session.Open());
+    qt::NetworkViewWindow* view = session.SteppedView();
     QVERIFY(view != nullptr);
     const Program& program = session.program;
     // Input "murs" (2) to neuron "plafond" (1): both in the first example.
@@ -210,7 +211,7 @@ class SteppedViewTest : public QObject {
     QTest::keyClick(view, Qt::Key_Escape);
     QTRY_VERIFY(!view->isVisible());
     QVERIFY(!program.stepping.Active());
-    view = session.StepInView();
+    view = session.SteppedView();
     QVERIFY(view != nullptr);
     QCOMPARE(program.network.Weight(1, 2), InitialWeight);
     QVERIFY2(view->Tip().text().trimmed().isEmpty(), qPrintable(view->Tip().text()));
@@ -221,9 +222,9 @@ class SteppedViewTest : public QObject {
   // The steps back through their access keys show the step as it was shown going forward;
   // played with a pause after each example, the run stops at the example's end.
   void StepsBack_AndThePauseAfterEachExample_ThroughTheirAccessKeys() {
-    Session session(folder_);
-    QVERIFY(session.Load());
-    qt::NetworkViewWindow* view = session.StepInView();
+    ThemeSession session(folder_);
+    QVERIFY(session.Open());
+    qt::NetworkViewWindow* view = session.SteppedView();
     QVERIFY(view != nullptr);
     const auto shown = [view] {
       QStringList cells{view->Summary().text()};
@@ -268,9 +269,9 @@ class SteppedViewTest : public QObject {
   }
   void WhileStepping_TheLayoutStandsStill() {
     QFETCH(QSize, size);
-    Session session(folder_);
-    QVERIFY(session.Load());
-    qt::NetworkViewWindow* view = session.StepInView();
+    ThemeSession session(folder_);
+    QVERIFY(session.Open());
+    qt::NetworkViewWindow* view = session.SteppedView();
     QVERIFY(view != nullptr);
     view->resize(size);
     std::optional<Places> first;
@@ -284,12 +285,10 @@ class SteppedViewTest : public QObject {
 
   // The demonstration shows each of its examples in the view, which stands still too.
   void DuringTheDemonstration_TheLayoutStandsStill() {
-    Session session(folder_);
-    QVERIFY(session.Load());
-    Press(session.Frame(), Qt::Key_F9);
-    Press(session.Frame(), Qt::Key_F7);
-    qt::NetworkViewWindow* view = session.session.platform.NetworkView();
-    QVERIFY(view != nullptr && QTest::qWaitForWindowExposed(view));
+    ThemeSession session(folder_);
+    QVERIFY(session.Open());
+    qt::NetworkViewWindow* view = session.LearntView();
+    QVERIFY(view != nullptr);
     std::vector<Places> seen;
     ModalWatcher watcher;
     for (int k = 1; k <= 6; ++k) {
@@ -314,32 +313,6 @@ class SteppedViewTest : public QObject {
   }
 
  private:
-  // A fresh session on the copied sample.
-  struct Session {
-    explicit Session(const QTemporaryDir& folder) : in_folder(folder.path()), program(session.program) {}
-    qt::MainFrame& Frame() { return session.Frame(); }
-    bool Load() {
-      if (!started && !(started = session.Start())) return false;
-      LoadThroughFileDialog(session.Frame(), QStringLiteral("PIECES"));
-      return session.program.theme.NeuronCount >= 2;
-    }
-    // F8 from the main window; the view, shown with its bar, or null.
-    qt::NetworkViewWindow* StepInView() {
-      qt::MainFrame& frame = session.Frame();
-      frame.activateWindow();
-      if (!QTest::qWaitForWindowActive(&frame)) return nullptr;
-      Press(frame, Qt::Key_F8);
-      qt::NetworkViewWindow* view = session.platform.NetworkView();
-      if (view == nullptr || !QTest::qWaitForWindowActive(view) || !view->StepBar().isVisible()) return nullptr;
-      return session.program.stepping.Active() ? view : nullptr;
-    }
-
-    CurrentDirectory in_folder;
-    WindowSession session;
-    Program& program;
-    bool started = false;
-  };
-
   static void Activate(qt::NetworkViewWindow& view) {
     view.activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), &view);

@@ -8,7 +8,6 @@
 #include <QScrollArea>
 #include <QSlider>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 #include <vector>
@@ -17,7 +16,7 @@
 #include "platform/qt/network_view_window.h"
 #include "platform/qt/qt_text.h"
 #include "qt/table_columns.h"
-#include "qt/window_session.h"
+#include "qt/theme_session.h"
 #include "view/csv.h"
 
 using namespace vemo;
@@ -27,27 +26,19 @@ namespace {
 
 // The learnt sample theme's view, open and active.
 struct LearntView {
-  QTemporaryDir folder;
-  std::unique_ptr<CurrentDirectory> in_folder;
-  std::unique_ptr<WindowSession> session;
+  ThemeSession session;
   qt::NetworkViewWindow* view = nullptr;
 
   bool Open() {
-    if (!CopySampleTheme(folder)) return false;
-    in_folder = std::make_unique<CurrentDirectory>(folder.path());
-    session = std::make_unique<WindowSession>();
-    if (!session->Start()) return false;
-    LoadThroughFileDialog(session->Frame(), QStringLiteral("PIECES"));
-    Press(session->Frame(), Qt::Key_F9);
-    Press(session->Frame(), Qt::Key_F7);
-    view = session->platform.NetworkView();
+    if (!session.OpenSample()) return false;
+    view = session.LearntView();
     return view != nullptr && QTest::qWaitForWindowActive(view);
   }
   // "input → neuron = weight" for the weight of neuron i from input j, from 1.
   QString Weight(int i, int j) const {
-    const ThemeStore& theme = session->program.theme;
+    const ThemeStore& theme = session.program.theme;
     return qt::ToQString(theme.SymbolName(j)) + QStringLiteral(" → ") + qt::ToQString(theme.SymbolName(i)) +
-           QStringLiteral(" = ") + qt::ToQString(ShortestFloat(session->program.network.Weight(i, j)));
+           QStringLiteral(" = ") + qt::ToQString(ShortestFloat(session.program.network.Weight(i, j)));
   }
 };
 
@@ -85,7 +76,7 @@ class ViewAccessibilityTest : public QObject {
       int neuron;  // where the cursor then stands, from 1
       int input;
     };
-    const int size = open.session->program.theme.NeuronCount;
+    const int size = open.session.program.theme.NeuronCount;
     const Step steps[] = {{Qt::Key_Right, 1, 2}, {Qt::Key_Down, 2, 2}, {Qt::Key_Left, 2, 1},
                           {Qt::Key_Left, 2, 1},  {Qt::Key_Up, 1, 1},   {Qt::Key_Up, 1, 1},
                           {Qt::Key_End, 1, size}, {Qt::Key_Right, 1, size}, {Qt::Key_Home, 1, 1}};

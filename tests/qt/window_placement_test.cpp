@@ -17,6 +17,7 @@
 #include "platform/qt/template_dialog.h"
 #include "platform/qt/window_placement.h"
 #include "qt/modal_watcher.h"
+#include "qt/theme_session.h"
 #include "qt/window_session.h"
 #include "support/theme_files.h"
 
@@ -76,17 +77,14 @@ class WindowPlacementTest : public QObject {
   }
 
   void DescriptorList_OpensBesideThePanelsPrompt() {
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    const CurrentDirectory here(folder.path());
-    vemo::test::WriteThemeFiles(folder.filePath("P").toStdString(),
+    ThemeSession session;
+    QVERIFY(session.Folder().isValid());
+    vemo::test::WriteThemeFiles(session.Folder().filePath("P").toStdString(),
                                 {.symbols = "A\r\nB\r\nFIN\r\n",
                                  .lists = "A\r\n*\r\nFIN\r\n",
                                  .examples = "A\r\n*\r\nFIN\r\n"});
-    WindowSession session;
-    QVERIFY(session.Start());
+    QVERIFY(session.Open(QStringLiteral("P")));
     qt::MainFrame& frame = session.Frame();
-    LoadThroughFileDialog(frame, QStringLiteral("P"));
     ModalWatcher watcher;
     watcher.Expect<TemplateDialog>("dialog 100", [&frame](TemplateDialog* dialog) {
       QCOMPARE(dialog->windowTitle(), QStringLiteral("Donnez votre liste"));

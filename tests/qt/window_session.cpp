@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -146,6 +147,10 @@ void ExpectThemeChoice(ModalWatcher& watcher, const QString& name) {
     // The dialog opens in the last folder a theme was chosen in: `name` is the current
     // folder's.
     dialog->setDirectory(QDir::currentPath());
+    // A name the folder lacks would hold the dialog open, and the case with it: the
+    // dialog left open, the watcher closes it.
+    QVERIFY2(QFileInfo::exists(name) || QFileInfo::exists(name + QStringLiteral(".SYM")),
+             qPrintable(QStringLiteral("no theme %1 in %2").arg(name, QDir::currentPath())));
     auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     QTest::keyClicks(field, name);
     QTest::keyClick(field, Qt::Key_Return);

@@ -4,7 +4,6 @@
 // drawn at the scale (not enlarged pixels) and grows within the screen; the zoom is kept
 // in the settings, and a desktop asking for larger text starts at its zoom.
 #include <QApplication>
-#include <QFile>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -22,6 +21,7 @@
 #include "platform/qt/template_dialog.h"
 #include "platform/qt/user_settings.h"
 #include "qt/modal_watcher.h"
+#include "qt/theme_session.h"
 #include "qt/window_session.h"
 #include "resources/ids.h"
 #include "stats/cycle_chart.h"
@@ -105,20 +105,10 @@ class ZoomTest : public QObject {
   void Diagram_InStandardColours_IsDrawnPixelForPixelAsBefore() {
     const QImage before(QStringLiteral(VEMO_SOURCE_DIR "/tests/qt/data/diagram-100.png"));
     QVERIFY(!before.isNull());
-    QTemporaryDir folder;
-    for (const char* suffix : {"", ".SYM", ".LST", ".EXP"}) {
-      QVERIFY(QFile::copy(QStringLiteral(VEMO_SOURCE_DIR "/themes/PIECES") + QLatin1String(suffix),
-                          folder.filePath(QStringLiteral("PIECES") + QLatin1String(suffix))));
-    }
-    const CurrentDirectory in_folder(folder.path());
-    WindowSession session;
-    QVERIFY(session.Start());
-    LoadThroughFileDialog(session.Frame(), QStringLiteral("PIECES"));
-    Press(session.Frame(), Qt::Key_F9);
-    Press(session.Frame(), Qt::Key_F7);
-    qt::NetworkViewWindow* view = session.platform.NetworkView();
+    ThemeSession session;
+    QVERIFY(session.OpenSample());
+    qt::NetworkViewWindow* view = session.LearntView();
     QVERIFY(view != nullptr);
-    QVERIFY(QTest::qWaitForWindowExposed(view));
     // At a size of its own, whatever room the window gives it.
     const auto drawn = [view] {
       view->Diagram().resize(760, 760);

@@ -4,9 +4,9 @@ page, and it asks nothing of any other host.
 
 Usage: web_test.py SITE VEMO_BATCH THEMES (the page's folder, vemo-batch, the sample themes)."""
 
+import base64
 import os
 import re
-import collections
 import csv
 import io
 import json
@@ -93,11 +93,26 @@ def png_pixels(data):
     return width, height, rows
 
 
-def colour_shares(rows):
-    """The colours that fill at least a hundredth of a picture, with their shares of it."""
-    counts = collections.Counter(row[k:k + 3] for row in rows for k in range(0, len(row), 3))
-    total = sum(counts.values())
-    return {colour: count / total for colour, count in counts.items() if count >= total / 100}
+# How far a pixel of the page's picture may stray from vemo-batch's in each channel, and
+# the share of pixels that may stray at all. The two draw the same font at the same places;
+# their rasterisers shade the glyphs' edges a little differently (by 47 at most, on 3 % of
+# the diagram's pixels, half a percent of the chart's), and agree on every other pixel. A
+# text a pixel off, or a line's end half drawn, strays by 100 and more.
+PIXEL_TOLERANCE = 64
+STRAYING_SHARE = 0.04
+
+
+def straying(picture, desktop):
+    """The pixels where two pictures of the same size differ: [(x, y, most a channel
+    differs by)]."""
+    found = []
+    for y, (row, desktop_row) in enumerate(zip(picture, desktop)):
+        if row != desktop_row:
+            for x in range(0, len(row), 3):
+                worst = max(abs(a - b) for a, b in zip(row[x:x + 3], desktop_row[x:x + 3]))
+                if worst:
+                    found.append((x // 3, y, worst))
+    return found
 
 
 class PageTest(unittest.TestCase):
@@ -484,18 +499,8 @@ class PageTest(unittest.TestCase):
         self.learnt_view("PIECES")
         png, note = self.export("Exporter le diagramme", "PIECES-diagramme.png")
         self.assertIn("Diagramme exporté dans " + USER_FOLDER + "/PIECES-diagramme.png", note)
-        # vemo-batch lays the diagram out in Qt's character box, a little wider than the
-        # page's: a picture as large, give or take the names' room, whose ground, squares
-        # and frame take the same colours in the same shares, give or take the names' glyphs.
         with open(os.path.join(pictures, "desktop.png"), "rb") as desktop:
-            desktop_width, desktop_height, desktop_rows = png_pixels(desktop.read())
-        width, height, rows = png_pixels(png)
-        self.assertEqual(width, height)
-        self.assertAlmostEqual(width, desktop_width, delta=desktop_width // 10)
-        shares, desktop_shares = colour_shares(rows), colour_shares(desktop_rows)
-        self.assertEqual(shares.keys(), desktop_shares.keys())
-        for colour, share in shares.items():
-            self.assertAlmostEqual(share, desktop_shares[colour], delta=0.04, msg=colour.hex())
+            self.assertLikeDesktop(png, desktop.read())
         downloads = tempfile.mkdtemp(prefix="vemo-downloads-")
         self.addCleanup(shutil.rmtree, downloads)
         self.browser.send("Browser.setDownloadBehavior", behavior="allow", downloadPath=downloads, eventsEnabled=True)
@@ -504,6 +509,31 @@ class PageTest(unittest.TestCase):
         self.browser.event("Browser.downloadProgress", lambda p: p["state"] == "completed")
         with open(os.path.join(downloads, "PIECES-diagramme.png"), "rb") as downloaded:
             self.assertEqual(downloaded.read(), png)
+
+    def assertLikeDesktop(self, png, desktop_png):
+        """The page's picture is vemo-batch's: as large, and the same pixels, but for the
+        glyphs' shading."""
+        width, height, rows = png_pixels(png)
+        desktop_width, desktop_height, desktop_rows = png_pixels(desktop_png)
+        self.assertEqual((width, height), (desktop_width, desktop_height))
+        found = straying(rows, desktop_rows)
+        self.assertLessEqual(len(found), STRAYING_SHARE * width * height)
+        self.assertEqual([p for p in found if p[2] > PIXEL_TOLERANCE][:10], [])
+
+    def test_CycleChart_IsVemoBatchsChart(self):
+        pictures = tempfile.mkdtemp(prefix="vemo-pictures-")
+        self.addCleanup(shutil.rmtree, pictures)
+        batch("chart", "PIECES", os.path.join(pictures, "desktop.png"))
+        self.load("PIECES")
+        self.key("F9")
+        self.key("F11")
+        # The program's own font, the page's copy of it, not the machine's.
+        self.assertIn(self.site.origin + "/DejaVuSansMono.ttf", self.browser.requested())
+        self.assertTrue(self.browser.evaluate("Array.from(document.fonts).some(f => f.family.replace(/\"/g, '') "
+                                              "=== 'DejaVu Sans Mono' && f.status === 'loaded')"))
+        url = self.browser.evaluate("document.querySelector('dialog:modal canvas').toDataURL('image/png')")
+        with open(os.path.join(pictures, "desktop.png"), "rb") as desktop:
+            self.assertLikeDesktop(base64.b64decode(url.split(",", 1)[1]), desktop.read())
 
     def test_WorksheetExport_ReadsBackWithTheThemesSymbolsAndExamples(self):
         cycles, folder = batch("cycles", "PIECES")
@@ -639,6 +669,45 @@ class PageTest(unittest.TestCase):
         self.key("F11")
         with open(os.path.join(folder, "PIECES.STA"), "rb") as written:
             self.assertEqual(self.file(USER_FOLDER + "/PIECES.STA"), written.read())
+
+    def test_SteppedLearning_BarStandsUnderTheTableAndDiagramAsOnTheDesktop(self):
+        self.load("PIECES")
+        self.key("F8")
+        # Tab goes from the table's chosen row through its boxes, the diagram, the bar, then
+        # Fermer (the view's other buttons are closed while stepping): the desktop's order,
+        # which the page's order of elements gives.
+        self.browser.evaluate("document.querySelector('#vemo-view tbody tr[tabindex=\"0\"]').focus()")
+        part = ("(e => e.closest('.vemo-view-body > table') ? 'table' : e.closest('.vemo-view-diagram') ? 'diagram'"
+                " : e.closest('.vemo-steps') ? 'bar' : e.textContent)(document.activeElement)")
+        visited = ["table"]
+        while visited[-1] != "Fermer" and len(visited) < 100:
+            for kind in ("rawKeyDown", "keyUp"):
+                self.browser.send("Input.dispatchKeyEvent", type=kind, key="Tab", code="Tab", windowsVirtualKeyCode=9)
+            visited.append(self.browser.evaluate(part))
+        self.assertEqual([p for k, p in enumerate(visited) if k == 0 or visited[k - 1] != p],
+                         ["table", "diagram", "bar", "Fermer"])
+        order = self.browser.evaluate("Array.from(document.querySelectorAll('#vemo-view .vemo-view-body > table, "
+                                      "#vemo-view-diagram, #vemo-view .vemo-steps')).map(e => e.tagName)")
+        self.assertEqual(order, ["TABLE", "CANVAS", "SECTION"])
+        # The table and the diagram scroll in their parts, so that the bar and the buttons
+        # stay in sight; a step leaves the table scrolled where it was.
+        self.assertTrue(self.browser.evaluate("(v => v.scrollHeight <= v.clientHeight)"
+                                              "(document.getElementById('vemo-view'))"))
+        table = "document.querySelector('#vemo-view .vemo-view-body > table')"
+        self.browser.evaluate("%s.scrollTop = 120" % table)
+        self.step("Propagation suivante")
+        self.assertEqual(self.browser.evaluate("%s.scrollTop" % table), 120)
+        # Named for a screen reader as before: the bar, its speed, the table by its summary.
+        self.assertEqual(self.browser.evaluate("document.querySelector('.vemo-steps').getAttribute('aria-label')"),
+                         "apprentissage pas à pas")
+        self.assertEqual(self.browser.evaluate("document.getElementById('vemo-steps-speed').labels[0].textContent"),
+                         "Vitesse : ")
+        self.assertIn("exemple 1 sur 5", self.caption())
+        # Zoomed, the view stays on the screen, and scrolls when it is higher.
+        for _ in range(4):
+            self.zoom_key("=", "Equal", 187)
+        bottom = self.browser.evaluate("document.getElementById('vemo-view').getBoundingClientRect().bottom")
+        self.assertLessEqual(bottom, self.browser.evaluate("window.innerHeight"))
 
     def test_SteppedLearning_StopsWhenItsViewCloses(self):
         self.load("PIECES")

@@ -1,7 +1,9 @@
 // Drawing on a canvas of the page through the calls of page.h.
 #include "platform/web/canvas_presentation_space.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 #include "platform/colour_table.h"
 #include "platform/web/page.h"
@@ -38,18 +40,30 @@ void CanvasPresentationSpace::FillRect(const Rect& area, Colour colour) {
 }
 
 void CanvasPresentationSpace::Line(Point to) {
-  vemo_line(canvas_.c_str(), position_.x, Row(position_.y), to.x, Row(to.y), Stroke().c_str());
+  const std::int32_t x0 = position_.x, y0 = Row(position_.y), x1 = to.x, y1 = Row(to.y);
   position_ = to;
+  if (x0 == x1 || y0 == y1) {
+    // A level or upright line (all the program draws) as the rectangle of its pixels, both
+    // ends included, as the desktop's painter draws it: a stroke through the pixels'
+    // centres would cover its end pixels by half.
+    vemo_fill_rect(canvas_.c_str(), std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0) + 1, std::abs(y1 - y0) + 1,
+                   Stroke().c_str());
+    return;
+  }
+  vemo_line(canvas_.c_str(), x0, y0, x1, y1, Stroke().c_str());
 }
 
+// The canvas's baseline is the edge below the glyphs' last row of pixels: the program's
+// baseline row y (the glyphs' bottom row) has its edge one row further down, and a text
+// drawn upwards stands left of the baseline column, whose edge is one column further right.
 void CanvasPresentationSpace::CharStringAt(Point at, std::string_view text) {
   const std::string copy(text);
-  vemo_text(canvas_.c_str(), at.x, Row(at.y), copy.c_str(), Stroke().c_str(), 0);
+  vemo_text(canvas_.c_str(), at.x, Row(at.y) + 1, copy.c_str(), Stroke().c_str(), 0);
 }
 
 void CanvasPresentationSpace::CharStringUp(Point at, std::string_view text) {
   const std::string copy(text);
-  vemo_text(canvas_.c_str(), at.x, Row(at.y), copy.c_str(), Stroke().c_str(), 1);
+  vemo_text(canvas_.c_str(), at.x + 1, Row(at.y), copy.c_str(), Stroke().c_str(), 1);
 }
 
 CharBox CanvasPresentationSpace::QueryDefCharBox() const { return PageCharBox(); }

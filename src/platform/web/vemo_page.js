@@ -244,11 +244,18 @@ var VemoPage = (function () {
 
   // --- drawing --------------------------------------------------------------------------
 
-  const Font = 'DejaVu Sans Mono, monospace';
-  const FontPixels = 12;
-  // The controls' font, as vemo.css gives it to the dialogs' items.
-  const DialogFont = 'DejaVu Sans, sans-serif';
-  const DialogFontPixels = 12;
+  // The desktop's: DejaVu Sans Mono at the program's 10 points, which Qt's font engine
+  // draws 13 pixels high at 96 dots an inch. The page brings its own copy of the font
+  // (fonts-dejavu-core's), so that its texts are drawn alike on any machine.
+  const Font = '"DejaVu Sans Mono", monospace';
+  const FontFile = 'DejaVuSansMono.ttf';
+  const FontPixels = 13;
+  // The controls' font, as vemo.css gives it to the dialogs' items, at the same size.
+  const DialogFont = '"DejaVu Sans", sans-serif';
+  const DialogFontPixels = 13;
+  // DejaVu Sans's average character width in ems, which Qt reads from the font's OS/2
+  // table (xAvgCharWidth 1038 of 2048 units) and a canvas cannot.
+  const DialogAverageEm = 1038 / 2048;
   const contexts = new Map();
 
   function context(canvas) {
@@ -286,16 +293,24 @@ var VemoPage = (function () {
     return { width: Math.ceil(width * 1.62), height: height };
   }
 
-  // The dialogs' units in pixels, from the font of their controls: a quarter of its
-  // average character's width, an eighth of its height.
+  // The dialogs' units in pixels, from the font of their controls as the desktop takes
+  // them: a quarter of its average character's width, an eighth of its height.
   function dialogUnits() {
     const ctx = document.createElement('canvas').getContext('2d');
     ctx.font = DialogFontPixels + 'px ' + DialogFont;
-    const sample = 'abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ';
-    const average = Math.round(ctx.measureText(sample).width / sample.length);
-    const metrics = ctx.measureText(sample);
+    const metrics = ctx.measureText('x');
     const height = Math.round(metrics.fontBoundingBoxAscent) + Math.round(metrics.fontBoundingBoxDescent);
-    return { x: average / 4, y: height / 8 };
+    return { x: Math.round(DialogAverageEm * DialogFontPixels) / 4, y: height / 8 };
+  }
+
+  // The page's copy of the program's font, loaded before the program starts and measures
+  // its character box; without it (a file missing), the machine's, as before.
+  function loadFont() {
+    addRunDependency('vemo-font');
+    new FontFace('DejaVu Sans Mono', 'url(' + FontFile + ')').load()
+      .then((face) => document.fonts.add(face))
+      .catch((error) => console.error(FontFile + ' : ' + error))
+      .finally(() => removeRunDependency('vemo-font'));
   }
 
   function setFont(canvas, width) {
@@ -524,8 +539,12 @@ var VemoPage = (function () {
 
   // --- the network view ----------------------------------------------------------------------
 
-  // The window beside the main one, not modal, built afresh at each update: the summary,
-  // the neurons' table (its boxes tick a row's input), the weight diagram, the buttons.
+  // The window beside the main one, not modal, laid out as the desktop's: the summary, the
+  // neurons' table (its boxes tick a row's input) beside the weight diagram, each
+  // scrolling in its part of the window, the note of the last export, a stepped run's bar
+  // (vemo_steps.js, after the note), the buttons. Each update writes the summary and the
+  // note again and builds the table, the diagram and the buttons afresh; the table and the
+  // diagram stay scrolled where they were.
   let view = null;
 
   function viewBegin(summary, diagramWidth, diagramHeight, note, tickColumn) {
@@ -536,22 +555,34 @@ var VemoPage = (function () {
       box.id = 'vemo-view';
       box.setAttribute('aria-label', 'Réseau de neurones');
       const heading = Object.assign(document.createElement('h2'), { textContent: 'Réseau de neurones' });
+      // The summary as the desktop shows it, over the whole width; a screen reader reads it
+      // as the table's caption.
+      const shown = document.createElement('div');
+      shown.className = 'vemo-view-summary';
+      shown.setAttribute('aria-hidden', 'true');
       const body = document.createElement('div');
       body.className = 'vemo-view-body';
+      const line = document.createElement('p');
+      line.className = 'vemo-view-note';
+      line.setAttribute('role', 'status');
+      const buttons = document.createElement('div');
+      buttons.className = 'vemo-view-buttons';
       const close = Object.assign(document.createElement('button'), { textContent: 'Fermer' });
       close.className = 'vemo-view-close';
       close.addEventListener('click', closeView);
       box.addEventListener('keydown', (e) => {
         if (e.key === 'Escape') closeView();
       });
-      box.append(heading, body, close);
+      box.append(heading, shown, body, line, buttons, close);
       document.body.append(box);
       box.show();
     }
     const body = box.querySelector('.vemo-view-body');
+    const scrolled = Array.from(body.children, (part) => [part.scrollLeft, part.scrollTop]);
     const table = document.createElement('table');
     table.append(document.createElement('caption'), document.createElement('thead'), document.createElement('tbody'));
     table.caption.textContent = summary;
+    box.querySelector('.vemo-view-summary').textContent = summary;
     table.tHead.insertRow();
     const diagram = document.createElement('canvas');
     diagram.id = 'vemo-view-diagram';
@@ -560,12 +591,14 @@ var VemoPage = (function () {
     diagram.setAttribute('role', 'img');
     diagram.setAttribute('aria-label', 'Diagramme des poids');
     contexts.delete(byId('vemo-view-diagram'));
-    const buttons = document.createElement('div');
-    buttons.className = 'vemo-view-buttons';
-    const line = Object.assign(document.createElement('p'), { textContent: note });
-    line.setAttribute('role', 'status');
-    body.replaceChildren(table, diagram, buttons, line);
-    view = { table: table, buttons: buttons, row: null, tickColumn: tickColumn, focused: focused };
+    const pane = document.createElement('div');
+    pane.className = 'vemo-view-diagram';
+    pane.append(diagram);
+    body.replaceChildren(table, pane);
+    box.querySelector('.vemo-view-note').textContent = note;
+    const buttons = box.querySelector('.vemo-view-body ~ .vemo-view-buttons');
+    buttons.replaceChildren();
+    view = { table: table, buttons: buttons, row: null, tickColumn: tickColumn, focused: focused, scrolled: scrolled };
   }
 
   function viewHeader(text, right) {
@@ -605,8 +638,13 @@ var VemoPage = (function () {
     view.buttons.append(button);
   }
 
-  // The button that had the focus before the update has it again.
+  // The button that had the focus before the update has it again, and the table and the
+  // diagram, filled, are scrolled as they were.
   function viewEnd() {
+    const parts = byId('vemo-view').querySelector('.vemo-view-body').children;
+    view.scrolled.forEach(([left, top], k) => {
+      if (parts[k]) Object.assign(parts[k], { scrollLeft: left, scrollTop: top });
+    });
     const again = view.focused ? view.buttons.querySelector('[data-command="' + view.focused + '"]') : null;
     if (again) again.focus();
     view = null;
@@ -773,7 +811,7 @@ var VemoPage = (function () {
     Home, page, post, nextEvent, pollEvent, yieldToPage, field, progressShow, progressUpdate, progressHide, addPullDown, addMenuItem, setItemEnabled, addAccelerator, setTitle,
     setCommandsClosed, addPushButton, setReadable, context, charBox, dialogUnits, setFont, messageBox, dialogBegin,
     dialogItem, dialogCanvas, dialogShow, dialogEnd, itemElement, valueElement, itemText, setItemText, persist,
-    download, start, canvasHeight, setUserFolder, bring, showHelp, closeHelp, viewBegin, viewHeader, viewRow,
+    download, start, loadFont, canvasHeight, setUserFolder, bring, showHelp, closeHelp, viewBegin, viewHeader, viewRow,
     viewCell, viewButton, viewEnd,
     setPending(text) {
       pendingText = text;
@@ -786,10 +824,11 @@ var VemoPage = (function () {
 })();
 
 // The module emscripten's glue starts: the user's folder mounted from IndexedDB and read
-// back before the program starts, by the one tab that owns it (vemo_storage.js).
+// back before the program starts, by the one tab that owns it (vemo_storage.js), and the
+// program's font loaded.
 var Module = {
   canvas: document.getElementById('vemo-canvas'),
-  preRun: [() => VemoStorage.open(VemoPage.Home)],
+  preRun: [() => VemoStorage.open(VemoPage.Home), () => VemoPage.loadFont()],
   onRuntimeInitialized: () => VemoPage.start(),
   print: (text) => console.log(text),
   printErr: (text) => console.error(text),

@@ -64,8 +64,8 @@ var VemoSteps = (function () {
     row.className = 'vemo-steps-row';
     row.append(controls, plot);
     bar.append(row, labelled('Calcul du neurone choisi dans le tableau :', explanation));
-    // Above the table, whose many rows would put it out of sight.
-    box.insertBefore(bar, box.querySelector('.vemo-view-body'));
+    // Under the table and the diagram, as on the desktop, after the export's note.
+    box.querySelector('.vemo-view-note').after(bar);
     built = [];
     // A neuron is chosen by a click on its row or the focus on it; Space, in the view,
     // sends the bar's first command, one propagation, save where it types or ticks.
