@@ -3,7 +3,7 @@
 # Usage: command_line.sh CHECK VEMO THEMES [SHIM], THEMES the bundled themes' folder,
 # VEMO_VERSION in the environment, and CHECK one of
 #   answers   --version, --help and usage errors, answered with no display at all, and
-#             the start without a display refused in French
+#             the start without a display refused in French, Qt's reason after
 #   opens     THEME (its base name, one of its component files, a relative path) is
 #             loaded at start: the window's title names it; a theme that cannot be loaded
 #             leaves the title of no theme
@@ -66,20 +66,23 @@ case "$check" in
 -x PIECES|option inconnue : -x
 PIECES ANIMAUX|un seul thème à la fois
 CASES
-    # Each line: the display the environment names (none, an unusable one, a platform
-    # that needs one); vemo refuses to start, in French, with the usage errors' code.
-    while IFS='|' read -r display; do
+    # Each line: the display the environment names (none, an unusable one, a server that
+    # is not there, a platform that needs one), then Qt's reason; vemo refuses to start, in
+    # French, with the usage errors' code, and Qt's own lines follow for a log.
+    while IFS='|' read -r display reason; do
       read -ra assignments <<<"$display"
       code=0
       env "${assignments[@]}" "$vemo" </dev/null >"$work/out" 2>"$work/err" || code=$?
       out="$(cat "$work/out")" err="$(cat "$work/err")"
       [ "$code" -eq 2 ] && [ -z "$out" ] &&
-        [ "$err" = "vemo : aucun écran n'a été trouvé (la variable DISPLAY ou WAYLAND_DISPLAY est-elle définie ?)" ] ||
+        [ "$(head -1 <<<"$err")" = "vemo : aucun écran n'a été trouvé (la variable DISPLAY ou WAYLAND_DISPLAY est-elle définie ?)" ] &&
+        tail -n +2 <<<"$err" | grep -qF "qt.qpa.xcb: could not connect to display$reason" ||
         fail "display '$display': exit $code, printed: $out, errors: $err"
     done <<'CASES'
-XDG_SESSION_TYPE=x11
-DISPLAY=absent
-QT_QPA_PLATFORM=xcb WAYLAND_DISPLAY=absent
+XDG_SESSION_TYPE=x11|
+DISPLAY=absent| absent
+DISPLAY=:4095| :4095
+QT_QPA_PLATFORM=xcb WAYLAND_DISPLAY=absent|
 CASES
     ;;
   opens)
