@@ -119,7 +119,9 @@ class ThemeEditingTest : public QObject {
         const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         QCOMPARE(name->text(), QDir(documents).filePath(QStringLiteral("Vemo/.")));
         QCOMPARE(name->selectedText(), name->text());
-        QVERIFY(name->hasFocus());
+        // The focus comes with the dialog's activation, later than its showing on a
+        // loaded machine.
+        QTRY_VERIFY(name->hasFocus());
         Type(name, theme);
         QCOMPARE(name->text(), theme);
         Type(dialog->Item(931), description);
