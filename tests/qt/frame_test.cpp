@@ -1,6 +1,7 @@
 // The frame window over a recording client: menus with their ids and mnemonics, menu
-// items enabled on opening, the seven accelerators, the close request, pointer moves
-// and push buttons in the program's coordinates, placement, quit.
+// items enabled on opening, a menu opened with Alt left open by its late Alt press, the
+// seven accelerators, the close request, pointer moves and push buttons in the program's
+// coordinates, placement, quit.
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -97,6 +98,32 @@ class FrameTest : public QObject {
     client_->disabled.clear();
     Q_EMIT network->aboutToShow();
     for (QAction* action : network->actions()) QVERIFY(action->isEnabled());
+  }
+
+  // A screen reader's bridge holds each key press back until the reader lets it go and then
+  // posts it to its window, while Alt+P opens its pull-down at once: on a loaded machine the
+  // Alt press comes after the menu it opened. That press leaves the menu open; Alt pressed
+  // again once it was let go still closes it.
+  void Menu_OpenedWithAlt_ClosesOnlyOnANewAltPress_data() {
+    QTest::addColumn<bool>("let_go_first");
+    QTest::addColumn<bool>("stays_open");
+    QTest::newRow("the Alt press held back") << false << true;
+    QTest::newRow("Alt let go, pressed again") << true << false;
+  }
+  void Menu_OpenedWithAlt_ClosesOnlyOnANewAltPress() {
+    QFETCH(bool, let_go_first);
+    QFETCH(bool, stays_open);
+    platform_->ShowMainWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&platform_->Frame()));
+    QWindow* window = platform_->Frame().windowHandle();
+    QMenu* program = platform_->Frame().menuBar()->actions()[0]->menu();
+    QTest::keyPress(window, Qt::Key_P, Qt::AltModifier);
+    QTRY_VERIFY(program->isVisible());
+    if (let_go_first) QCoreApplication::postEvent(window, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier));
+    QCoreApplication::postEvent(window, new QKeyEvent(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier));
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(program->isVisible(), stays_open);
+    program->close();
   }
 
   void Accelerators_SendTheirCommands_data() {

@@ -15,6 +15,7 @@
 #include "platform/client_events.h"
 #include "platform/qt/appearance_control.h"
 #include "platform/qt/client_widget.h"
+#include "platform/qt/menu_alt_key.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/resource_files.h"
 #include "platform/qt/window_placement.h"
@@ -53,6 +54,7 @@ void MainFrame::SetEvents(ClientEvents* events) {
 
 void MainFrame::AddPullDown(const PullDown& pull_down) {
   QMenu* menu = menuBar()->addMenu(WithMnemonic(pull_down.text));
+  new MenuAltKey(menu);  // the menu owns it
   for (const MenuItem& item : pull_down.items) {
     if (item.id == 0) {
       menu->addSeparator();
