@@ -735,12 +735,12 @@ class PageTest(unittest.TestCase):
 
     def focused_part(self):
         """Where the focus stands in the view: ["table", its row] in the neurons' table,
-        ["diagram"] on the diagram's pane, else [the element, its text]."""
+        ["diagram", its name] on the diagram's pane, else [the element, its text]."""
         return self.browser.evaluate("""(e => {
             const row = e.closest('%s tbody tr');
             if (row) return ['table', row.sectionRowIndex];
             const pane = e.closest('.vemo-view-diagram');
-            if (pane) return ['diagram'];
+            if (pane) return ['diagram', pane.getAttribute('aria-label')];
             return [e.tagName, e.textContent];
           })(document.activeElement)""" % self.NEURON_TABLE)
 
@@ -767,8 +767,9 @@ class PageTest(unittest.TestCase):
         self.learnt_view("PIECES")
         rows = self.browser.evaluate("document.querySelector(%r).tBodies[0].rows.length" % self.NEURON_TABLE)
         stops = self.view_tab_stops()
-        # The first row before any other is current; then the diagram, the view's buttons.
-        diagram = ["diagram"]
+        # The first row before any other is current; the diagram named as the desktop's
+        # is for a screen reader; then the view's buttons alone.
+        diagram = ["diagram", "poids du réseau : une ligne par neurone, une colonne par entrée"]
         self.assertEqual(stops[:2], [["table", 0], diagram])
         self.assertEqual([s for s in stops[2:] if s[0] != "BUTTON"], [])
         self.enter_table()
@@ -827,6 +828,11 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.neuron(3), [name, tick])
         self.assertEqual(self.focused_part(), ["table", 3])
         self.assertRegex(self.explained(), "^neurone « %s », exemple 1, propagation 2$" % name)
+        # So from the diagram's pane, which keeps the focus too.
+        self.move_key("Tab")
+        self.move_key(" ")
+        self.assertIn("propagation 3", self.caption())
+        self.assertEqual(self.focused_part()[0], "diagram")
 
     def zoom_key(self, key, code, virtual_key):
         """Alt and `key`, one of the page's own zoom keys."""

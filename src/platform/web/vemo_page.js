@@ -611,18 +611,25 @@ var VemoPage = (function () {
     });
   }
 
-  // The part of the view that has the focus, which an update fills afresh: the table,
-  // else none.
+  // The part of the view that has the focus, which an update fills afresh: the table or
+  // the diagram's pane, else none.
   function focusedPart(box) {
     if (!box || !box.contains(document.activeElement)) return null;
-    return neuronTable(box).contains(document.activeElement) ? 'table' : null;
+    if (neuronTable(box).contains(document.activeElement)) return 'table';
+    return document.activeElement.closest('.vemo-view-diagram') ? 'diagram' : null;
   }
 
-  // After an update: the table's Tab stop set, and the focus given back to it if it had it.
+  // After an update: the table's Tab stop set, the diagram's pane named, and the focus
+  // given back to the part that had it.
   function settleParts(box, part) {
     setCurrentRow(currentRow);
+    const mirror = byId('vemo-view-diagram-table');
+    const pane = box.querySelector('.vemo-view-diagram');
+    if (mirror) pane.setAttribute('aria-label', mirror.caption.textContent);
     const rows = neuronTable(box).tBodies[0].rows;
-    if (part === 'table' && rows.length > 0) rowStop(rows[Math.max(currentRow, 0)]).focus({ preventScroll: true });
+    let again = part === 'diagram' ? pane : null;
+    if (part === 'table' && rows.length > 0) again = rowStop(rows[Math.max(currentRow, 0)]);
+    if (again) again.focus({ preventScroll: true });
   }
 
   function viewBegin(summary, diagramWidth, diagramHeight, note, tickColumn) {
@@ -671,8 +678,12 @@ var VemoPage = (function () {
     diagram.setAttribute('role', 'img');
     diagram.setAttribute('aria-label', 'Diagramme des poids');
     contexts.delete(byId('vemo-view-diagram'));
+    // A Tab stop whose arrows scroll it, named, as the desktop's diagram is for a screen
+    // reader, by the caption of its table (settleParts).
     const pane = document.createElement('div');
     pane.className = 'vemo-view-diagram';
+    pane.tabIndex = 0;
+    pane.setAttribute('role', 'region');
     pane.append(diagram);
     body.replaceChildren(table, pane);
     box.querySelector('.vemo-view-note').textContent = note;
@@ -718,8 +729,8 @@ var VemoPage = (function () {
     view.buttons.append(button);
   }
 
-  // The button or the table that had the focus before the update has it again, and the
-  // table and the diagram, filled, are scrolled as they were.
+  // The button, the table or the diagram that had the focus before the update has it
+  // again, and the table and the diagram, filled, are scrolled as they were.
   function viewEnd() {
     const box = byId('vemo-view');
     const parts = box.querySelector('.vemo-view-body').children;
