@@ -626,7 +626,7 @@ class PageTest(unittest.TestCase):
         self.step("Propagation suivante")
         second = self.caption()
         # Space on a neuron's row propagates once, as the bar's first button does.
-        self.browser.evaluate("document.querySelector('#vemo-view tbody tr').focus()")
+        self.browser.evaluate("document.querySelector('#vemo-view tbody [tabindex=\"0\"]').focus()")
         for kind in ("keyDown", "keyUp"):
             self.browser.send("Input.dispatchKeyEvent", type=kind, key=" ", code="Space", text=" ",
                               windowsVirtualKeyCode=32)
@@ -638,7 +638,7 @@ class PageTest(unittest.TestCase):
         self.click("#vemo-view tbody tr:first-child td")
         explained = self.browser.evaluate("document.getElementById('vemo-steps-explanation').value")
         self.assertNotIn("choisissez", explained)
-        self.browser.evaluate("document.querySelector('#vemo-view tbody tr').focus()")
+        self.browser.evaluate("document.querySelector('#vemo-view tbody [tabindex=\"0\"]').focus()")
         for kind in ("rawKeyDown", "keyUp"):
             self.browser.send("Input.dispatchKeyEvent", type=kind, key="ArrowDown", code="ArrowDown",
                               windowsVirtualKeyCode=40)
@@ -673,10 +673,10 @@ class PageTest(unittest.TestCase):
     def test_SteppedLearning_BarStandsUnderTheTableAndDiagramAsOnTheDesktop(self):
         self.load("PIECES")
         self.key("F8")
-        # Tab goes from the table's chosen row through its boxes, the diagram, the bar, then
+        # Tab goes from the table's chosen row to the diagram, the bar, then
         # Fermer (the view's other buttons are closed while stepping): the desktop's order,
         # which the page's order of elements gives.
-        self.browser.evaluate("document.querySelector('#vemo-view tbody tr[tabindex=\"0\"]').focus()")
+        self.browser.evaluate("document.querySelector('#vemo-view tbody [tabindex=\"0\"]').focus()")
         part = ("(e => e.closest('.vemo-view-body > table') ? 'table' : e.closest('.vemo-view-diagram') ? 'diagram'"
                 " : e.closest('.vemo-steps') ? 'bar' : e.textContent)(document.activeElement)")
         visited = ["table"]
@@ -717,6 +717,122 @@ class PageTest(unittest.TestCase):
         self.assertFalse(self.browser.evaluate("document.getElementById('vemo-view') !== null"))
         self.assertRegex(self.status()[0], r"^Apprentissage interrompu au cycle \d+, exemple \d+\.$")
         self.assertFalse(self.browser.evaluate("document.querySelector('#vemo-menubar button').disabled"))
+
+    # The keys that move about the network view, by their names, and their key codes.
+    MOVES = {"Tab": 9, "ArrowUp": 38, "ArrowDown": 40, "Home": 36, "End": 35, "PageUp": 33, "PageDown": 34}
+    NEURON_TABLE = "#vemo-view .vemo-view-body > table"
+
+    def move_key(self, name, shift=False):
+        """A key pressed where the focus stands, as chromium gets it from the keyboard:
+        Space (" ") with its character, the others by their names."""
+        space = name == " "
+        for kind in ("keyDown" if space else "rawKeyDown", "keyUp"):
+            typed = {"text": " "} if space and kind == "keyDown" else {}
+            self.browser.send("Input.dispatchKeyEvent", type=kind, key=name, code="Space" if space else name,
+                              windowsVirtualKeyCode=32 if space else self.MOVES[name], modifiers=8 if shift else 0,
+                              **typed)
+        self.settle()
+
+    def focused_part(self):
+        """Where the focus stands in the view: ["table", its row] in the neurons' table,
+        ["diagram", its name] on the diagram's pane, else [the element, its text]."""
+        return self.browser.evaluate("""(e => {
+            const row = e.closest('%s tbody tr');
+            if (row) return ['table', row.sectionRowIndex];
+            const pane = e.closest('.vemo-view-diagram');
+            if (pane) return ['diagram', pane.getAttribute('aria-label')];
+            return [e.tagName, e.textContent];
+          })(document.activeElement)""" % self.NEURON_TABLE)
+
+    def view_tab_stops(self):
+        """The view's Tab stops in order, from the main window's last control to Fermer."""
+        self.browser.evaluate("document.getElementById('vemo-zoom-reset').focus()")
+        stops = []
+        while stops[-1:] != [["BUTTON", "Fermer"]] and len(stops) < 100:
+            self.move_key("Tab")
+            stops.append(self.focused_part())
+        return stops
+
+    def enter_table(self):
+        """Tab from the main window's last control, which leads to the view's table."""
+        self.browser.evaluate("document.getElementById('vemo-zoom-reset').focus()")
+        self.move_key("Tab")
+
+    def neuron(self, row):
+        """The name and the tick, as the program last gave it, of a row of the neurons' table."""
+        return self.browser.evaluate("(r => [r.cells[0].textContent, r.dataset.tick])(document.querySelector(%r)"
+                                     ".tBodies[0].rows[%d])" % (self.NEURON_TABLE, row))
+
+    def test_NetworkView_TableAndDiagramAreATabStopEachAndTheArrowsMoveInTheTable(self):
+        self.learnt_view("PIECES")
+        rows = self.browser.evaluate("document.querySelector(%r).tBodies[0].rows.length" % self.NEURON_TABLE)
+        stops = self.view_tab_stops()
+        # The first row before any other is current; the diagram named as the desktop's
+        # is for a screen reader; then the view's buttons alone.
+        diagram = ["diagram", "poids du réseau : une ligne par neurone, une colonne par entrée"]
+        self.assertEqual(stops[:2], [["table", 0], diagram])
+        self.assertEqual([s for s in stops[2:] if s[0] != "BUTTON"], [])
+        self.enter_table()
+        for key, row in (("ArrowDown", 1), ("ArrowDown", 2), ("ArrowUp", 1), ("End", rows - 1), ("ArrowDown", rows - 1),
+                         ("Home", 0), ("ArrowUp", 0), ("ArrowDown", 1)):
+            self.move_key(key)
+            self.assertEqual(self.focused_part(), ["table", row], key)
+            self.assertEqual(self.browser.evaluate("document.querySelector('%s tr[aria-current]').sectionRowIndex"
+                                                   % self.NEURON_TABLE), row, key)
+        self.move_key("PageDown")
+        paged = self.focused_part()[1]
+        self.assertTrue(1 < paged < rows - 1, paged)
+        self.move_key("PageUp")
+        self.assertEqual(self.focused_part(), ["table", 1])
+        # Tab leaves the table and comes back to its current row.
+        self.move_key("Tab")
+        self.assertEqual(self.focused_part(), diagram)
+        self.move_key("Tab", shift=True)
+        self.assertEqual(self.focused_part(), ["table", 1])
+
+    def test_NetworkView_SpaceTicksTheCurrentRowsBoxAndTheFocusStaysOnIt(self):
+        self.learnt_view("PIECES")
+        self.enter_table()
+        for _ in range(3):
+            self.move_key("ArrowDown")
+        name, tick = self.neuron(3)
+        self.assertEqual(tick, "0")
+        # Told to the program, which fills the table afresh; the focus stays on the row.
+        for ticked in ("1", "0"):
+            self.move_key(" ")
+            self.assertEqual(self.neuron(3), [name, ticked])
+            self.assertEqual(self.focused_part(), ["table", 3])
+        self.assertEqual([self.neuron(k)[1] for k in (2, 4)], ["1", "0"])
+
+    def explained(self):
+        """The first line of the stepped run's explanation."""
+        return self.browser.evaluate("document.getElementById('vemo-steps-explanation').value").split("\n")[0]
+
+    def test_SteppedLearning_ExplainsTheTablesCurrentRowAndSpacePropagatesFromIt(self):
+        self.learnt_view("PIECES")
+        self.enter_table()
+        for _ in range(2):
+            self.move_key("ArrowDown")
+        # The row chosen before the run is the one it explains, the focus still on it.
+        self.key("F8")
+        self.step("Propagation suivante")
+        self.assertEqual(self.focused_part(), ["table", 2])
+        self.assertRegex(self.explained(), "^neurone « %s », exemple 1, propagation 1$" % self.neuron(2)[0])
+        self.move_key("ArrowDown")
+        name, tick = self.neuron(3)
+        self.assertRegex(self.explained(), "^neurone « %s », exemple 1, propagation 1$" % name)
+        # Space on the table propagates, as everywhere in the view during a run, and
+        # leaves the box as it was.
+        self.move_key(" ")
+        self.assertIn("propagation 2", self.caption())
+        self.assertEqual(self.neuron(3), [name, tick])
+        self.assertEqual(self.focused_part(), ["table", 3])
+        self.assertRegex(self.explained(), "^neurone « %s », exemple 1, propagation 2$" % name)
+        # So from the diagram's pane, which keeps the focus too.
+        self.move_key("Tab")
+        self.move_key(" ")
+        self.assertIn("propagation 3", self.caption())
+        self.assertEqual(self.focused_part()[0], "diagram")
 
     def zoom_key(self, key, code, virtual_key):
         """Alt and `key`, one of the page's own zoom keys."""

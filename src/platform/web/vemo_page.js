@@ -544,12 +544,98 @@ var VemoPage = (function () {
   // scrolling in its part of the window, the note of the last export, a stepped run's bar
   // (vemo_steps.js, after the note), the buttons. Each update writes the summary and the
   // note again and builds the table, the diagram and the buttons afresh; the table and the
-  // diagram stay scrolled where they were.
+  // diagram stay scrolled where they were, the focus where it was.
   let view = null;
+
+  // The neurons' table is one Tab stop, as the desktop's: the current row's box, or its
+  // first cell where it has none, alone takes the focus (a roving tabindex); the arrows,
+  // Home, End and the page keys move it among the rows, and Space ticks the box as a
+  // click does. The current row, kept across the updates, is the neuron chosen, which a
+  // stepped run explains; -1 before any.
+  let currentRow = -1;
+  let chosenRow = -1;
+
+  function neuronTable(box) {
+    return box.querySelector('.vemo-view-body > table');
+  }
+
+  function neuronRow(element) {
+    const row = element.closest('tbody tr');
+    return row && row.closest('.vemo-view-body > table') ? row : null;
+  }
+
+  function rowStop(row) {
+    return row.querySelector('input') || row.cells[0];
+  }
+
+  // The row `at` made current, marked, and chosen for the program (ViewRowChosen).
+  function setCurrentRow(at) {
+    const rows = neuronTable(byId('vemo-view')).tBodies[0].rows;
+    currentRow = Math.min(at, rows.length - 1);
+    Array.from(rows).forEach((row, k) => {
+      rowStop(row).tabIndex = k === Math.max(currentRow, 0) ? 0 : -1;
+      if (k === currentRow) row.setAttribute('aria-current', 'true');
+      else row.removeAttribute('aria-current');
+    });
+    if (currentRow !== chosenRow) post({ kind: 23, row: currentRow });
+    chosenRow = currentRow;
+  }
+
+  function moveToRow(at) {
+    setCurrentRow(at);
+    if (currentRow >= 0) rowStop(neuronTable(byId('vemo-view')).tBodies[0].rows[currentRow]).focus();
+  }
+
+  // The current row follows the focus, a click and the keys in the table.
+  function followTable(box) {
+    box.addEventListener('focusin', (e) => {
+      const row = neuronRow(e.target);
+      if (row) setCurrentRow(row.sectionRowIndex);
+    });
+    box.addEventListener('click', (e) => {
+      const row = neuronRow(e.target);
+      if (row) moveToRow(row.sectionRowIndex);
+    });
+    box.addEventListener('keydown', (e) => {
+      const row = neuronRow(e.target);
+      if (!row || e.ctrlKey || e.altKey || e.metaKey || e.shiftKey) return;
+      const at = row.sectionRowIndex;
+      const last = row.parentNode.rows.length - 1;
+      // A page is the rows the table shows, less one kept in sight.
+      const page = Math.max(1, Math.floor(neuronTable(box).clientHeight / row.offsetHeight) - 1);
+      const moves = { ArrowDown: at + 1, ArrowUp: at - 1, Home: 0, End: last, PageDown: at + page, PageUp: at - page };
+      const to = moves[e.key];
+      if (to === undefined) return;
+      e.preventDefault();
+      moveToRow(Math.max(0, Math.min(last, to)));
+    });
+  }
+
+  // The part of the view that has the focus, which an update fills afresh: the table or
+  // the diagram's pane, else none.
+  function focusedPart(box) {
+    if (!box || !box.contains(document.activeElement)) return null;
+    if (neuronTable(box).contains(document.activeElement)) return 'table';
+    return document.activeElement.closest('.vemo-view-diagram') ? 'diagram' : null;
+  }
+
+  // After an update: the table's Tab stop set, the diagram's pane named, and the focus
+  // given back to the part that had it.
+  function settleParts(box, part) {
+    setCurrentRow(currentRow);
+    const mirror = byId('vemo-view-diagram-table');
+    const pane = box.querySelector('.vemo-view-diagram');
+    if (mirror) pane.setAttribute('aria-label', mirror.caption.textContent);
+    const rows = neuronTable(box).tBodies[0].rows;
+    let again = part === 'diagram' ? pane : null;
+    if (part === 'table' && rows.length > 0) again = rowStop(rows[Math.max(currentRow, 0)]);
+    if (again) again.focus({ preventScroll: true });
+  }
 
   function viewBegin(summary, diagramWidth, diagramHeight, note, tickColumn) {
     let box = byId('vemo-view');
     const focused = box && box.contains(document.activeElement) ? document.activeElement.dataset.command : null;
+    const part = focusedPart(box);
     if (!box) {
       box = document.createElement('dialog');
       box.id = 'vemo-view';
@@ -574,6 +660,7 @@ var VemoPage = (function () {
         if (e.key === 'Escape') closeView();
       });
       box.append(heading, shown, body, line, buttons, close);
+      followTable(box);
       document.body.append(box);
       box.show();
     }
@@ -591,14 +678,18 @@ var VemoPage = (function () {
     diagram.setAttribute('role', 'img');
     diagram.setAttribute('aria-label', 'Diagramme des poids');
     contexts.delete(byId('vemo-view-diagram'));
+    // A Tab stop whose arrows scroll it, named, as the desktop's diagram is for a screen
+    // reader, by the caption of its table (settleParts).
     const pane = document.createElement('div');
     pane.className = 'vemo-view-diagram';
+    pane.tabIndex = 0;
+    pane.setAttribute('role', 'region');
     pane.append(diagram);
     body.replaceChildren(table, pane);
     box.querySelector('.vemo-view-note').textContent = note;
     const buttons = box.querySelector('.vemo-view-body ~ .vemo-view-buttons');
     buttons.replaceChildren();
-    view = { table: table, buttons: buttons, row: null, tickColumn: tickColumn, focused: focused, scrolled: scrolled };
+    view = { table, buttons, row: null, tickColumn, focused, part, scrolled };
   }
 
   function viewHeader(text, right) {
@@ -638,13 +729,15 @@ var VemoPage = (function () {
     view.buttons.append(button);
   }
 
-  // The button that had the focus before the update has it again, and the table and the
-  // diagram, filled, are scrolled as they were.
+  // The button, the table or the diagram that had the focus before the update has it
+  // again, and the table and the diagram, filled, are scrolled as they were.
   function viewEnd() {
-    const parts = byId('vemo-view').querySelector('.vemo-view-body').children;
+    const box = byId('vemo-view');
+    const parts = box.querySelector('.vemo-view-body').children;
     view.scrolled.forEach(([left, top], k) => {
       if (parts[k]) Object.assign(parts[k], { scrollLeft: left, scrollTop: top });
     });
+    settleParts(box, view.part);
     const again = view.focused ? view.buttons.querySelector('[data-command="' + view.focused + '"]') : null;
     if (again) again.focus();
     view = null;

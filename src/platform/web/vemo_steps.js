@@ -1,6 +1,7 @@
 // The network view's bar of a stepped run (view_steps.cpp): its buttons, the speed, the
-// pause after each example, the error plot and the chosen neuron's explanation, kept
-// across the view's updates so that the focus stays where it was; and the play timer.
+// pause after each example, the error plot and the explanation of the neuron chosen in the
+// table (vemo_page.js), kept across the view's updates so that the focus stays where it
+// was; and the play timer.
 'use strict';
 
 var VemoSteps = (function () {
@@ -11,8 +12,6 @@ var VemoSteps = (function () {
   let interval = -1;
   // A tick waits in the queue until the program has played it and updated the view.
   let tickWaiting = false;
-  let chosenRow = -1;
-  let rowFocused = false;
   let built = [];
   let next = 0;
 
@@ -67,52 +66,19 @@ var VemoSteps = (function () {
     // Under the table and the diagram, as on the desktop, after the export's note.
     box.querySelector('.vemo-view-note').after(bar);
     built = [];
-    // A neuron is chosen by a click on its row or the focus on it; Space, in the view,
-    // sends the bar's first command, one propagation, save where it types or ticks.
-    box.addEventListener('focusin', (e) => {
-      const chosen = e.target.closest('tbody tr');
-      rowFocused = chosen !== null;
-      if (chosen && !bar.hidden) choose(chosen.sectionRowIndex);
-    });
-    box.addEventListener('click', (e) => {
-      const chosen = e.target.closest('tbody tr');
-      if (chosen && !bar.hidden) choose(chosen.sectionRowIndex);
-    });
+    // Space, in the view, sends the bar's first command, one propagation, as on the
+    // desktop, from the table's boxes too; save in the bar's own fields.
+    const viewsSpace = (e) => e.target.matches('button, .vemo-view-body > table input');
     box.addEventListener('keydown', (e) => {
-      const row = bar.hidden ? null : e.target.closest('tbody tr');
-      if (row && (e.key === 'ArrowDown' || e.key === 'ArrowUp')) {
-        const next = e.key === 'ArrowDown' ? row.nextElementSibling : row.previousElementSibling;
-        if (next) next.focus();
-        e.preventDefault();
-        return;
-      }
       if (bar.hidden || e.key !== ' ' || e.ctrlKey || e.altKey || e.metaKey) return;
-      if (e.target.matches('input, textarea, select')) return;
+      if (e.target.matches('input, textarea, select') && !viewsSpace(e)) return;
       e.preventDefault();
       const first = bar.querySelector('.vemo-view-buttons button');
       if (first) VemoPage.post({ kind: ViewCommand, id: Number(first.dataset.command) });
     });
     box.addEventListener('keyup', (e) => {
-      if (!bar.hidden && e.key === ' ' && e.target.matches('button')) e.preventDefault();
+      if (!bar.hidden && e.key === ' ' && viewsSpace(e)) e.preventDefault();
     });
-  }
-
-  function choose(row) {
-    marks(row);
-    if (row !== chosenRow) VemoPage.post({ kind: 23, row: row });
-    chosenRow = row;
-  }
-
-  // The chosen row marked; while the bar shows, Tab stops on it (on the first before
-  // any is chosen) and the arrows move among the rows.
-  function marks(row) {
-    const rows = byId('vemo-view').querySelectorAll('tbody tr');
-    rows.forEach((r, k) => {
-      r.tabIndex = k === Math.max(row, 0) ? 0 : -1;
-      if (k === row) r.setAttribute('aria-current', 'true');
-      else r.removeAttribute('aria-current');
-    });
-    return rows[row];
   }
 
   function begin(levels, speed, speedText, pauses) {
@@ -148,11 +114,7 @@ var VemoSteps = (function () {
     if (shown && shown.value !== text) shown.value = text;
   }
 
-  function end(row, playInterval) {
-    chosenRow = row;
-    const chosen = marks(row);
-    // The table was filled afresh: the row that had the focus has it again.
-    if (rowFocused && chosen && (document.activeElement === document.body || !document.activeElement)) chosen.focus();
+  function end(playInterval) {
     play(playInterval);
   }
 
@@ -182,8 +144,6 @@ var VemoSteps = (function () {
   function hide() {
     stop();
     if (bar) bar.hidden = true;
-    const box = byId('vemo-view');
-    if (box) box.querySelectorAll('tbody tr').forEach((r) => r.removeAttribute('tabindex'));
   }
 
   return { begin, button, explanation, end, hide };

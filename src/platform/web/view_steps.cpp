@@ -13,7 +13,7 @@ EM_JS(void, vemo_steps_begin, (int levels, int speed, const char* speed_text, in
 });
 EM_JS(void, vemo_steps_button, (int id, const char* label), { VemoSteps.button(id, UTF8ToString(label)); });
 EM_JS(void, vemo_steps_explanation, (const char* lines), { VemoSteps.explanation(UTF8ToString(lines)); });
-EM_JS(void, vemo_steps_end, (int row, int interval), { VemoSteps.end(row, interval); });
+EM_JS(void, vemo_steps_end, (int interval), { VemoSteps.end(interval); });
 EM_JS(void, vemo_steps_hide, (), { VemoSteps.hide(); });
 // clang-format on
 
@@ -49,7 +49,7 @@ void ShowSteps(const NetworkViewProc& view, int row) {
   CanvasPresentationSpace plot = ZoomedCanvas("vemo-steps-plot", PlotWidth, PlotHeight, false);
   view.PaintErrorPlot(plot);
   ShowExplanation(view, row);
-  vemo_steps_end(row, view.PlayInterval().value_or(-1));
+  vemo_steps_end(view.PlayInterval().value_or(-1));
 }
 
 bool StepEvent(NetworkViewProc& view, EventKind kind, int& row) {
