@@ -385,16 +385,30 @@ class PageTest(unittest.TestCase):
         self.assertTrue(self.browser.evaluate("FS.analyzePath(%r).exists" % (USER_FOLDER + "/ESSAI")))
 
     def test_LeaseTakenByAnotherTab_StopsTheWrites(self):
-        # Taken while this tab looked gone (frozen in the background): it writes no more.
+        # Taken while this tab looked gone (frozen in the background): it writes no more, and
+        # is not left saving, whether the lease went between two writes or during one while
+        # another change waited for it.
         self.lockless(self.browser)
-        self.start()
-        self.browser.evaluate("localStorage.setItem(VemoStorage.LeaseName, JSON.stringify("
-                              "{ owner: 'autre', time: Date.now(), claim: false }))")
-        self.new_theme("AUTRE")
-        self.browser.until("!VemoPage.page.saving")
-        self.assertIn("a pris vos fichiers", self.storage_note())
-        self.assertIn("Télécharger un fichier", self.storage_note())
-        self.assertNotIn("AUTRE", self.stored())
+        for during_a_write in (False, True):
+            with self.subTest(during_a_write=during_a_write):
+                self.start()
+                self.assertIsNone(self.storage_note())
+                if during_a_write:
+                    self.browser.evaluate("window.sync = FS.syncfs; FS.syncfs = (populate, done) => {"
+                                          " window.heldWrite = () => window.sync(populate, done); }")
+                    self.new_theme("AVANT")
+                self.browser.evaluate("localStorage.setItem(VemoStorage.LeaseName, JSON.stringify("
+                                      "{ owner: 'autre', time: Date.now(), claim: false }))")
+                self.new_theme("AUTRE")
+                if during_a_write:
+                    self.browser.evaluate("FS.syncfs = window.sync; window.heldWrite()")
+                self.browser.until("!VemoPage.page.saving")
+                self.assertIn("a pris vos fichiers", self.storage_note())
+                self.assertIn("Télécharger un fichier", self.storage_note())
+                if not during_a_write:
+                    # The held write, let go after the change, takes what the folder then holds.
+                    self.assertNotIn("AUTRE", self.stored())
+                self.browser.evaluate("localStorage.removeItem(VemoStorage.LeaseName)")
 
     def test_FailedWrite_IsSaidAndTriedAgainAtTheNextEvent(self):
         self.browser.evaluate("window.put = IDBObjectStore.prototype.put;"

@@ -790,7 +790,11 @@ var VemoPage = (function () {
 
   // Writes what the program changed under Home to IndexedDB, one write at a time.
   function persist() {
-    if (!VemoStorage.owns()) return;
+    if (!VemoStorage.owns()) {
+      // A folder lost while a write was asked for: nothing more is written, or awaited.
+      if (!persisting) page.saving = false;
+      return;
+    }
     if (persisting) {
       persistAgain = true;
       return;

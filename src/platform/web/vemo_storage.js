@@ -206,7 +206,8 @@ var VemoStorage = (function () {
   // the page writes again after the next event, all that changed since the last success.
   function written(error) {
     if (!error) {
-      say('');
+      // A write begun before the folder was taken leaves the note that says so.
+      if (owned) say('');
       return;
     }
     console.error('IndexedDB :', error);
