@@ -393,10 +393,13 @@ class PageTest(unittest.TestCase):
             with self.subTest(during_a_write=during_a_write):
                 self.start()
                 self.assertIsNone(self.storage_note())
+                # The start's own writes done; in the second case the next one is held.
+                self.browser.until("!VemoPage.page.saving")
                 if during_a_write:
                     self.browser.evaluate("window.sync = FS.syncfs; FS.syncfs = (populate, done) => {"
                                           " window.heldWrite = () => window.sync(populate, done); }")
                     self.new_theme("AVANT")
+                    self.browser.until("typeof window.heldWrite === 'function'")
                 self.browser.evaluate("localStorage.setItem(VemoStorage.LeaseName, JSON.stringify("
                                       "{ owner: 'autre', time: Date.now(), claim: false }))")
                 self.new_theme("AUTRE")
