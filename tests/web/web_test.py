@@ -304,7 +304,7 @@ class PageTest(unittest.TestCase):
         self.assertIn(USER_FOLDER + "/ESSAI", self.status()[0])
         self.browser.until("!VemoPage.page.saving")
         self.start()
-        self.assertTrue(self.browser.evaluate("FS.analyzePath(%r).exists" % (USER_FOLDER + "/ESSAI")))
+        self.assertTrue(self.in_folder("ESSAI"))
         # The samples were copied once, on the first start: this start says nothing of them.
         self.assertNotIn("copiés", " ".join(self.status()))
 
@@ -314,6 +314,10 @@ class PageTest(unittest.TestCase):
         self.browser.evaluate("document.querySelector('dialog[open] input').value = %r" % (name + "."))
         self.click("dialog[open] .vemo-default")
         self.assertIn(USER_FOLDER + "/" + name, self.status()[0])
+
+    def in_folder(self, name):
+        """Whether the user's folder holds `name` in the page's file system."""
+        return self.browser.evaluate("FS.analyzePath(%r).exists" % (USER_FOLDER + "/" + name))
 
     def storage_note(self, tab=None):
         """What the page says of its storage, or None while it says nothing."""
@@ -359,7 +363,7 @@ class PageTest(unittest.TestCase):
                 self.browser = second
                 self.start()
                 self.assertIsNone(self.storage_note())
-                self.assertTrue(self.browser.evaluate("FS.analyzePath(%r).exists" % (USER_FOLDER + "/ESSAI")))
+                self.assertTrue(self.in_folder("ESSAI"))
 
     def test_StaleLease_IsTakenOnlyFromATabThatNoLongerAnswers(self):
         self.lockless(self.browser)
@@ -382,7 +386,7 @@ class PageTest(unittest.TestCase):
         self.browser = second
         self.start()
         self.assertIsNone(self.storage_note())
-        self.assertTrue(self.browser.evaluate("FS.analyzePath(%r).exists" % (USER_FOLDER + "/ESSAI")))
+        self.assertTrue(self.in_folder("ESSAI"))
 
     def test_LeaseTakenByAnotherTab_StopsTheWrites(self):
         # Taken while this tab looked gone (frozen in the background): it writes no more, and
@@ -422,13 +426,13 @@ class PageTest(unittest.TestCase):
         note = self.storage_note()
         self.assertIn("a échoué (plein)", note)
         self.assertIn("Télécharger un fichier", note)
-        self.assertTrue(self.browser.evaluate("FS.analyzePath(%r).exists" % (USER_FOLDER + "/ESSAI")))
+        self.assertTrue(self.in_folder("ESSAI"))
         self.browser.evaluate("IDBObjectStore.prototype.put = window.put")
         self.settle()
         self.browser.until("!VemoPage.page.saving")
         self.assertIsNone(self.storage_note())
         self.start()
-        self.assertTrue(self.browser.evaluate("FS.analyzePath(%r).exists" % (USER_FOLDER + "/ESSAI")))
+        self.assertTrue(self.in_folder("ESSAI"))
 
     def stored(self):
         """The names IndexedDB holds under the user's folder, read from the database itself."""
@@ -480,7 +484,7 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.browser.evaluate("VemoPage.page.idle"), 0)
         self.browser.send("Page.removeScriptToEvaluateOnNewDocument", identifier=failing["identifier"])
         self.start()
-        self.assertTrue(self.browser.evaluate("FS.analyzePath(%r).exists" % (USER_FOLDER + "/ESSAI")))
+        self.assertTrue(self.in_folder("ESSAI"))
 
     def test_NetworkView_ShowsTheNeuronsAndExportsTheDesktopsWeights(self):
         _, folder = batch("learn", "PIECES")

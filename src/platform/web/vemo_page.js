@@ -16,7 +16,12 @@ var VemoPage = (function () {
   // written to IndexedDB.
   let persisting = false;
   let persistAgain = false;
-  const page = { idle: 0, saving: false };
+  const page = {
+    idle: 0,
+    get saving() {
+      return persisting;
+    },
+  };
 
   function post(event) {
     queue.push(event);
@@ -790,21 +795,15 @@ var VemoPage = (function () {
 
   // Writes what the program changed under Home to IndexedDB, one write at a time.
   function persist() {
-    if (!VemoStorage.owns()) {
-      // A folder lost while a write was asked for: nothing more is written, or awaited.
-      if (!persisting) page.saving = false;
-      return;
-    }
+    if (!VemoStorage.owns()) return;
     if (persisting) {
       persistAgain = true;
       return;
     }
     persisting = true;
-    page.saving = true;
     FS.syncfs(false, (error) => {
       VemoStorage.written(error);
       persisting = false;
-      page.saving = persistAgain;
       if (persistAgain) {
         persistAgain = false;
         persist();
